@@ -1,7 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/PerRun.h"
 #include "engine/store/Files.h"
 
 namespace velmora {

@@ -1,0 +1,286 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace velmora {
+
+/// A plain tween has `begin`; a sequence has `steps`; a delayed call has only a delay and a completion.
+struct TweenState {
+    struct Step {
+        double at;
+        std::shared_ptr<TweenState> tween;
+    };
+
+    bool active() const { return !ended && target; }
+    /// From creation to completion.
+    double span() const { return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * loops; }
+
+    void Seek(double time);
+    void Show(double timeInLoop);
+    void Rewind();
+    void Complete();
+
+    Life target;
+    std::function<tween::Apply()> begin;
+    tween::Apply apply;
+    std::vector<Step> steps;
+    std::function<void()> onUpdate;
+    std::vector<std::function<void()>> onComplete;
+    std::string id;
+    Easing easing;
+    LoopType loopType = LoopType::Restart;
+    double delay = 0;
+    double duration = 0;
+    double elapsed = 0;
+    double lastAppendedAt = 0;
+    std::uint64_t bornOnFrame = 0;
+    int loops = 1;
+    int loopsDone = 0;
+    bool realTime = false;
+    bool nested = false;
+    bool ended = false;
+};
+
+void TweenState::Seek(double time) {
+    if (time + Time::kTolerance < delay) return;
+    if (begin && !apply) apply = begin();
+
+    const bool finished = time + Time::kTolerance >= span();
+    const double played = std::max(time - delay, 0.0);
+    const int loop = finished ? std::max(loops - 1, 0) : duration > 0 ? static_cast<int>(played / duration) : 0;
+    if (loop > loopsDone) {
+        if (loopType == LoopType::Restart && !steps.empty()) {
+            Show(duration);
+            Rewind();
+        }
+        loopsDone = loop;
+    }
+    const double timeInLoop = finished ? duration : played - loop * duration;
+    Show(loopType == LoopType::Yoyo && loop % 2 == 1 ? duration - timeInLoop : timeInLoop);
+    if (onUpdate && active()) onUpdate();
+    if (finished && active()) Complete();
+}
+
+void TweenState::Show(double timeInLoop) {
+    if (apply) apply(easing(duration > 0 ? static_cast<float>(timeInLoop / duration) : 1));
+    for (std::size_t i = 0; i < steps.size() && active(); ++i) {
+        const auto [at, step] = steps[i];
+        // Going back and forth, a step that has had its completion still has to move.
+        if (loopType == LoopType::Yoyo && loopsDone > 0) {
+            if (step->target) step->Show(std::clamp(timeInLoop - at - step->delay, 0.0, step->duration));
+        } else if (step->active()) {
+            step->Seek(timeInLoop - at);
+        }
+    }
+}
+
+void TweenState::Rewind() {
+    for (const Step& step : steps) {
+        step.tween->ended = false;
+        step.tween->loopsDone = 0;
+        step.tween->Rewind();
+    }
+}
+
+void TweenState::Complete() {
+    // Ended first, so that a kill from inside the completion cannot run it again.
+    ended = true;
+    for (std::size_t i = 0; i < onComplete.size(); ++i) Guarded(onComplete[i]);
+}
+
+namespace {
+
+using StatePtr = std::shared_ptr<TweenState>;
+
+/// Advances all tweens once a frame.
+class TweenRunner final : public System {
+public:
+    TweenRunner() : System(Phase::Tweens) {}
+
+    StatePtr Add(const Object& target) {
+        auto state = std::make_shared<TweenState>();
+        state->target = target.life();
+        state->bornOnFrame = Time::frame();
+        return tweens_.emplace_back(std::move(state));
+    }
+
+    void Step() override {
+        // Those that end in this frame go last and in the order of their ends, so a long frame keeps causes first.
+        ending_.clear();
+        for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+            TweenState& tween = *tweens_[i];
+            if (!IsPlaying(tween) || tween.bornOnFrame == Time::frame()) continue;
+            tween.elapsed += tween.realTime ? Time::realDelta() : Time::delta();
+            if (tween.elapsed + Time::kTolerance >= tween.span()) {
+                ending_.push_back(&tween);
+            } else {
+                Play(tween);
+            }
+        }
+        std::ranges::stable_sort(ending_, std::greater(), [](const TweenState* tween) {
+            return std::round((tween->elapsed - tween->span()) / kSameInstant);
+        });
+        for (TweenState* tween : ending_) {
+            if (tween->active()) Play(*tween);
+        }
+        std::erase_if(tweens_, [](const StatePtr& tween) { return !IsPlaying(*tween); });
+    }
+
+    template <class Matches>
+    void KillIf(Matches matches, bool complete) {
+        for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+            if (matches(*tweens_[i]) && IsPlaying(*tweens_[i])) Tween(tweens_[i]).Kill(complete);
+        }
+    }
+
+    bool AnyOn(Life target) const {
+        return std::ranges::any_of(tweens_,
+                                   [&](const StatePtr& tween) { return tween->target == target && IsPlaying(*tween); });
+    }
+
+private:
+    static constexpr double kSameInstant = 1e-4;
+
+    static bool IsPlaying(const TweenState& tween) { return tween.active() && !tween.nested; }
+
+    static void Play(TweenState& tween) {
+        try {
+            tween.Seek(tween.elapsed);
+        } catch (...) {
+            tween.ended = true;
+            Log::CurrentException("a tween");
+        }
+    }
+
+    std::vector<StatePtr> tweens_;
+    std::vector<TweenState*> ending_;
+};
+
+template <class Change>
+Tween Edit(const std::weak_ptr<TweenState>& handle, Change change) {
+    if (const StatePtr state = handle.lock()) change(*state);
+    return Tween(handle);
+}
+
+}  // namespace
+
+Tween Tween::SetEase(Easing easing) const {
+    return Edit(state_, [&](TweenState& tween) { tween.easing = easing; });
+}
+
+Tween Tween::SetDelay(float seconds) const {
+    return Edit(state_, [&](TweenState& tween) { tween.delay = seconds; });
+}
+
+Tween Tween::SetLoops(int count, LoopType type) const {
+    return Edit(state_, [&](TweenState& tween) {
+        tween.loops = count;
+        tween.loopType = type;
+    });
+}
+
+Tween Tween::SetId(std::string id) const {
+    return Edit(state_, [&](TweenState& tween) { tween.id = std::move(id); });
+}
+
+Tween Tween::SetRealTime(bool realTime) const {
+    return Edit(state_, [&](TweenState& tween) { tween.realTime = realTime; });
+}
+
+Tween Tween::OnUpdate(std::function<void()> callback) const {
+    return Edit(state_, [&](TweenState& tween) { tween.onUpdate = std::move(callback); });
+}
+
+Tween Tween::OnComplete(std::function<void()> callback) const {
+    return Edit(state_, [&](TweenState& tween) {
+        if (callback) tween.onComplete.push_back(std::move(callback));
+    });
+}
+
+Tween Tween::Append(const Tween& step) const {
+    return Edit(state_, [&](TweenState& sequence) { sequence.lastAppendedAt = sequence.duration; }).Join(step);
+}
+
+Tween Tween::Join(const Tween& step) const {
+    return Edit(state_, [&](TweenState& sequence) { Insert(static_cast<float>(sequence.lastAppendedAt), step); });
+}
+
+Tween Tween::Insert(float seconds, const Tween& step) const {
+    return Edit(state_, [&](TweenState& sequence) {
+        const StatePtr taken = step.state_.lock();
+        if (!taken) return;
+        taken->nested = true;
+        const auto place = std::ranges::upper_bound(sequence.steps, double{seconds}, {}, &TweenState::Step::at);
+        sequence.steps.insert(place, {seconds, taken});
+        sequence.duration = std::max(sequence.duration, seconds + taken->span());
+    });
+}
+
+Tween Tween::AppendInterval(float seconds) const {
+    return Edit(state_, [&](TweenState& sequence) {
+        sequence.lastAppendedAt = sequence.duration;
+        sequence.duration += seconds;
+    });
+}
+
+Tween Tween::AppendCallback(std::function<void()> callback) const {
+    return Edit(state_, [&](TweenState& sequence) {
+        const auto call = std::make_shared<TweenState>();
+        call->target = sequence.target;
+        Append(Tween(call).OnComplete(std::move(callback)));
+    });
+}
+
+bool Tween::active() const {
+    const StatePtr state = state_.lock();
+    return state && state->active();
+}
+
+void Tween::Kill(bool complete) const {
+    Edit(state_, [&](TweenState& tween) {
+        if (complete && tween.active() && tween.loops >= 0) tween.Seek(tween.span());
+        tween.ended = true;
+    });
+}
+
+namespace tween {
+
+Tween Make(const Object& target, float seconds, std::function<Apply()> begin) {
+    const StatePtr state = PerRun<TweenRunner>().Add(target);
+    state->duration = std::max(seconds, 0.0f);
+    state->begin = std::move(begin);
+    return Tween(state);
+}
+
+Tween DelayedCall(const Object& owner, float seconds, std::function<void()> callback) {
+    return Sequence(owner).SetDelay(seconds).SetRealTime().OnComplete(std::move(callback));
+}
+
+Tween Sequence(const Object& owner) {
+    return Tween(PerRun<TweenRunner>().Add(owner));
+}
+
+void Kill(const Object& target, bool complete) {
+    PerRun<TweenRunner>().KillIf([life = target.life()](const TweenState& tween) { return tween.target == life; },
+                                 complete);
+}
+
+void KillId(std::string_view id, bool complete) {
+    PerRun<TweenRunner>().KillIf([id](const TweenState& tween) { return tween.id == id; }, complete);
+}
+
+void KillAll() {
+    PerRun<TweenRunner>().KillIf([](const TweenState&) { return true; }, false);
+}
+
+bool IsTweening(const Object& target) {
+    return PerRun<TweenRunner>().AnyOn(target.life());
+}
+
+}  // namespace tween
+}  // namespace velmora
