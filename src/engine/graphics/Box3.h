@@ -28,7 +28,7 @@ struct Box3 {
     Box3 Transformed(const Mat4& matrix) const {
         if (empty()) return {};
         const Vec3 half = size() * 0.5f;
-        const Vec3 middle(matrix * glm::vec4(center(), 1));
+        const Vec3 middle(matrix * Vec4(center(), 1));
         const Vec3 reach = glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y +
                            glm::abs(Vec3(matrix[2])) * half.z;
         return {middle - reach, middle + reach};
