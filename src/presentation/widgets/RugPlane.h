@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace velmora {
+
+namespace ui {
+class Image;
+}
+
+/// The floor pad of an interaction spot: it swells and takes its tint while someone is served on it.
+class RugPlane : public Component {
+public:
+    /// The pad's outline and its picture; either may be none.
+    Ref<ui::Image> m_RugSprite;
+    Ref<ui::Image> m_ColorRugUi;
+    Color m_ColorRug;
+
+    void ActivateRugPlane();
+    void DiActivateRugPlane();
+    /// Back to idle at once.
+    void ResetRugPlane();
+
+private:
+    void OnDisable() override { ResetRugPlane(); }
+
+    void SwellTo(float scale);
+    void Tint(Color color);
+};
+
+}  // namespace velmora
