@@ -1,0 +1,17 @@
+#pragma once
+
+#include "presentation/tutorial/Itutorial.h"
+#include "production/machines/medicine/UpgradeableMachine.h"
+
+namespace velmora {
+
+/// Mixes a bag of powder and a bottle into pills. It is the machine that the tutorial teaches.
+class PillMachine final : public UpgradeableMachine, public Itutorial {
+public:
+    PillMachine() : UpgradeableMachine(UpgradesDatabase::UpgradeScopeType::PILL_MACHINE, {}) {}
+
+    bool IsActionDoneByPlayer() const override { return busy(); }
+    bool IsReadyForTutorialActivation() const override { return true; }
+};
+
+}  // namespace velmora
