@@ -51,6 +51,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     Vec3 scale = kOne;
 };

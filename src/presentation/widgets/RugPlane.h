@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace velmora {
 
@@ -12,7 +12,7 @@ class Image;
 /// The floor pad of an interaction spot: it swells and takes its tint while someone is served on it.
 class RugPlane : public Component {
 public:
-    /// The pad's outline and its picture; either may be none.
+    /// The parts that take the tint; either may be none.
     Ref<ui::Image> m_RugSprite;
     Ref<ui::Image> m_ColorRugUi;
     Color m_ColorRug;
@@ -27,6 +27,8 @@ private:
 
     void SwellTo(float scale);
     void Tint(Color color);
+
+    Tween swell_;
 };
 
 }  // namespace velmora
