@@ -133,6 +133,17 @@ bool KeyValueStore::Flush() {
     return !failing_;
 }
 
+bool KeyValueStore::FlushToDisk() {
+    if (openTransactions_ > 0 || !Flush()) return false;
+    try {
+        if (file_) file_->Sync();
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Error("The saved game could not be written through to the disk: {}", error.what());
+        return false;
+    }
+}
+
 KeyValueStore& Store() {
     return PerRun<KeyValueStore>();
 }

@@ -48,6 +48,8 @@ public:
     /// Writes every change as one transaction. A failure, such as a full disk, is logged and answered with false;
     /// the changes then go with the next flush. Inside a `Transaction` nothing is written yet.
     bool Flush();
+    /// As `Flush`, and waits for the disk, so that not even a power cut loses the changes. Slow.
+    bool FlushToDisk();
 
 private:
     template <class T>

@@ -88,6 +88,10 @@ void StoreFile::Write(const StoredEntries& entries, const std::set<std::string>&
     }
 }
 
+void StoreFile::Sync() {
+    Checked(sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
+}
+
 void StoreFile::CopyTo(const std::filesystem::path& path) const {
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(

@@ -36,6 +36,9 @@ public:
     /// One transaction: each of `keys` takes its value from `entries`, or is deleted if it has none there.
     void Write(const StoredEntries& entries, const std::set<std::string>& keys);
 
+    /// Returns once everything written is on the disk itself.
+    void Sync();
+
     void CopyTo(const std::filesystem::path& path) const;
 
 private:
