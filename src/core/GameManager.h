@@ -1,0 +1,115 @@
+#pragma once
+
+#include <string>
+
+#include "core/SingletonBase.h"
+#include "core/saving/ISaveable.h"
+#include "production/items/MedicineType.h"
+
+namespace velmora {
+
+class DoctorDiagnozeManager;
+class DrawPath;
+class GameProgressionManager;
+class IUnlock;
+class OptionPanel;
+class SaveProgression;
+class UIManager;
+struct ProgressionObject;
+
+/// The player's switches. They outlast a floor, and the game state saves them.
+struct PlayerSettings {
+    bool m_IsSoundOn = true;
+    bool m_IsMusicOn = true;
+    bool m_IsHapticOn = true;
+};
+
+/// The state of the game on this floor: it runs the start-up, counts purchases, serves interstitials and aims the
+/// guide line.
+class GameManager : public SingletonBase<GameManager>, public ISaveable {
+public:
+    /// In the three one-shot introductions: nothing to introduce.
+    static constexpr int kNoIntroduction = -1;
+
+    static PlayerSettings& settings() { return PerRun<PlayerSettings>(); }
+    static std::string GetBuildNumber() { return "4"; }
+    static std::string GetVersionString();
+
+    /// Raised on the very first play, in place of the start walk.
+    Event<> m_ActivateTutorial;
+    Event<> m_DebugIncreaseObjectCount;
+    Event<> m_ShowHelpButton;
+    Event<> m_OnEnableStartedPackButton;
+
+    Required<SaveProgression> m_SaveProgression;
+    /// Found when the scene starts, like the other references here.
+    Ref<GameProgressionManager> m_GameProgressionManager;
+    Ref<UIManager> m_UiManager;
+
+    /// The object count: 1, plus every completed purchase, crate and dirt pile.
+    int m_HowMuchObjectUnlocked = 1;
+    bool m_IsFirstPlay = true;
+    /// No ads, bought or switched on for debugging.
+    bool m_IsAdShowDisable = false;
+    /// For debugging: rewards are granted without their ad.
+    bool m_IsRewardVideoDisable = false;
+    bool m_IsProjectTimeIncrease = false;
+    bool m_FirstTimeStarterPackShown = false;
+    /// A worker-upgrade task is open.
+    bool m_UpgradeTask = false;
+
+    // Each holds a MedicineType's value until a patient is given it; whoever does that resets it.
+    int m_IntriduceMedicineIndex = kNoIntroduction;
+    int m_IntruduceEmergencyMedicineIndex = kNoIntroduction;
+    int m_SpawnFirstPatient = kNoIntroduction;
+
+    void IncreaseObjectUnlockedCount();
+    bool IsInterstitialAvalableByLevel() const;
+    bool IsStartedPackAvalableByLevel() const;
+    bool ShouldShowHelpButton() const;
+    bool CanUseUpgrade(int minTaskToUnlock) const { return minTaskToUnlock < m_HowMuchObjectUnlocked; }
+
+    /// Dropped without ads, when none is ready, and during another's countdown.
+    void ShowInterstitial(const std::string& placement);
+    void DisableAdsStartedPack();
+    /// Points the guide line at the next thing the player can afford, or switches it off.
+    void DrawPurcharePath();
+
+    /// Starts the progression on the first play, once the intro has handed over.
+    void ActivateGameProgression();
+    void EnableTutorial();
+    /// Hides the movement hint; only the first call does anything.
+    void DisableTutorial();
+
+    const ProgressionObject& ReturnHelperButtonLastProgression() const;
+
+    // The debug panel's switches: each flips its flag and saves.
+    void IsAdShowDisable();
+    void IsVideoRewardDisableEnable();
+    void ProjectSpeedIncreaseEnableDisable();
+
+    SaveState CaptureState() const override;
+    void RestoreState(const SaveState& state) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+
+    void StartFirstPlay();
+    void StartReturningPlay();
+    void Toggle(bool& flag);
+    Routine CountDownToInterstitial(std::string placement);
+    void PointAtStep(const ProgressionObject& target);
+    void PointAtUpgradeStation();
+
+    Ref<DoctorDiagnozeManager> m_DoctorDiagnozeManager;
+    Ref<DrawPath> m_DrawPath;
+    Ref<OptionPanel> m_OptionPanel;
+    Ref<IUnlock> m_UnlockLastObject;
+    RoutineHandle InterstitialEnumarator;
+    bool m_InterstitialAdWasEanble = false;
+    bool m_IsDisableTutorial = false;
+};
+
+}  // namespace velmora

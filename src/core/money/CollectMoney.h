@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace velmora {
+
+class CapsuleCollider;
+class Money;
+class ParticleSystem;
+struct SpetcialUpgrade;
+
+/// The player's pick-up trigger: every bill it touches flies to the HUD.
+class CollectMoney : public Component {
+public:
+    /// Asks for an interstitial of the named placement.
+    static inline Event<const std::string&> m_IntersticialActivation;
+    /// The value of each bill taken.
+    static inline Event<int> m_OfflineManagerRemoveMoney;
+
+    Required<CapsuleCollider> m_CapsureCollider;
+    /// The magnet's effect.
+    Required<ParticleSystem> m_ParticalSystem;
+    float m_MagnetRadius = 6;
+    float m_ParticalMagnetShowTime = 1;
+
+    /// Sets the reach without the magnet.
+    void IncreaseCollectMoneyRadius(float radius);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void SetMagnet(const SpetcialUpgrade& boost, bool on);
+    void ApplyRadius();
+    void Take(Money& bill);
+    Routine ShowMagnetEffect();
+
+    float m_DefaultRadius = 0;
+    bool m_MagnetSpetcialUpgradeActivate = false;
+    /// How much longer the magnet's effect shows.
+    float m_Time = 0;
+    RoutineHandle magnetEffect_;
+    int m_InterstitialSpawnIndex = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+/// The player's special boosts.
+enum class SpetcialUpgradeType { Scooter, RollerSkates, Magnet };
+
+}  // namespace velmora

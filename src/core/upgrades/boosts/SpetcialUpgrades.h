@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "core/SingletonBase.h"
+#include "core/upgrades/boosts/SpetcialUpgrade.h"
+
+namespace velmora {
+
+class ParticleSystem;
+
+/// Turns a boost on or off on the player, and tells the player's parts.
+class SpetcialUpgrades : public SingletonBase<SpetcialUpgrades> {
+public:
+    Event<const SpetcialUpgrade&> m_ActivateSpetcialUpgrade;
+    /// The boost has ended.
+    Event<const SpetcialUpgrade&> m_DefaultUpgrade;
+
+    std::vector<SpetcialUpgrade> m_SpetcialUpgrades;
+    /// The puff that hides a change of ride.
+    Required<ParticleSystem> m_ParticalSystem;
+
+    void ActivateSpetcialUpgrade(SpetcialUpgradeType type);
+    void DisableSpetcialUpgrade(SpetcialUpgradeType type);
+    bool IsRide(SpetcialUpgradeType type) const { return ReturnSpetcialUpgrade(type).ridden(); }
+
+private:
+    const SpetcialUpgrade& ReturnSpetcialUpgrade(SpetcialUpgradeType type) const;
+};
+
+}  // namespace velmora
