@@ -5,8 +5,12 @@
 namespace velmora::ui {
 
 Sprite Sprite::Emoji(std::string_view utf8) {
+    return utf8.empty() ? Sprite() : Emoji(TakeCharacter(utf8));
+}
+
+Sprite Sprite::Emoji(char32_t character) {
     Sprite sprite;
-    if (!utf8.empty()) sprite.picture = TakeCharacter(utf8);
+    sprite.picture = character;
     return sprite;
 }
 

@@ -29,6 +29,7 @@ struct Sprite {
     Sprite(Shape shape, Color color = {1, 1, 1, 1}) : picture(shape), tint(color) {}
     /// The first character of `utf8`.
     static Sprite Emoji(std::string_view utf8);
+    static Sprite Emoji(char32_t character);
     static Sprite OfMesh(std::shared_ptr<const Mesh> mesh, float yaw = 25, float pitch = 25);
 
     explicit operator bool() const { return !std::holds_alternative<std::monostate>(picture); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace velmora::desktop {
+
+/// A picture in memory: rows from the bottom up, colours premultiplied by their alpha.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), Vec4(0)) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+    Vec4& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    const Vec4& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    const std::vector<Vec4>& pixels() const { return pixels_; }
+
+    /// A smaller copy in which each pixel is the mean of those it covers.
+    Bitmap Shrunk(int width, int height) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Vec4> pixels_;
+};
+
+}  // namespace velmora::desktop

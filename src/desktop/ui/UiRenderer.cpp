@@ -1,0 +1,16 @@
+#include "desktop/ui/UiRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "desktop/ui/UiPainter.h"
+
+namespace velmora::desktop {
+
+int UiRenderer::Draw(const Camera* camera, int width, int height) {
+    glViewport(0, 0, width, height);
+    atlas_.BeginFrame();
+    for (const ui::Element& element : ui::BuildDisplayList(camera)) UiPainter(atlas_, batch_, element).Paint();
+    return batch_.Flush();
+}
+
+}  // namespace velmora::desktop
