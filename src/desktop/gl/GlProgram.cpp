@@ -53,7 +53,7 @@ void GlProgram::Set(const char* uniform, const Vec3& value) const {
     glUniform3fv(glGetUniformLocation(id_, uniform), 1, &value.x);
 }
 
-void GlProgram::Set(const char* uniform, const glm::vec4& value) const {
+void GlProgram::Set(const char* uniform, const Vec4& value) const {
     glUniform4fv(glGetUniformLocation(id_, uniform), 1, &value.x);
 }
 

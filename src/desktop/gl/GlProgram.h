@@ -17,7 +17,7 @@ public:
 
     void Use() const;
     void Set(const char* uniform, const Vec3& value) const;
-    void Set(const char* uniform, const glm::vec4& value) const;
+    void Set(const char* uniform, const Vec4& value) const;
     void Set(const char* uniform, const Mat4& value) const;
 
 private:

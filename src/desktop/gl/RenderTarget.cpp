@@ -28,9 +28,12 @@ bool RenderTarget::Matches(int width, int height, int samples) const {
     return width == width_ && height == height_ && samples == samples_;
 }
 
-void RenderTarget::Bind() const {
+void RenderTarget::Clear(const Color& color) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void RenderTarget::CopyToWindow() const {

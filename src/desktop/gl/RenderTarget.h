@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/gl/GlObject.h"
+#include "engine/core/Math.h"
 
 namespace velmora::desktop {
 
@@ -12,8 +13,11 @@ class RenderTarget {
 public:
     RenderTarget(int width, int height, int samples);
 
+    int width() const { return width_; }
+    int height() const { return height_; }
     bool Matches(int width, int height, int samples) const;
-    void Bind() const;
+    /// Binds the target and fills it.
+    void Clear(const Color& color) const;
     void CopyToWindow() const;
     /// Red, green and blue bytes, top row first.
     std::vector<std::uint8_t> ReadPixels() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 
 namespace velmora {
@@ -14,6 +16,8 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 30;
+    /// Width over height; the screen's unless set.
+    std::optional<float> aspect;
     float nearPlane = 1;
     float farPlane = 200;
     Color background = Color::Hex(0xBFE6F5);
@@ -31,6 +35,7 @@ public:
 private:
     void OnEnable() override;
 
+    float Aspect() const;
     /// Half the width and height of what is seen one metre ahead.
     Vec2 HalfExtent() const;
 };

@@ -8,10 +8,7 @@
 namespace velmora::Quality {
 namespace {
 
-constexpr std::array<Settings, kLevelCount> kLevels{{
-    {.shadowMap = false, .samples = 1},
-    {.shadowMap = true, .samples = 4},
-}};
+constexpr std::array<Settings, kLevelCount> kLevels{kLowest, kHighest};
 
 struct Choice {
     int level = 0;

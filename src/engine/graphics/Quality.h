@@ -9,6 +9,8 @@ struct Settings {
     int samples;
 };
 
+inline constexpr Settings kLowest{.shadowMap = false, .samples = 1};
+inline constexpr Settings kHighest{.shadowMap = true, .samples = 4};
 inline constexpr int kLevelCount = 2;
 
 /// 0, the lowest, until set.

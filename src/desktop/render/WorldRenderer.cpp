@@ -1,0 +1,111 @@
+#include "desktop/render/WorldRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "desktop/gl/RenderTarget.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+
+namespace velmora::desktop {
+namespace {
+
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+void BeginSolidDrawing() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+}
+
+void BeginSeeThroughDrawing() {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void UseLit(const GlProgram& program, const Mat4& viewProjection) {
+    program.Use();
+    program.Set("viewProjection", viewProjection);
+    program.Set("towardsSun", kTowardsSun);
+}
+
+}  // namespace
+
+DrawStats WorldRenderer::Draw(const Camera& camera, const RenderTarget& target, bool mapShadows) {
+    const Mat4 viewProjection = camera.ViewProjection();
+    const Mat4 sunViewProjection = ShadowMap::FitTo(viewProjection);
+    const Sight sight{.eye = camera.transform().position(),
+                      .orientation = camera.transform().rotation(),
+                      .camera = Frustum(viewProjection),
+                      .sun = mapShadows ? std::optional(Frustum(sunViewProjection)) : std::nullopt};
+    stats_ = {};
+    Gather(sight);
+
+    BeginSolidDrawing();
+    if (mapShadows) DrawShadowMap(sunViewProjection);
+    target.Clear(camera.background);
+    const GlProgram& lit = mapShadows ? shaders_.litWithShadowMap : shaders_.lit;
+    UseLit(lit, viewProjection);
+    if (mapShadows) lit.Set("sunViewProjection", sunViewProjection);
+    moving_.DrawSolid(stats_);
+    still_.DrawSolid(stats_);
+    DrawLiquids(viewProjection, sight.eye);
+
+    BeginSeeThroughDrawing();
+    lit.Use();
+    still_.DrawSeeThrough(stats_);
+    moving_.DrawSeeThrough(stats_);
+    glDisable(GL_CULL_FACE);
+    return stats_;
+}
+
+void WorldRenderer::Gather(const Sight& sight) {
+    still_.BeginFrame();
+    moving_.BeginFrame();
+    PerRun<Registry<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
+        if (renderer.mesh && !still_.Take(renderer, sight)) moving_.Add(renderer, sight);
+    });
+    PerRun<Registry<LineRenderer>>().ForEach([&](const LineRenderer& line) { moving_.Add(line, sight); });
+    PerRun<Registry<ParticleSystem>>().ForEach([&](const ParticleSystem& system) { moving_.Add(system, sight); });
+}
+
+void WorldRenderer::DrawShadowMap(const Mat4& sunViewProjection) {
+    constexpr float kSlopeBias = 2.5f;
+    constexpr float kDepthBias = 4;
+    if (!shadowMap_) shadowMap_.emplace();
+    shadowMap_->BindAsTarget();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kSlopeBias, kDepthBias);
+    shaders_.depthOnly.Use();
+    shaders_.depthOnly.Set("viewProjection", sunViewProjection);
+    still_.DrawShadowCasters(stats_);
+    moving_.DrawShadowCasters(stats_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap_->BindAsTexture();
+}
+
+void WorldRenderer::DrawLiquids(const Mat4& viewProjection, const Vec3& eye) {
+    const GlProgram& program = shaders_.liquid;
+    UseLit(program, viewProjection);
+    program.Set("eye", eye);
+    glDisable(GL_CULL_FACE);
+    for (const MovingGeometry::Liquid& liquid : moving_.liquids()) {
+        program.Set("surface", liquid.surface);
+        program.Set("surfaceColor", Rgb(liquid.surfaceColor));
+        program.Set("frontColor", Rgb(liquid.frontColor));
+        moving_.DrawLiquid(liquid, stats_);
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace velmora::desktop

@@ -1,0 +1,16 @@
+#include "support/Snapshot.h"
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/MeshRenderer.h"
+
+namespace velmora {
+
+void Snapshot(const std::filesystem::path& file) {
+    PerRun<desktop::Photographer>().WholeScreen().SavePng(file);
+}
+
+void Snapshot(const std::filesystem::path& file, const GameObject& subject, const desktop::Framing& framing) {
+    PerRun<desktop::Photographer>().Framed(VisibleBounds(subject), framing).SavePng(file);
+}
+
+}  // namespace velmora
