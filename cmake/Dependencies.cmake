@@ -11,6 +11,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# Its only option, -D_REENTRANT, is obsolete and would make the precompiled header unusable.
+set_property(TARGET PkgConfig::SDL2 PROPERTY INTERFACE_COMPILE_OPTIONS)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 add_library(recast INTERFACE)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "desktop/render/Liquid.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -24,15 +25,15 @@ void MovingGeometry::BeginFrame() {
     shadowCasters_.clear();
     seeThrough_.clear();
     seeThroughRuns_.clear();
-    liquids_.clear();
 }
 
 void MovingGeometry::Add(const MeshRenderer& renderer, const Sight& sight) {
     const Material& material = renderer.material();
     const Box3 bounds = renderer.WorldBounds();
     const bool inView = sight.camera.Touches(bounds);
+    const Paint paint{material.color, material.unlit};
     if (material.isLiquid()) {
-        if (inView) AddLiquid(renderer);
+        if (inView) AddIfInView(LiquidShape(renderer), Mat4(1), paint, sight);
         return;
     }
     const bool castsShadow = renderer.castsShadow && material.color.a >= 1 && sight.SunTouches(bounds);
@@ -44,7 +45,6 @@ void MovingGeometry::Add(const MeshRenderer& renderer, const Sight& sight) {
     }
     if (boneMatrices_.empty()) boneMatrices_.push_back(renderer.transform().worldPose().matrix());
 
-    const Paint paint{material.color, material.unlit};
     const Placed placed = batch_.Add(DeformedVertices(renderer), boneMatrices_, paint);
     if (inView) Show(*renderer.mesh, placed, paint, glm::distance(sight.eye, bounds.center()));
     if (castsShadow) placed.AppendTriangles(renderer.mesh->solidIndices(), shadowCasters_);
@@ -81,22 +81,6 @@ void MovingGeometry::DrawSeeThrough(DrawStats& stats) {
     batch_.Draw(sortedSeeThrough_, stats);
 }
 
-void MovingGeometry::AddLiquid(const MeshRenderer& renderer) {
-    const Material& material = renderer.material();
-    const Mat4 matrix = renderer.transform().worldPose().matrix();
-    const float share = material.filledShare();
-    if (share <= 0 || glm::determinant(matrix) == 0) return;
-
-    // The surface stays level however the vessel is turned.
-    const Box3 bounds = renderer.WorldBounds();
-    constexpr float kClearOfTheTop = 0.001f;
-    const float level = bounds.min.y + share * bounds.size().y - kClearOfTheTop;
-    Liquid& liquid = liquids_.emplace_back(Indices{}, Vec4(kUp, -level),
-                                           material.GetColor(Material::kSurfaceColor),
-                                           material.GetColor(Material::kFrontColor));
-    batch_.Add(DeformedVertices(renderer), matrix, {}).AppendTriangles(renderer.mesh->indices(), liquid.indices);
-}
-
 void MovingGeometry::AddRibbon(const LineRenderer& line, const Sight& sight) {
     const std::vector<Vec3>& points = line.points;
     std::vector<Vertex> vertices;
@@ -116,7 +100,7 @@ void MovingGeometry::AddRibbon(const LineRenderer& line, const Sight& sight) {
 
 void MovingGeometry::AddIfInView(const Mesh& mesh, const Mat4& matrix, const Paint& paint, const Sight& sight) {
     const Box3 bounds = mesh.bounds().Transformed(matrix);
-    if (!sight.camera.Touches(bounds)) return;
+    if (bounds.empty() || !sight.camera.Touches(bounds)) return;
     Show(mesh, batch_.Add(mesh.vertices(), matrix, paint), paint, glm::distance(sight.eye, bounds.center()));
 }
 

@@ -14,21 +14,12 @@ namespace velmora::desktop {
 /// Everything in view that moves (characters, carried items, liquids, particles, lines), batched anew each frame.
 class MovingGeometry {
 public:
-    struct Liquid {
-        Indices indices;
-        Vec4 surface;  ///< The plane above which the liquid is cut away.
-        Color surfaceColor;
-        Color frontColor;
-    };
-
     void BeginFrame();
     void Add(const MeshRenderer& renderer, const Sight& sight);
     void Add(const ParticleSystem& system, const Sight& sight);
     void Add(const LineRenderer& line, const Sight& sight);
 
-    const std::vector<Liquid>& liquids() const { return liquids_; }
     void DrawSolid(DrawStats& stats) { batch_.Draw(solid_, stats); }
-    void DrawLiquid(const Liquid& liquid, DrawStats& stats) { batch_.Draw(liquid.indices, stats); }
     /// Farthest first.
     void DrawSeeThrough(DrawStats& stats);
     void DrawShadowCasters(DrawStats& stats) { batch_.Draw(shadowCasters_, stats); }
@@ -40,7 +31,6 @@ private:
         std::size_t count;
     };
 
-    void AddLiquid(const MeshRenderer& renderer);
     void AddRibbon(const LineRenderer& line, const Sight& sight);
     void AddIfInView(const Mesh& mesh, const Mat4& matrix, const Paint& paint, const Sight& sight);
     void Show(const Mesh& mesh, const Placed& placed, const Paint& paint, float distance);
@@ -52,7 +42,6 @@ private:
     Indices seeThrough_;
     Indices sortedSeeThrough_;
     std::vector<SeeThroughRun> seeThroughRuns_;
-    std::vector<Liquid> liquids_;
     std::vector<Mat4> boneMatrices_;
     std::vector<Vertex> deformed_;
 };

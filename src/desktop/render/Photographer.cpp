@@ -33,7 +33,8 @@ std::vector<Vec3> CornersSeenFrom(const Box3& box, const Quat& rotation) {
     std::vector<Vec3> corners;
     for (const float x : {-0.5f, 0.5f}) {
         for (const float y : {-0.5f, 0.5f}) {
-            for (const float z : {-0.5f, 0.5f}) corners.push_back(glm::conjugate(rotation) * (box.size() * Vec3(x, y, z)));
+            for (const float z : {-0.5f, 0.5f})
+                corners.push_back(glm::conjugate(rotation) * (box.size() * Vec3(x, y, z)));
         }
     }
     return corners;

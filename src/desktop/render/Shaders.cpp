@@ -13,9 +13,9 @@ layout(location = 2) in vec4 color;
 uniform mat4 viewProjection;
 uniform vec3 towardsSun;
 
-const vec3 kSky = vec3(0.745, 0.770, 0.830);
-const vec3 kGround = vec3(0.690, 0.660, 0.680);
-const vec3 kSun = vec3(0.311, 0.280, 0.207);
+const vec3 kSky = vec3(0.780, 0.800, 0.860);
+const vec3 kGround = vec3(0.750, 0.710, 0.710);
+const vec3 kSun = vec3(0.282, 0.256, 0.180);
 
 vec3 Ambient() { return dot(normal, normal) < 0.25 ? vec3(1.0) : mix(kGround, kSky, normal.y * 0.5 + 0.5); }
 vec3 Sunlight() { return kSun * max(dot(normal, towardsSun), 0.0); }
@@ -61,34 +61,6 @@ void main() {
     pixel = vec4(shade.rgb + sunlit * mix(1.0, light, kShadowStrength), shade.a);
 })";
 
-const std::string kLiquidVertex = kVertexPrelude + R"(
-out vec3 light;
-out vec3 world;
-void main() {
-    light = Ambient() + Sunlight();
-    world = position;
-    gl_Position = viewProjection * vec4(position, 1.0);
-})";
-
-// The mesh is cut open at the surface. Its inside, seen through the cut, is painted as that surface and at its depth.
-const std::string kLiquidFragment = R"(
-uniform mat4 viewProjection;
-uniform vec3 eye;
-uniform vec4 surface;
-uniform vec3 surfaceColor;
-uniform vec3 frontColor;
-in vec3 light;
-in vec3 world;
-out vec4 pixel;
-void main() {
-    float height = dot(surface, vec4(world, 1.0));
-    if (height > 0.0) discard;
-    float eyeHeight = max(dot(surface, vec4(eye, 1.0)), 0.001);
-    vec4 onSurface = viewProjection * vec4(mix(eye, world, eyeHeight / (eyeHeight - height)), 1.0);
-    gl_FragDepth = gl_FrontFacing ? gl_FragCoord.z : onSurface.z / onSurface.w * 0.5 + 0.5;
-    pixel = vec4(gl_FrontFacing ? frontColor * light : surfaceColor, 1.0);
-})";
-
 const std::string kDepthVertex = kVertexPrelude + "void main() { gl_Position = viewProjection * vec4(position, 1.0); }";
 
 }  // namespace
@@ -96,7 +68,6 @@ const std::string kDepthVertex = kVertexPrelude + "void main() { gl_Position = v
 Shaders::Shaders()
     : lit(kLitVertex, kLitFragment),
       litWithShadowMap(kShadowedVertex, kShadowedFragment),
-      liquid(kLiquidVertex, kLiquidFragment),
       depthOnly(kDepthVertex, "void main() {}") {}
 
 }  // namespace velmora::desktop

@@ -5,7 +5,7 @@
 namespace velmora::desktop {
 
 /// The direction towards the sun: high on the left, and behind the camera so that the sides in view are lit.
-inline const Vec3 kTowardsSun = glm::normalize(Vec3(-0.42f, 0.82f, -0.39f));
+inline const Vec3 kTowardsSun = glm::normalize(Vec3(-0.41f, 0.78f, -0.47f));
 
 /// The programs that draw a Batch. Light is worked out for each vertex, which keeps a software driver's pixels cheap.
 struct Shaders {
@@ -13,7 +13,6 @@ struct Shaders {
 
     GlProgram lit;
     GlProgram litWithShadowMap;
-    GlProgram liquid;
     GlProgram depthOnly;
 };
 

@@ -13,10 +13,6 @@
 namespace velmora::desktop {
 namespace {
 
-Vec3 Rgb(const Color& color) {
-    return {color.r, color.g, color.b};
-}
-
 void BeginSolidDrawing() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -30,12 +26,6 @@ void BeginSeeThroughDrawing() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-}
-
-void UseLit(const GlProgram& program, const Mat4& viewProjection) {
-    program.Use();
-    program.Set("viewProjection", viewProjection);
-    program.Set("towardsSun", kTowardsSun);
 }
 
 }  // namespace
@@ -54,14 +44,14 @@ DrawStats WorldRenderer::Draw(const Camera& camera, const RenderTarget& target, 
     if (mapShadows) DrawShadowMap(sunViewProjection);
     target.Clear(camera.background);
     const GlProgram& lit = mapShadows ? shaders_.litWithShadowMap : shaders_.lit;
-    UseLit(lit, viewProjection);
+    lit.Use();
+    lit.Set("viewProjection", viewProjection);
+    lit.Set("towardsSun", kTowardsSun);
     if (mapShadows) lit.Set("sunViewProjection", sunViewProjection);
     moving_.DrawSolid(stats_);
     still_.DrawSolid(stats_);
-    DrawLiquids(viewProjection, sight.eye);
 
     BeginSeeThroughDrawing();
-    lit.Use();
     still_.DrawSeeThrough(stats_);
     moving_.DrawSeeThrough(stats_);
     glDisable(GL_CULL_FACE);
@@ -92,20 +82,6 @@ void WorldRenderer::DrawShadowMap(const Mat4& sunViewProjection) {
     moving_.DrawShadowCasters(stats_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowMap_->BindAsTexture();
-}
-
-void WorldRenderer::DrawLiquids(const Mat4& viewProjection, const Vec3& eye) {
-    const GlProgram& program = shaders_.liquid;
-    UseLit(program, viewProjection);
-    program.Set("eye", eye);
-    glDisable(GL_CULL_FACE);
-    for (const MovingGeometry::Liquid& liquid : moving_.liquids()) {
-        program.Set("surface", liquid.surface);
-        program.Set("surfaceColor", Rgb(liquid.surfaceColor));
-        program.Set("frontColor", Rgb(liquid.frontColor));
-        moving_.DrawLiquid(liquid, stats_);
-    }
-    glEnable(GL_CULL_FACE);
 }
 
 }  // namespace velmora::desktop

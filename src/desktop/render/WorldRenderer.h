@@ -24,7 +24,6 @@ public:
 private:
     void Gather(const Sight& sight);
     void DrawShadowMap(const Mat4& sunViewProjection);
-    void DrawLiquids(const Mat4& viewProjection, const Vec3& eye);
 
     Shaders shaders_;
     std::optional<ShadowMap> shadowMap_;

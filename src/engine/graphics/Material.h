@@ -31,7 +31,7 @@ public:
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, const Color& value);
 
-    /// Shows the mesh, which must be closed, as a liquid cut off at a level surface. The surface rises from the mesh's
+    /// Shows the mesh, one closed body, as a liquid cut off at a level surface. The surface rises from the mesh's
     /// bottom to its top as "_Fill" goes from `fillWhenEmpty` to `fillWhenFull`. It starts full.
     void SetLiquid(float fillWhenEmpty, float fillWhenFull, const Color& surface, const Color& front);
     bool isLiquid() const { return fillRange_.has_value(); }
