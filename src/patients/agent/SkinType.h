@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora {
+
+enum class SkinType { White, Asian, Black };
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "presentation/labels/LabelEnum.h"
+
+namespace velmora {
+
+class AiPatientActivitie;
+class EmptyBed;
+class Label;
+class MedicalStretcherController;
+class UIBarTimer;
+
+/// On a stretcher: moves its patient into the free bed at which the player holds it, or says why not.
+class FindEmptyBad : public Component {
+public:
+    /// The player lets go.
+    static inline Event<> m_ActivateDoctorController;
+
+    Required<MedicalStretcherController> stretcher;
+    Required<AiPatientActivitie> m_AiPatientActivitie;
+    LabelEnum m_LabelEnum = LabelEnum::PatientMoveInTheBedLabel;
+    Required<Transform> m_LabelPosition;
+    float m_PatientMoveInTheBadTime = 1;
+
+private:
+    void OnCreate() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnPhysicsStep() override;
+
+    bool Suits(const EmptyBed& bed) const;
+    void Approach(EmptyBed& bed);
+    void MovePatientInto(EmptyBed& bed);
+    void LeaveBed();
+
+    Ref<EmptyBed> bed_;
+    Ref<Label> m_Label;
+    Ref<UIBarTimer> m_DiagnozeTimerBar;
+    float time = 0;
+};
+
+}  // namespace velmora
