@@ -1,0 +1,175 @@
+#include "engine/navigation/NavAgent.h"
+
+#include <DetourPathCorridor.h>
+
+#include <array>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/navigation/NavSystem.h"
+
+namespace velmora {
+namespace {
+
+/// A parent's pose can round a position by this much without anyone having moved it.
+constexpr float kUnmoved = 1e-3f;
+constexpr int kCornersAhead = 3;
+constexpr float kShortcutInterval = 0.2f;
+constexpr float kShortcutRange = 8;
+/// Beyond touching, how early it starts to step round someone.
+constexpr float kAvoidanceMargin = 0.5f;
+/// Avoidance fades out over this distance before a corner or the goal, so it can keep no one from reaching either.
+constexpr float kAvoidanceFade = 1;
+
+Vec3 Ground(const float* point) {
+    return Flat(glm::make_vec3(point));
+}
+
+}  // namespace
+
+NavAgent::NavAgent() : corridor_(std::make_unique<dtPathCorridor>()) {
+    corridor_->init(NavMesh::kLongestPath);
+    corridor_->reset(0, &kZero.x);
+}
+
+NavAgent::~NavAgent() = default;
+
+void NavAgent::SetDestination(const Vec3& point) {
+    if (!activeAndEnabled()) return;
+    const bool onMesh = KeepOnMesh();
+    if (point == destination_ && (hasPath_ || atPathEnd_)) return;
+    destination_ = point;
+    hasPath_ = true;
+    if (onMesh) Plan();
+}
+
+void NavAgent::ResetPath() {
+    hasPath_ = atPathEnd_ = false;
+    velocity_ = kZero;
+    pace_ = 0;
+}
+
+void NavAgent::Move(const Vec3& offset) {
+    if (!activeAndEnabled() || !KeepOnMesh()) return;
+    atPathEnd_ = false;
+    SlideTo(position_ + Flat(offset));
+}
+
+void NavAgent::Warp(const Vec3& position) {
+    transform().SetPosition(position);
+    ResetPath();
+    corridor_->reset(0, &position.x);
+    if (activeAndEnabled()) KeepOnMesh();
+}
+
+void NavAgent::OnEnable() {
+    PerRun<NavSystem>().Add(*this);
+    // It snaps on first use rather than here, where the rest of a loading scene's floors are not enabled yet.
+    corridor_->reset(0, &kZero.x);
+}
+
+void NavAgent::OnDisable() {
+    ResetPath();
+}
+
+bool NavAgent::KeepOnMesh() {
+    NavMesh& mesh = PerRun<NavSystem>().mesh();
+    const Vec3 actual = transform().position();
+    const bool displaced = corridor_->getFirstPoly() == 0 || Distance(actual, position_) > kUnmoved;
+    if (!displaced && meshVersion_ == mesh.version()) return true;
+
+    meshVersion_ = mesh.version();
+    atPathEnd_ = false;
+    if (!displaced && !pathIsPartial_ && corridor_->isValid(NavMesh::kLongestPath, &mesh.query(), &mesh.filter())) {
+        return true;
+    }
+    const NavMesh::Spot footing = mesh.FindFooting(actual);
+    corridor_->reset(footing.poly, &footing.point.x);
+    if (!footing) return false;
+    Place();
+    if (hasPath_) Plan();
+    return true;
+}
+
+void NavAgent::Plan() {
+    const NavMesh::Route route = PerRun<NavSystem>().mesh().FindRoute({corridor_->getFirstPoly(), position_}, destination_);
+    corridor_->setCorridor(&route.end.x, route.polys.data(), static_cast<int>(route.polys.size()));
+    pathIsPartial_ = !route.complete;
+    atPathEnd_ = false;
+    sinceShortcut_ = kShortcutInterval;
+}
+
+void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
+    if (!KeepOnMesh() || !hasPath_ || isStopped) {
+        velocity_ = kZero;
+        pace_ = 0;
+        return;
+    }
+    NavMesh& mesh = PerRun<NavSystem>().mesh();
+    std::array<Vec3, kCornersAhead> corners;
+    std::array<unsigned char, kCornersAhead> flags;
+    std::array<dtPolyRef, kCornersAhead> polys;
+    const int count = corridor_->findCorners(&corners[0].x, flags.data(), polys.data(), kCornersAhead, &mesh.query(),
+                                             &mesh.filter());
+    const Vec3 end = Ground(corridor_->getTarget());
+    const Vec3 corner = count > 0 ? Flat(corners[0]) : end;
+    const float toCorner = Distance(position_, corner);
+    const bool lastLeg = count == 0 || (flags[0] & DT_STRAIGHTPATH_END) != 0;
+    const float left = toCorner + Distance(corner, end) - stoppingDistance;
+
+    const float brakingPace = std::sqrt(2 * acceleration * std::max(left, 0.0f));
+    pace_ = std::min(MoveTowards(pace_, speed, acceleration * seconds), brakingPace);
+    const float stride = pace_ * seconds;
+    if (left <= 0 || count == 0 || (lastLeg && stride >= left)) {
+        SlideTo(MoveTowards(position_, corner, std::max(left, 0.0f)));
+        ResetPath();
+        atPathEnd_ = true;
+        return;
+    }
+
+    const Vec3 from = position_;
+    const Vec3 heading = Normalized(corner - from);
+    const Vec3 swerve = Sidestep(heading, crowd) * Clamp01(toCorner / kAvoidanceFade - radius);
+    SlideTo(from + Normalized(heading + swerve) * stride);
+    velocity_ = (position_ - from) / seconds;
+    if (velocity_ != kZero) {
+        transform().SetRotation(RotateTowards(transform().rotation(), LookRotation(velocity_), angularSpeed * seconds));
+    }
+
+    // A search by polygon leaves kinks in open ground, which a look past the next corner irons out.
+    if ((sinceShortcut_ += seconds) >= kShortcutInterval && count > 1) {
+        sinceShortcut_ = 0;
+        corridor_->optimizePathVisibility(&corners[1].x, kShortcutRange, &mesh.query(), &mesh.filter());
+    }
+}
+
+Vec3 NavAgent::Sidestep(const Vec3& heading, std::span<const Presence> crowd) const {
+    if (radius <= 0) return kZero;
+    const Vec3 right = glm::cross(kUp, heading);
+    float push = 0;
+    for (const Presence& other : crowd) {
+        const Vec3 offset = other.position - position_;
+        const float range = radius + other.radius + kAvoidanceMargin;
+        if (glm::dot(offset, offset) >= range * range || other.agent == this || glm::dot(offset, heading) < 0) continue;
+        // Someone dead ahead is passed on the right, which suits them too.
+        const float side = glm::dot(offset, right);
+        const float inTheWay = Clamp01(1 - std::abs(side) / (radius + other.radius));
+        const float near = Clamp01((range - glm::length(offset)) / kAvoidanceMargin);
+        push += (side > kUnmoved ? -1.0f : 1.0f) * inTheWay * near;
+    }
+    return right * std::clamp(push, -1.0f, 1.0f);
+}
+
+void NavAgent::SlideTo(const Vec3& point) {
+    NavMesh& mesh = PerRun<NavSystem>().mesh();
+    corridor_->movePosition(&point.x, &mesh.query(), &mesh.filter());
+    // Without a path the corridor would trail behind a player for ever.
+    if (!hasPath_) corridor_->reset(corridor_->getFirstPoly(), glm::value_ptr(Ground(corridor_->getPos())));
+    Place();
+}
+
+void NavAgent::Place() {
+    position_ = Ground(corridor_->getPos());
+    transform().SetPosition(position_);
+}
+
+}  // namespace velmora

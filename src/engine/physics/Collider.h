@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Shapes.h"
+
+namespace velmora {
+
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kDefaultLayer = 1;
+inline constexpr LayerMask kAllLayers = ~LayerMask{0};
+
+/// A trigger volume that follows its object's pose and scale. It blocks no one: walls are navigation's business.
+/// Two volumes notice each other when at least one is a visitor; every component on both their objects then hears.
+/// SetEnabled() switches it, and switching it off fires no exit.
+class Collider : public Component {
+public:
+    /// Set on whatever moves about and has to be noticed: the player, a stretcher, anyone who opens doors.
+    bool visitor = false;
+    /// What the overlap queries select by.
+    LayerMask layer = kDefaultLayer;
+
+    bool HasTag(std::string_view tag) const { return gameObject().HasTag(tag); }
+
+    const Vec3& center() const { return center_; }
+    void SetCenter(const Vec3& center) { Resize(center_, center); }
+
+    /// In the world.
+    const Shape& shape() const;
+    const ShapeBounds& bounds() const { return shape(), bounds_; }
+
+protected:
+    explicit Collider(const Vec3& center) : center_(center) {}
+
+    template <class Measure>
+    void Resize(Measure& measure, const Measure& value) {
+        measure = value;
+        shapeVersion_ = 0;
+    }
+
+private:
+    virtual Shape ShapeAt(const Pose& pose) const = 0;
+    void OnEnable() override;
+
+    Vec3 center_;
+    mutable Shape shape_;
+    mutable ShapeBounds bounds_;
+    mutable unsigned shapeVersion_ = 0;
+};
+
+class BoxCollider final : public Collider {
+public:
+    explicit BoxCollider(const Vec3& size = kOne, const Vec3& center = kZero) : Collider(center), size_(size) {}
+
+    const Vec3& size() const { return size_; }
+    void SetSize(const Vec3& size) { Resize(size_, size); }
+
+private:
+    Shape ShapeAt(const Pose& pose) const override;
+
+    Vec3 size_;
+};
+
+/// Upright; `height` includes both caps.
+class CapsuleCollider : public Collider {
+public:
+    CapsuleCollider(float radius, float height, const Vec3& center = kZero)
+        : Collider(center), radius_(radius), height_(height) {}
+
+    float radius() const { return radius_; }
+    void SetRadius(float radius) { Resize(radius_, radius); }
+
+private:
+    Shape ShapeAt(const Pose& pose) const override;
+
+    float radius_;
+    float height_;
+};
+
+class SphereCollider final : public CapsuleCollider {
+public:
+    explicit SphereCollider(float radius = 0.5f, const Vec3& center = kZero) : CapsuleCollider(radius, 0, center) {}
+};
+
+/// The enabled volumes that reach into a shape, in the order they were enabled.
+namespace Physics {
+
+std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask layers = kAllLayers);
+std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfSize, const Quat& rotation = kNoRotation,
+                                  LayerMask layers = kAllLayers);
+
+}  // namespace Physics
+}  // namespace velmora
