@@ -26,7 +26,8 @@ public:
 };
 
 Animator::Animator(ControllerPtr controller) : controller_(std::move(controller)) {
-    if (!controller_ || controller_->states().empty()) throw std::invalid_argument("An animator needs a state to be in");
+    if (!controller_ || controller_->states().empty())
+        throw std::invalid_argument("An animator needs a state to be in");
     ResetParameters();
     Enter(0);
 }
@@ -59,7 +60,8 @@ void Animator::SetOverrides(AnimationSet overrides) {
 }
 
 bool Animator::Fires(std::string_view event) const {
-    return std::ranges::any_of(controller_->states(), [&](const auto& state) { return Resolve(state.clip)->Fires(event); });
+    return std::ranges::any_of(controller_->states(),
+                               [&](const auto& state) { return Resolve(state.clip)->Fires(event); });
 }
 
 void Animator::PoseForDrawing(const std::function<bool(const Vec3&)>& isInView) {

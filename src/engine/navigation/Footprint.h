@@ -23,7 +23,8 @@ struct Footprint {
 
     /// How far it extends from its centre along a unit direction.
     float Reach(const Vec2& direction) const {
-        return std::abs(glm::dot(direction, axis)) * halfSize.x + std::abs(glm::dot(direction, crossAxis())) * halfSize.y;
+        return std::abs(glm::dot(direction, axis)) * halfSize.x +
+               std::abs(glm::dot(direction, crossAxis())) * halfSize.y;
     }
 
     bool Overlaps(const Footprint& other) const {

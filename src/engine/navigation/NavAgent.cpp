@@ -91,7 +91,8 @@ bool NavAgent::KeepOnMesh() {
 }
 
 void NavAgent::Plan() {
-    const NavMesh::Route route = PerRun<NavSystem>().mesh().FindRoute({corridor_->getFirstPoly(), position_}, destination_);
+    const NavMesh::Route route =
+        PerRun<NavSystem>().mesh().FindRoute({corridor_->getFirstPoly(), position_}, destination_);
     corridor_->setCorridor(&route.end.x, route.polys.data(), static_cast<int>(route.polys.size()));
     pathIsPartial_ = !route.complete;
     atPathEnd_ = false;
@@ -108,8 +109,8 @@ void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags;
     std::array<dtPolyRef, kCornersAhead> polys;
-    const int count = corridor_->findCorners(&corners[0].x, flags.data(), polys.data(), kCornersAhead, &mesh.query(),
-                                             &mesh.filter());
+    const int count =
+        corridor_->findCorners(&corners[0].x, flags.data(), polys.data(), kCornersAhead, &mesh.query(), &mesh.filter());
     const Vec3 end = Ground(corridor_->getTarget());
     const Vec3 corner = count > 0 ? Flat(corners[0]) : end;
     const float toCorner = Distance(position_, corner);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora {
 namespace {

@@ -55,7 +55,8 @@ void NavSystem::Watch(NavArea& area) {
 void NavSystem::Refresh() {
     std::vector<Footprint> floors, obstacles;
     areas_.ForEach([&](const NavArea& area) {
-        if (area.placed_ && area.placed_->halfSize != Vec2(0)) (area.walkable_ ? floors : obstacles).push_back(*area.placed_);
+        if (area.placed_ && area.placed_->halfSize != Vec2(0))
+            (area.walkable_ ? floors : obstacles).push_back(*area.placed_);
     });
     mesh_.Refresh(floors, obstacles);
 }

@@ -64,7 +64,8 @@ Owned<rcCompactHeightfield> Rasterise(rcContext& context, const Vec2& origin, co
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
     Check(rcCreateHeightfield(&context, *solid, kFieldCells, kFieldCells, &low.x, &high.x, NavTile::kCellSize,
                               kCellHeight));
-    ForEachCellIn(floors, origin, [&](int x, int z) { Check(rcAddSpan(&context, *solid, x, z, 0, 1, RC_WALKABLE_AREA, 0)); });
+    ForEachCellIn(floors, origin,
+                  [&](int x, int z) { Check(rcAddSpan(&context, *solid, x, z, 0, 1, RC_WALKABLE_AREA, 0)); });
 
     Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Check(rcBuildCompactHeightfield(&context, kHeadroomCells, 0, *solid, *open));
@@ -96,8 +97,8 @@ void NavTile::Build(dtNavMesh& mesh, std::span<const Footprint> floors, std::spa
     if (ground.empty()) return;
 
     rcContext context(false);
-    const auto open = Rasterise(context, field.center - field.halfSize, ground,
-                                Touching(field, obstacles, Navigation::kClearance));
+    const auto open =
+        Rasterise(context, field.center - field.halfSize, ground, Touching(field, obstacles, Navigation::kClearance));
     const auto polygons = Polygonise(context, *open);
     if (polygons->npolys == 0) return;
     std::fill_n(polygons->flags, polygons->npolys, 1);

@@ -19,7 +19,8 @@ bool IsPoint(const BoxShape& box) {
 Vec3 Closest(const CapsuleShape& capsule, const Vec3& point) {
     const Vec3 axis = capsule.b - capsule.a;
     const float lengthSquared = glm::dot(axis, axis);
-    return lengthSquared == 0 ? capsule.a : capsule.a + axis * Clamp01(glm::dot(point - capsule.a, axis) / lengthSquared);
+    return lengthSquared == 0 ? capsule.a
+                              : capsule.a + axis * Clamp01(glm::dot(point - capsule.a, axis) / lengthSquared);
 }
 
 Vec3 Closest(const BoxShape& box, const Vec3& point) {
