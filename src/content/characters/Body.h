@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "content/characters/Look.h"
 #include "engine/graphics/Mesh.h"
@@ -11,24 +12,28 @@ namespace velmora::content {
 enum class Bone { Shadow, Hips, Chest, Head, LeftArm, RightArm, LeftLeg, RightLeg };
 
 struct Joint {
-    Bone bone;
-    /// Where the bone is, below the animated body.
-    const char* path;
+    const char* name;
+    /// None for a joint directly below the body.
+    std::optional<Bone> parent;
     Vec3 restPosition;
 };
 
 inline constexpr float kHipHeight = 0.46f;
 inline constexpr float kArmLength = 0.38f;
 inline constexpr std::array<Joint, 8> kSkeleton{{
-    {Bone::Shadow, "Shadow", {0, 0, 0}},
-    {Bone::Hips, "Hips", {0, kHipHeight, 0}},
-    {Bone::Chest, "Hips/Chest", {0, 0, 0}},
-    {Bone::Head, "Hips/Chest/Head", {0, 0.52f, 0}},
-    {Bone::LeftArm, "Hips/Chest/LeftArm", {-0.235f, 0.43f, 0}},
-    {Bone::RightArm, "Hips/Chest/RightArm", {0.235f, 0.43f, 0}},
-    {Bone::LeftLeg, "Hips/LeftLeg", {-0.11f, 0, 0}},
-    {Bone::RightLeg, "Hips/RightLeg", {0.11f, 0, 0}},
+    {"Shadow", {}, {0, 0, 0}},
+    {"Hips", {}, {0, kHipHeight, 0}},
+    {"Chest", Bone::Hips, {0, 0, 0}},
+    {"Head", Bone::Chest, {0, 0.52f, 0}},
+    {"LeftArm", Bone::Chest, {-0.235f, 0.43f, 0}},
+    {"RightArm", Bone::Chest, {0.235f, 0.43f, 0}},
+    {"LeftLeg", Bone::Hips, {-0.11f, 0, 0}},
+    {"RightLeg", Bone::Hips, {0.11f, 0, 0}},
 }};
+
+constexpr const char* NameOf(Bone bone) {
+    return kSkeleton[static_cast<std::size_t>(bone)].name;
+}
 
 /// How much smaller than an adult the whole skeleton is.
 constexpr float BodyScale(Age age) {
