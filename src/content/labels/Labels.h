@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "presentation/labels/LabelEnum.h"
+
+namespace velmora::content {
+
+/// Adds the floor's LabelManager, with a template for every kind. Build it before the fixtures.
+void AddLabels(GameObject& parent);
+
+/// What this floor's labels of a kind show: `SetLabelIcon(kind, icons::Of(bed))` for a price label of that bed.
+void SetLabelIcon(LabelEnum kind, ui::Sprite icon);
+
+/// Replaces this floor's template of a kind, for a label that carries a component of its owner's.
+void SetLabelTemplate(LabelEnum kind, Prefab prefab);
+
+}  // namespace velmora::content
