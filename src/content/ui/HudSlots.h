@@ -11,7 +11,7 @@ public:
     static HudSlots& Get();
 
     /// The height along the bottom edge that is kept clear for the ad banner.
-    static constexpr float kBannerHeight = 56;
+    static constexpr float kBannerHeight = 28;
 
     /// Fills the screen, under the bars: for hints and notices.
     Required<GameObject> notices;

@@ -51,7 +51,7 @@ Model TicketModel() {
 
 Model StarModel() {
     return Model()
-        .Polygon(StarOutline(0.5f), Mix(kStar, kOrange, 0.5f), {}, kToCamera)
+        .Polygon(StarOutline(0.5f), Lerp(kStar, kOrange, 0.5f), {}, kToCamera)
         .Polygon(StarOutline(0.42f), kStar, {0, 0.01f, -0.01f}, kToCamera)
         .Unlit();
 }
