@@ -1,0 +1,97 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/EngineTest.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavArea.h"
+
+namespace velmora {
+namespace {
+
+/// Two rooms, west and east of a wall at x = 0 with a narrow door at z = 3.
+struct NavigationTest : EngineTest {
+    NavigationTest() {
+        root.AddChild("west", {-5, 0, 0}).AddComponent<NavFloor>(Vec2{10, 10});
+        root.AddChild("east", {5, 0, 0}).AddComponent<NavFloor>(Vec2{10, 10});
+        Block({0, 0, -1.3f}, {0.2f, 7.4f});
+        Block({0, 0, 4.3f}, {0.2f, 1.4f});
+    }
+
+    GameObject& Block(const Vec3& at, const Vec2& size) {
+        return root.AddChild("block", at).AddComponent<NavObstacle>(size).gameObject();
+    }
+    NavAgent& Agent(const Vec3& at) { return root.AddChild("agent", at).AddComponent<NavAgent>(); }
+
+    GameObject& root = GameObject::Create("floor");
+};
+
+TEST_F(NavigationTest, ACrowdPassesOneDoorBothWaysAndRestsExactlyOnSharedPoints) {
+    const Vec3 west{-6.13f, 0, -2.71f}, east{1.01f, 0, 3.02f};
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        const float side = i % 2 ? 1 : -1;
+        crowd.push_back(&Agent({side * Random::Range(1.0f, 9.0f), 0, Random::Range(-4.0f, 4.0f)}));
+        crowd.back()->SetDestination(side > 0 ? west : east);
+    }
+    Play(15);
+    for (int frame = 0; frame < 10; ++frame, Frames(1)) {
+        for (NavAgent* agent : crowd) {
+            ASSERT_LT(Distance(agent->transform().position(), agent->destination()), 1e-4f);
+            ASSERT_EQ(agent->velocity(), kZero);
+            agent->SetDestination(agent->destination());
+        }
+    }
+}
+
+TEST_F(NavigationTest, WalkersStepRoundEachOther) {
+    NavAgent& first = Agent({-9, 0, 0});
+    NavAgent& second = Agent({-1, 0, 0});
+    first.SetDestination(second.transform().position());
+    second.SetDestination(first.transform().position());
+    float nearest = 100;
+    for (int frame = 0; frame < 300; ++frame, Frames(1)) {
+        nearest = std::min(nearest, Distance(first.transform().position(), second.transform().position()));
+    }
+    EXPECT_GT(nearest, 0.3f);
+    EXPECT_FALSE(first.hasPath() || second.hasPath());
+}
+
+TEST_F(NavigationTest, CarvingClosesAndReopensTheWay) {
+    const Vec3 from{-3, 0, 0}, to{3, 0, 0};
+    EXPECT_NEAR(Navigation::FindPath(from, to).length(), 8.2f, 0.3f);
+
+    GameObject& door = Block({0, 0, 3}, {0.2f, 1.2f});
+    EXPECT_FALSE(Navigation::FindPath(from, to).complete);
+    NavAgent& agent = Agent(from);
+    agent.SetDestination(to);
+    Play(5);
+    EXPECT_LT(agent.transform().position().x, 0);
+
+    tween::Move(door, {-8, 0, 3}, 0.2f);
+    Play(0.5);
+    agent.SetDestination(to);
+    Play(6);
+    EXPECT_LT(Distance(agent.transform().position(), to), 1e-4f);
+    EXPECT_FALSE(Navigation::IsOnMesh(door.position()));
+}
+
+TEST_F(NavigationTest, OffsetsSlideAlongWalls) {
+    NavAgent& player = Agent({-1, 0, -4});
+    for (int step = 0; step < 60; ++step) player.Move({0.05f, 0, 0.05f});
+    EXPECT_NEAR(player.transform().position().x, -0.35f, 0.06f);
+    EXPECT_NEAR(player.transform().position().z, -1, 0.01f);
+}
+
+TEST_F(NavigationTest, AnAgentOffTheMeshSnapsToItButNotIntoAPocket) {
+    NavAgent& outside = Agent({-11, 1, 0});
+    NavAgent& cornered = Agent({-9, 0, -4.5f});
+    Frames(1);
+    EXPECT_TRUE(Navigation::IsOnMesh(outside.transform().position()));
+
+    Block({-8.5f, 0, -4.25f}, {1.2f, 1.5f});
+    Block({-9, 0, -3.25f}, {2, 0.5f});
+    Frames(1);
+    EXPECT_TRUE(Navigation::FindPath(cornered.transform().position(), {3, 0, 0}).complete);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include "engine/EngineTest.h"
+#include "engine/physics/Collider.h"
+
+namespace velmora {
+namespace {
+
+struct Ear : Component {
+    explicit Ear(std::vector<std::string>& lines) : trace(lines) {}
+    void OnTriggerEnter(Collider&) override { trace.push_back("enter"); }
+    void OnTriggerStay(Collider&) override { trace.push_back("stay"); }
+    void OnTriggerExit(Collider&) override { trace.push_back("exit"); }
+    std::vector<std::string>& trace;
+};
+
+struct TriggerTest : EngineTest {
+    TriggerTest() {
+        walker.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0}).visitor = true;
+        walker.AddComponent<Ear>(trace);
+    }
+
+    Trace Step() {
+        engine.Step(Time::kPhysicsStep);
+        return Seen();
+    }
+
+    GameObject& walker = GameObject::Create("walker");
+    GameObject& pad = GameObject::Create("room").AddChild("pad");
+    BoxCollider& volume = pad.AddComponent<BoxCollider>(Vec3{2, 1, 1});
+};
+
+TEST_F(TriggerTest, EntersStaysAtRestAndExits) {
+    EXPECT_EQ(Step(), (Trace{"enter", "stay"}));
+    EXPECT_EQ(Step(), Trace{"stay"});
+    walker.SetPosition({1.25f, 0, 0});
+    EXPECT_EQ(Step(), Trace{"stay"});
+    pad.SetRotation(Yaw(90));
+    EXPECT_EQ(Step(), Trace{"exit"});
+    EXPECT_EQ(Step(), Trace{});
+}
+
+TEST_F(TriggerTest, SwitchingOffFiresNoExitAndSwitchingOnOrGrowingEnters) {
+    Step();
+    volume.SetEnabled(false);
+    volume.SetEnabled(true);
+    EXPECT_EQ(Step(), (Trace{"enter", "stay"}));
+    pad.SetActive(false);
+    EXPECT_EQ(Step(), Trace{});
+
+    pad.SetLocalScale(0);
+    pad.SetActive(true);
+    EXPECT_EQ(Step(), Trace{});
+    pad.SetLocalScale(1);
+    EXPECT_EQ(Step(), (Trace{"enter", "stay"}));
+    Destroy(pad);
+    EXPECT_EQ(Step(), Trace{});
+}
+
+TEST_F(TriggerTest, BothObjectsHearButNotTheirParents) {
+    Trace padHeard, parentHeard;
+    pad.AddComponent<Ear>(padHeard);
+    pad.parent()->AddComponent<Ear>(parentHeard);
+    GameObject::Create("another pad").AddComponent<SphereCollider>(0.4f, Vec3{1, 0, 0});
+    Step();
+    EXPECT_EQ(padHeard, (Trace{"enter", "stay"})) << "two volumes that stand still ignore each other";
+    EXPECT_EQ(parentHeard, Trace{});
+}
+
+TEST_F(TriggerTest, OverlapQueriesSelectByShapeAndLayer) {
+    volume.layer = 2;
+    pad.SetRotation(Yaw(45));
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 0.1f, 2), std::vector<Collider*>{&volume});
+    EXPECT_EQ(Physics::OverlapBox({0.8f, 0, -0.8f}, Vec3(0.2f)).size(), 1u);
+    EXPECT_EQ(Physics::OverlapBox({0.8f, 0, 0.8f}, Vec3(0.2f)).size(), 0u);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,80 @@
+#include "engine/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+struct TweenTest : EngineTest {
+    GameObject& object = GameObject::Create("object");
+};
+
+TEST_F(TweenTest, GoesOnWhileInactiveAndEndsWithItsTarget) {
+    object.SetActive(false);
+    tween::Move(object, kUp, 1).OnComplete(Note("moved"));
+    tween::DelayedCall(object, 2, Note("called"));
+    Play(0.5);
+    EXPECT_NEAR(object.position().y, 0.75f, 1e-4f) << "the default ease is OutQuad";
+    Play(0.5);
+    Destroy(object);
+    Play(2);
+    EXPECT_EQ(Seen(), Trace{"moved"});
+}
+
+TEST_F(TweenTest, DelayedCallsFireInTimeOrderThenSchedulingOrderAndNeverInline) {
+    tween::DelayedCall(object, 0.2f, Note("last"));
+    tween::DelayedCall(object, 0.1f, Note("second"));
+    tween::DelayedCall(object, 0.1f, Note("third"));
+    tween::DelayedCall(object, 0, Note("first"));
+    tween::Sequence(object).SetDelay(0.25f).OnComplete(Note("empty sequence"));
+    EXPECT_EQ(Seen(), Trace{});
+    engine.Step(0.3);
+    EXPECT_EQ(Seen(), (Trace{"first", "second", "third", "last", "empty sequence"}));
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndSharesATransform) {
+    tween::MoveAxis(object, 0, 10, 1).SetDelay(1).SetEase(Ease::Linear);
+    tween::MoveAxis(object, 1, 3, 1.5f);
+    Play(0.5);
+    object.SetPosition({8, 0, 0});
+    Play(1);
+    EXPECT_LT(Distance(object.position(), {9, 3, 0}), 1e-3f);
+}
+
+TEST_F(TweenTest, AKillSkipsTheCompletionUnlessAskedAndIsSafeInsideOne) {
+    tween::Move(object, kUp, 1).OnComplete(Note("skipped"));
+    tween::Kill(object);
+    tween::Scale(object, 2, 1).SetDelay(5).OnComplete(Note("completed")).OnComplete([&] { tween::Kill(object, true); });
+    tween::Kill(object, true);
+    Play(7);
+    EXPECT_EQ(Seen(), Trace{"completed"});
+    EXPECT_EQ(object.position(), kZero);
+    EXPECT_EQ(object.localScale(), Vec3(2));
+}
+
+TEST_F(TweenTest, ASequencePlaysItsStepsInTurnAndLoops) {
+    tween::Sequence(object)
+        .Append(tween::Move(object, kUp, 1))
+        .Join(tween::Scale(object, 2, 0.5f).OnComplete(Note("grown")))
+        .AppendCallback(Note("up"))
+        .Append(tween::Move(object, kZero, 1).SetEase(Ease::Linear))
+        .SetLoops(2)
+        .OnComplete(Note("done"));
+    Play(1.5);
+    EXPECT_NEAR(object.position().y, 0.5f, 1e-3f);
+    Play(2.5);
+    EXPECT_EQ(Seen(), (Trace{"grown", "up", "grown", "up", "done"}));
+
+    tween::Move(object, kUp, 1).SetLoops(2, LoopType::Yoyo);
+    Play(3);
+    EXPECT_EQ(object.position(), kZero);
+}
+
+TEST(EaseTest, MatchesTheStandardCurves) {
+    const std::vector<std::pair<Easing, float>> atQuarter{
+        {Ease::InSine, 0.07612f},   {Ease::InOutQuad, 0.125f},   {Ease::OutQuart, 0.68359f},
+        {Ease::InBack, -0.06414f},  {Ease::OutBack, 0.81741f},   {Ease::OutBounce, 0.47266f},
+        {Ease::InCubic, 0.015625f}, {Ease::InOutSine, 0.14645f}, {Easing(Ease::OutElastic, 1), 0.91161f}};
+    for (const auto& [easing, value] : atQuarter) EXPECT_NEAR(easing(0.25f), value, 1e-4f) << int(easing.ease);
+}
+
+}  // namespace
+}  // namespace velmora
