@@ -6,7 +6,8 @@
 
 namespace velmora::content {
 
-/// Adds the floor's LabelManager, with a template for every kind. Build it before the fixtures.
+/// Adds the floor's LabelManager, with a template for every kind but the recipe cards, which each machine brings.
+/// Build it before the fixtures.
 void AddLabels(GameObject& parent);
 
 /// What this floor's labels of a kind show: `SetLabelIcon(kind, icons::Of(bed))` for a price label of that bed.

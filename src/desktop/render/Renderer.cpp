@@ -17,6 +17,7 @@ DrawStats Renderer::Draw(const Camera* camera, int width, int height, const Qual
     } else {
         target_->Clear(kBlankScreen);
     }
+    stats.drawCalls += canvases_.Draw(camera, width, height);
     return stats;
 }
 

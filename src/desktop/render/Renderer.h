@@ -5,6 +5,7 @@
 #include "desktop/gl/RenderTarget.h"
 #include "desktop/render/Picture.h"
 #include "desktop/render/WorldRenderer.h"
+#include "desktop/ui/UiRenderer.h"
 #include "engine/graphics/Quality.h"
 
 namespace velmora::desktop {
@@ -23,6 +24,7 @@ public:
 private:
     std::optional<RenderTarget> target_;
     WorldRenderer world_;
+    UiRenderer canvases_;
 };
 
 }  // namespace velmora::desktop

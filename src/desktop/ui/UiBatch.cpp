@@ -87,7 +87,7 @@ void UiBatch::AddFan(const State& state, std::span<const Vertex> fan) {
     for (std::uint32_t i = 2; i < fan.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
-int UiBatch::Flush() {
+int UiBatch::Flush(Vec2 pixelsPerScreenPixel) {
     glBindVertexArray(vertexArray_.id());
     Upload(GL_ARRAY_BUFFER, vertexBuffer_, vertices_);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_);
@@ -100,7 +100,8 @@ int UiBatch::Flush() {
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         const auto& [state, first] = runs_[i];
         const std::size_t end = i + 1 < runs_.size() ? runs_[i + 1].firstIndex : indices_.size();
-        const glm::ivec2 corner = glm::round(state.window.min), size = glm::round(state.window.size());
+        const glm::ivec2 corner = glm::round(state.window.min * pixelsPerScreenPixel);
+        const glm::ivec2 size = glm::round(state.window.size() * pixelsPerScreenPixel);
         glScissor(corner.x, corner.y, size.x, size.y);
         state.depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
         (state.boxesOnly ? boxInk_ : anyInk_).Use();

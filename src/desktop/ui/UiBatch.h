@@ -37,7 +37,7 @@ public:
 
     void AddFan(const State& state, std::span<const Vertex> fan);
     /// Draws into the bound framebuffer with the atlas on texture unit 0, and answers the number of draw calls.
-    int Flush();
+    int Flush(Vec2 pixelsPerScreenPixel);
 
 private:
     struct Run {

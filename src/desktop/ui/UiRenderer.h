@@ -12,7 +12,7 @@ namespace velmora::desktop {
 /// Draws every canvas. It lives while the GL context is current; making it throws when the font is missing.
 class UiRenderer {
 public:
-    /// Draws over the bound framebuffer, which is the screen's size and holds the scene's depth.
+    /// Draws over the bound framebuffer, which holds the scene's depth.
     /// Answers the number of draw calls.
     int Draw(const Camera* camera, int width, int height);
 

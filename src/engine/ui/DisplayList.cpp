@@ -47,10 +47,11 @@ Mat4 PoseInWorld(const Canvas& canvas, const Camera& camera) {
 std::vector<PlacedCanvas> PlaceCanvases(const Camera* camera) {
     const Mat4 pixelsToClip = glm::ortho(0.0f, Screen::size().x, 0.0f, Screen::size().y);
     const Mat4 worldToClip = camera ? camera->ViewProjection() : Mat4(1);
+    const bool fillsScreen = !camera || !camera->aspect;
     std::vector<PlacedCanvas> placed;
     PerRun<Registry<Canvas>>().ForEach([&](Canvas& canvas) {
         if (canvas.mode() == Canvas::Mode::Screen) {
-            placed.push_back({&canvas, pixelsToClip * canvas.transform().worldPose().matrix()});
+            if (fillsScreen) placed.push_back({&canvas, pixelsToClip * canvas.transform().worldPose().matrix()});
         } else if (camera && canvas.transform().worldScale().y != 0 &&
                    IsNearView(worldToClip, *camera, canvas.transform().position())) {
             placed.push_back({&canvas, worldToClip * PoseInWorld(canvas, *camera)});

@@ -31,7 +31,7 @@ struct Element {
 };
 
 /// Every graphic of the canvases in view, back to front. Drawing, presses and queries all go by this one list.
-/// Without a camera there are only the screen canvases.
+/// Without a camera there are only the screen canvases; a camera with an aspect of its own sees none of those.
 std::vector<Element> BuildDisplayList(const Camera* camera);
 
 }  // namespace velmora::ui

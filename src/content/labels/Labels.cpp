@@ -1,0 +1,121 @@
+#include "content/labels/Labels.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "content/kit/Palette.h"
+#include "content/labels/LabelLayouts.h"
+#include "content/ui/Icons.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "presentation/labels/LabelManager.h"
+
+namespace velmora::content {
+namespace {
+
+using enum LabelEnum;
+
+/// The pictures that this floor's fixtures have chosen for their labels.
+class LabelIcons final : public Component {
+public:
+    ui::Sprite Of(LabelEnum kind, const ui::Sprite& otherwise) const {
+        const auto found = chosen.find(kind);
+        return found == chosen.end() ? otherwise : found->second;
+    }
+
+    std::map<LabelEnum, ui::Sprite> chosen;
+};
+
+enum class Layout { Timer, Need, UrgentNeed };
+
+struct StatusLabel {
+    LabelEnum kind;
+    Layout layout;
+    const char* emoji;
+};
+
+constexpr StatusLabel kStatusLabels[] = {
+    {Reception_Bar_Label, Layout::Timer, "📋"},
+    {Medicine_PickUp_Label, Layout::Timer, "💊"},
+    {CleaningBedLabel, Layout::Timer, "🧹"},
+    {MachineWorkingLabel, Layout::Timer, "⚙"},
+    {BoxUnboxingLabel, Layout::Timer, "📦"},
+    {RewardBagLabel, Layout::Timer, "💰"},
+    {DiagnozeRoomLabel, Layout::Timer, "🩺"},
+    {XrayDiagnozeLabel, Layout::Timer, "🦴"},
+    {OperationDiagnozeLabel, Layout::Timer, "😷"},
+    {RebilitiationSportLabel, Layout::Timer, "💪"},
+    {ProthesesArmDiagnozeLabel, Layout::Timer, "🦾"},
+    {ProthesesLegDiagnozeLabel, Layout::Timer, "🦿"},
+    {TherapyDiagnozeLabel, Layout::Timer, "💬"},
+    {BrainScanDiagnozeLabel, Layout::Timer, "🧠"},
+
+    {PacientRoom, Layout::Need, "💊"},
+    {PatientMoveInTheBedLabel, Layout::Need, "🛌"},
+    {PatientWaitingAtChairLabel, Layout::Need, "⏳"},
+
+    {ElectricshockLabel, Layout::UrgentNeed, "⚡"},
+    {AndrenalinLabel, Layout::UrgentNeed, "💉"},
+    {SpecBandage, Layout::UrgentNeed, "🩹"},
+    {SpecSyrup, Layout::UrgentNeed, "🧪"},
+    {EmptyPatientBadLabel, Layout::UrgentNeed, "🛏"},
+    {NeedBedLabel, Layout::UrgentNeed, "🛏"},
+    {NeedToiletPaperLabel, Layout::UrgentNeed, "🧻"},
+    {NurseOutOfMedicineLabel, Layout::UrgentNeed, "💊"},
+    {WareHouseWorkerNeedMedicineLabel, Layout::UrgentNeed, "💊"},
+};
+
+bool IsPriceLabel(LabelEnum kind) {
+    return NameOf(kind).starts_with("Unlock") || kind == ExpandLabel;
+}
+
+Prefab PriceTemplate(LabelEnum kind, const LabelIcons& icons) {
+    return [kind, &icons](GameObject& root) {
+        BuildPriceLabel(root, icons.Of(kind, {ui::Shape::Plus, palette::kCash}),
+                        kind == UnlockNurseGemLabel ? icons::Gem() : icons::Cash());
+    };
+}
+
+Prefab StatusTemplate(const StatusLabel& label, const LabelIcons& icons) {
+    return [&label, &icons](GameObject& root) {
+        const ui::Sprite icon = icons.Of(label.kind, ui::Sprite::Emoji(label.emoji));
+        if (label.layout == Layout::Timer) {
+            BuildTimerLabel(root, icon);
+        } else {
+            BuildNeedLabel(root, icon, label.layout == Layout::UrgentNeed);
+        }
+    };
+}
+
+LabelManager& FloorLabels() {
+    const std::vector<LabelManager*> found = FindAllObjects<LabelManager>();
+    if (found.empty()) throw std::logic_error("The labels must be built before the fixtures that use them");
+    return *found.back();
+}
+
+}  // namespace
+
+void AddLabels(GameObject& parent) {
+    GameObject& object = parent.AddChild("Labels");
+    const auto& icons = object.AddComponent<LabelIcons>();
+    auto& templates = object.AddComponent<LabelManager>().m_PrefebLabels;
+
+    for (std::size_t value = 0; value < kLabelKindCount; ++value) {
+        const auto kind = static_cast<LabelEnum>(value);
+        if (IsPriceLabel(kind)) templates[kind] = PriceTemplate(kind, icons);
+    }
+    for (const StatusLabel& label : kStatusLabels) templates[label.kind] = StatusTemplate(label, icons);
+    templates[WareHouseMedicineCountLabel] = BuildCountLabel;
+    templates[AreaLockLabel] = BuildAreaLockLabel;
+    templates[ShowNeededLevelLabel] = BuildLockPopUp;
+}
+
+void SetLabelIcon(LabelEnum kind, ui::Sprite icon) {
+    if (icon) FloorLabels().GetComponent<LabelIcons>()->chosen[kind] = std::move(icon);
+}
+
+void SetLabelTemplate(LabelEnum kind, Prefab prefab) {
+    FloorLabels().m_PrefebLabels[kind] = std::move(prefab);
+}
+
+}  // namespace velmora::content
