@@ -8,16 +8,18 @@ namespace {
 
 using namespace palette;
 
-constexpr int kTorsoSides = 10;
+constexpr int kTorsoSides = 12;
 constexpr Vec3 kTorsoSquash{1, 1, 0.8f};
-constexpr Vec3 kHeadCentre{0, 0.27f, 0.01f};
+constexpr Vec3 kHeadCentre{0, 0.28f, 0.01f};
+/// The camera is high, and should see faces.
+constexpr Vec3 kChinUp{-10, 0, 0};
 
 /// A layer of clothing round the chest, from {radius, height} points.
 void Wrap(Model& chest, const std::vector<Vec2>& profile, Color color) {
     chest.Add(Model().Sides(kTorsoSides).Lathe(profile, color), {}, {}, kTorsoSquash);
 }
 
-void PaintFront(Model& chest, Vec2 size, Color color, Vec2 at, float depth = 0.186f) {
+void PaintFront(Model& chest, Vec2 size, Color color, Vec2 at, float depth = 0.19f) {
     chest.Rect(size, color, {at.x, at.y, depth}, kToForward);
 }
 
@@ -44,13 +46,12 @@ void AddOutfit(Model& chest, const Look& look) {
             break;
         case Outfit::Scrubs:
             Wrap(chest, {{0.26f, -0.03f}, {0.243f, 0.12f}}, look.top);
-            chest.Cross(0.13f, kWhite, {0, 0.24f, 0.186f}, kToForward)
-                .Cross(0.2f, kWhite, {0, 0.2f, -0.186f}, kToCamera);
+            chest.Cross(0.13f, kWhite, {0, 0.24f, 0.19f}, kToForward).Cross(0.2f, kWhite, {0, 0.2f, -0.19f}, kToCamera);
             break;
         case Outfit::Coat:
             Wrap(chest, {{0.3f, -0.17f}, {0.243f, 0.15f}}, look.top);
             PaintFront(chest, {0.11f, 0.3f}, look.trim, {0, 0.27f});
-            chest.Cross(0.17f, look.trim, {0, 0.25f, -0.187f}, kToCamera);
+            chest.Cross(0.17f, look.trim, {0, 0.25f, -0.19f}, kToCamera);
             break;
         case Outfit::Overalls:
             Wrap(chest, {{0.248f, 0.02f}, {0.248f, 0.29f}}, look.bottom);
@@ -64,7 +65,7 @@ void AddOutfit(Model& chest, const Look& look) {
             break;
         case Outfit::Vest:
             Wrap(chest, {{0.25f, 0.06f}, {0.25f, 0.3f}, {0.224f, 0.45f}}, look.trim);
-            PaintFront(chest, {0.08f, 0.34f}, look.top, {0, 0.24f}, 0.193f);
+            PaintFront(chest, {0.08f, 0.34f}, look.top, {0, 0.24f}, 0.197f);
             break;
     }
 }
@@ -132,7 +133,7 @@ Model CharacterModel(const Look& look) {
     Wrap(hips, {{0, -0.1f}, {0.2f, -0.07f}, {0.236f, 0.06f}}, WearsSkirt(look) ? look.top : look.bottom);
     const float headScale = look.age == Age::Adult ? 1.0f : (look.age == Age::Child ? 1.22f : 1.4f);
     return Assemble({Model().RoundShadow(0.3f), hips, Chest(look),
-                     Model().Add(HeadModel(look), kHeadCentre * headScale, {}, Vec3{headScale}), Arm(look, true),
+                     Model().Add(HeadModel(look), kHeadCentre * headScale, kChinUp, Vec3{headScale}), Arm(look, true),
                      Arm(look, false), Leg(look, false), Leg(look, true)});
 }
 

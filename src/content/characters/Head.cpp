@@ -88,7 +88,7 @@ void AddHair(Model& head, const Look& look) {
     }
     switch (look.hair) {
         case Hair::Quiff:
-            if (bareheaded) head.Ellipsoid({0.15f, 0.1f, 0.2f}, color, OnHead(10, 66, 0.02f), {-12, 15, 0});
+            if (bareheaded) head.Ellipsoid({0.16f, 0.11f, 0.17f}, color, OnHead(20, 80, 0.02f), {-22, 20, 0});
             break;
         case Hair::Curly:
             for (const float yaw : {60.0f, 120.0f, 180.0f, 240.0f, 300.0f}) {
@@ -144,10 +144,10 @@ Model HatModel(Hat hat, Color color) {
         case Hat::ScrubCap:
             return model.Lathe({{0.365f, 0.06f}, {0.36f, 0.22f}, {0.26f, 0.35f}, {0, 0.39f}}, color);
         case Hat::HeadMirror:
-            return model.Add(Band(0.345f, 0.15f, 0.06f, color))
+            return model.Add(Band(0.355f, 0.15f, 0.06f, color))
                 .Sides(10)
-                .Cylinder(0.1f, 0.05f, kSteel, {0, 0.2f, 0.37f}, {78, 0, 0})
-                .Add(Model().Sides(10).Disc(0.072f, kWhite).Unlit(), {0, 0.206f, 0.397f}, {78, 0, 0});
+                .Cylinder(0.1f, 0.05f, kSteel, {0, 0.2f, 0.39f}, {78, 0, 0})
+                .Add(Model().Sides(10).Disc(0.072f, kWhite).Unlit(), {0, 0.206f, 0.417f}, {78, 0, 0});
         case Hat::ChefHat:
             return model.Lathe({{0.31f, 0.16f}, {0.28f, 0.38f}, {0.38f, 0.46f}, {0.33f, 0.6f}, {0, 0.65f}}, kWhite);
         case Hat::Beret:
@@ -155,7 +155,7 @@ Model HatModel(Hat hat, Color color) {
                 .Sides(5)
                 .Rod({0.06f, 0.38f, 0}, {0.08f, 0.46f, 0}, 0.02f, color);
         case Hat::Headband:
-            return Band(0.345f, 0.15f, 0.08f, color);
+            return Band(0.355f, 0.15f, 0.08f, color);
         case Hat::NightCap:
             return model.Lathe({{0.37f, 0.08f}, {0.31f, 0.27f}, {0.14f, 0.47f}, {0, 0.64f}}, color)
                 .Sides(6)
@@ -189,7 +189,7 @@ void AddAccessories(Model& head, const Look& look) {
             arch.push_back(OnHead(90, pitch, 0.065f));
         head.Sides(4).Tube(arch, 0.03f, kSlate);
     }
-    if (look.accessories & kMask) head.Sides(10).Ellipsoid({0.26f, 0.125f, 0.17f}, kGlass, {0, -0.115f, 0.155f});
+    if (look.accessories & kMask) head.Sides(10).Ellipsoid({0.27f, 0.13f, 0.19f}, kWhite, {0, -0.1f, 0.17f});
 }
 
 void AddAilments(Model& head, const Look& look) {

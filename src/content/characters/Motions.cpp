@@ -31,7 +31,7 @@ bool IsRide(Gait gait) {
 /// How someone of that gait holds themselves, before any step.
 Stance Bearing(Gait gait) {
     Stance stance;
-    stance.head.x = -8;  // The chin is up, towards the camera.
+    stance.head.x = -6;
     if (gait == Gait::Trudge || gait == Gait::Limp) {
         stance.chest.x = 9;
         stance.head = {-12, 0, 5};
@@ -331,7 +331,7 @@ Stance Posed(Posture posture, Vec3 place, float yaw) {
             stance.offset.y += kBackDepth - kHipHeight;
             stance.hips.x = -90;
             stance.chest.x = 6;
-            stance.head.x = 20;
+            stance.head.x = 28;
             stance.SetLegs({-2, 0, 4});
             stance.SetArms({-4, 0, 14});
             break;
