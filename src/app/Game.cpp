@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "content/Scenes.h"
+#include "desktop/services/LocalServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/store/KeyValueStore.h"
@@ -11,6 +12,8 @@ Game::Game(const GameOptions& options) : folder_(options.dataFolder), engine_(op
     Log::OpenFile(folder_.path() / "velmora.log");
     Log::Info("Velmora {} starts", VELMORA_VERSION);
     Store().Open(folder_.path());
+    desktop::InstallLocalServices(
+        {.dataFolder = folder_.path(), .clock = options.clock, .configDocument = options.remoteConfig});
     content::RegisterScenes();
 }
 

@@ -1,5 +1,6 @@
 #include "support/Snapshot.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/MeshRenderer.h"
 
@@ -10,6 +11,7 @@ void Snapshot(const std::filesystem::path& file) {
 }
 
 void Snapshot(const std::filesystem::path& file, const GameObject& subject, const desktop::Framing& framing) {
+    Animator::PoseForDrawing([](const Vec3&) { return true; });
     PerRun<desktop::Photographer>().Framed(VisibleBounds(subject), framing).SavePng(file);
 }
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "desktop/gl/RenderTarget.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/graphics/Camera.h"
@@ -12,6 +13,9 @@
 
 namespace velmora::desktop {
 namespace {
+
+/// How far from its origin any part of an animated body may be.
+constexpr float kCharacterReach = 3;
 
 void BeginSolidDrawing() {
     glEnable(GL_DEPTH_TEST);
@@ -59,6 +63,10 @@ DrawStats WorldRenderer::Draw(const Camera& camera, const RenderTarget& target, 
 }
 
 void WorldRenderer::Gather(const Sight& sight) {
+    Animator::PoseForDrawing([&](const Vec3& position) {
+        const Box3 reach{position - kCharacterReach, position + kCharacterReach};
+        return sight.camera.Touches(reach) || sight.SunTouches(reach);
+    });
     still_.BeginFrame();
     moving_.BeginFrame();
     PerRun<Registry<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
