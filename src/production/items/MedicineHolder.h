@@ -60,7 +60,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnUpdate() override;
 
     void Land();

@@ -32,7 +32,6 @@ public:
 
 private:
     void ShowBackgroundFor(int rows);
-    float SingleRowHeight() const;
 
     float m_FirstYCordinate = 0;
 };

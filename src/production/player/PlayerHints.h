@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ public:
 
 private:
     bool m_Activated = false;
+    Tween timeout_;
 };
 
 }  // namespace velmora

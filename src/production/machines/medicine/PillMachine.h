@@ -8,7 +8,7 @@ namespace velmora {
 /// Mixes a bag of powder and a bottle into pills. It is the machine that the tutorial teaches.
 class PillMachine final : public UpgradeableMachine, public Itutorial {
 public:
-    PillMachine() : UpgradeableMachine(UpgradesDatabase::UpgradeScopeType::PILL_MACHINE, {}) {}
+    PillMachine() : UpgradeableMachine(Scope::PILL_MACHINE, {}) {}
 
     bool IsActionDoneByPlayer() const override { return busy(); }
     bool IsReadyForTutorialActivation() const override { return true; }

@@ -14,7 +14,9 @@ public:
     void SetWorkingSpeed(float value);
 
 protected:
-    UpgradeableMachine(UpgradesDatabase::UpgradeScopeType scope, const MachineCycle& cycle)
+    using Scope = UpgradesDatabase::UpgradeScopeType;
+
+    UpgradeableMachine(Scope scope, const MachineCycle& cycle)
         : ProductionMachine(cycle), scope_(scope) {}
 
     void OnCreate() override;
@@ -22,7 +24,7 @@ protected:
     void OnFirstFrame() override { CheckForUpgrades(); }
 
 private:
-    const UpgradesDatabase::UpgradeScopeType scope_;
+    const Scope scope_;
     float m_DefaultWorkingTime = 0;
 };
 
