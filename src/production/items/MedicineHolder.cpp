@@ -120,7 +120,7 @@ void MedicineHolder::Animate(const AnimationSet& set) {
 }
 
 void MedicineHolder::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
-    if (!boost.IsMovement()) return;
+    if (!boost.ridden()) return;
     if (boost.m_DefaultSpetcialAnim) m_DefaultAnimator = boost.m_DefaultSpetcialAnim;
     if (boost.m_HoldMedicineSpetcialAnim) m_CarryMedicineAnimator = boost.m_HoldMedicineSpetcialAnim;
     transform().SetParent(m_XRootObject);
@@ -128,7 +128,7 @@ void MedicineHolder::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
 }
 
 void MedicineHolder::DisableSpetcialUpgrade(const SpetcialUpgrade& boost) {
-    if (!boost.IsMovement()) return;
+    if (!boost.ridden()) return;
     m_DefaultAnimator = m_DefaultAnimatorDefault;
     m_CarryMedicineAnimator = m_CarryMedicineAnimatorDefault;
     transform().SetParent(m_RootObject);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/animation/AnimationSet.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"

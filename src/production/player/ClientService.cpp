@@ -99,7 +99,7 @@ void ClientService::OvverideAnimation(DiagnozeType kind) {
 
 void ClientService::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
     if (boost.m_HoldMedicineSpetcialAnim) m_HoldMedicineAnimOvveride = boost.m_HoldMedicineSpetcialAnim;
-    if (!boost.IsMovement()) return;
+    if (!boost.ridden()) return;
     for (DiagnozeItemList& entry : m_Items) {
         for (const auto& poses : boost.m_DiagnozeSpetcialAnim) {
             if (poses.m_DiagnozeType == entry.m_DiagnozeType) entry.m_AnimationOverride = poses.m_DiagnozeSpetcialAnim;
@@ -108,7 +108,7 @@ void ClientService::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
 }
 
 void ClientService::DisableSpetcialUpgrade(const SpetcialUpgrade& boost) {
-    if (!boost.IsMovement()) return;
+    if (!boost.ridden()) return;
     m_HoldMedicineAnimOvveride = m_HoldMedicineAnimDefaultOvveride;
     m_Items = m_ItemsDefault;
 }

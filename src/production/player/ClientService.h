@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/animation/AnimationSet.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "patients/stations/IMedicineMachine.h"
 

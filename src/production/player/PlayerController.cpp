@@ -2,8 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/money/CollectMoney.h"
-#include "core/steps/PurchareArea.h"
-#include "core/steps/PurchareGemArea.h"
+#include "core/steps/PurchasePad.h"
 #include "core/upgrades/UpgradeController.h"
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "engine/Gameplay.h"
@@ -13,7 +12,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "patients/beds/CleanBed.h"
-#include "patients/emergency/FindDiagnozeZone.h"
+#include "patients/emergency/firstaid/FindDiagnozeZone.h"
 #include "patients/emergency/FindEmptyBad.h"
 #include "patients/emergency/MedicalStretcherController.h"
 #include "patients/emergency/TakeMedicalStretcher.h"
@@ -23,8 +22,7 @@
 #include "production/player/CameraHolder.h"
 #include "production/player/ClientService.h"
 #include "production/player/Mover.h"
-#include "services/ads/AdPlacements.h"
-#include "services/publisher/Orvelin.h"
+#include "core/TessarkConfig.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +35,7 @@ constexpr float kStretcherAgentDelay = 0.05f;
 
 void PlayerController::OnCreate() {
     m_FloytingJoystick = FindObject<ui::FloatingJoystick>();
+    m_DrawPath->SetNavMesh(*m_NavMeshAgent);
     m_DefaultAnimDefault = m_DefaultAnim;
     m_MedicineHoldAnimDefault = m_MedicineHoldAnim;
     m_PuchMedicalStretcherAnimDefault = m_PuchMedicalStretcherAnim;
@@ -54,10 +53,8 @@ void PlayerController::OnEnable() {
     Listen(Taxi::m_DisableCharacterTutorial, &PlayerController::DisableObjectTutorial);
     Listen(Taxi::m_EnableCharacterTutorial, &PlayerController::EnableObject);
 
-    Listen(PurchareArea::m_DisableMovement, &PlayerController::DisableMovement);
-    Listen(PurchareArea::m_EnableMovement, &PlayerController::EnableMovement);
-    Listen(PurchareGemArea::m_DisableMovement, &PlayerController::DisableMovement);
-    Listen(PurchareGemArea::m_EnableMovement, &PlayerController::EnableMovement);
+    Listen(PurchasePad::m_DisableMovement, &PlayerController::DisableMovement);
+    Listen(PurchasePad::m_EnableMovement, &PlayerController::EnableMovement);
 }
 
 void PlayerController::OnUpdate() {
@@ -98,7 +95,7 @@ void PlayerController::WatchForIdleness() {
     if (m_NoActionInterstitialActivated) return;
 
     m_NoActionTimer += Time::delta();
-    if (m_NoActionTimer < Orvelin::remoteConfig().AfkInterstitialShowTime) return;
+    if (m_NoActionTimer < Tunables().AfkInterstitialShowTime) return;
     if (!GameManager::Instance()->IsInterstitialAvalableByLevel()) return;
     m_NoActionTimer = 0;
     m_NoActionInterstitialActivated = true;
@@ -116,12 +113,11 @@ void PlayerController::EnableMovement() {
 }
 
 void PlayerController::CheckForUpgrades() {
-    using enum UpgradesDatabase::UpgradeType;
-    const auto scope = UpgradesDatabase::UpgradeScopeType::GLOBAL;
+    using enum UpgradeType;
 
-    for (const auto& upgrade : UpgradeController::Instance()->GetUpgradeInfos(scope)) {
+    for (const UpgradeInfo& upgrade : UpgradeController::Instance()->GetUpgradeInfos(UpgradeScopeType::GLOBAL)) {
         const float value = upgrade.appliedValue();
-        switch (upgrade.type()) {
+        switch (upgrade.upgradeData.upgradeType) {
             case INCREASE_CARRY_CAPACITY:
                 m_MedicineHolder->SetMaxMedicineCapacity(static_cast<int>(value));
                 break;
@@ -181,7 +177,7 @@ void PlayerController::EnableObject(const Transform& spot) {
 }
 
 void PlayerController::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
-    if (!boost.IsMovement()) return;
+    if (!boost.ridden()) return;
     m_UsingSpetcialMovement = true;
     m_Mover->SetWalkspeed(kBoostedSpeed);
     m_MedicalsStretcherSpeed = kBoostedSpeed;
@@ -192,7 +188,7 @@ void PlayerController::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
 }
 
 void PlayerController::DisableSpetcialUpgrade(const SpetcialUpgrade& boost) {
-    if (!boost.IsMovement()) return;
+    if (!boost.ridden()) return;
     m_UsingSpetcialMovement = false;
     m_Mover->SetWalkspeed(m_MovingSpeed);
     m_MedicalsStretcherSpeed = kStretcherSpeed;

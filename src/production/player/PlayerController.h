@@ -4,7 +4,7 @@
 
 #include "core/SingletonBase.h"
 #include "core/upgrades/IUpgradeable.h"
-#include "engine/animation/AnimationSet.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
 
 namespace velmora {

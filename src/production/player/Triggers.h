@@ -11,7 +11,7 @@ namespace velmora {
 /// The T on a volume with the given tag; none for any other volume.
 template <class T>
 T* Tagged(const Collider& volume, std::string_view tag) {
-    return volume.gameObject().HasTag(tag) ? volume.GetComponent<T>() : nullptr;
+    return volume.HasTag(tag) ? volume.GetComponent<T>() : nullptr;
 }
 
 }  // namespace velmora

@@ -16,8 +16,8 @@ void UpgradeableMachine::OnEnable() {
 }
 
 void UpgradeableMachine::CheckForUpgrades() {
-    for (const auto& upgrade : UpgradeController::Instance()->GetUpgradeInfos(scope_)) {
-        if (upgrade.type() == UpgradesDatabase::UpgradeType::INCREASE_WORK_SPEED) SetWorkingSpeed(upgrade.appliedValue());
+    for (const UpgradeInfo& upgrade : UpgradeController::Instance()->GetUpgradeInfos(scope_)) {
+        if (upgrade.upgradeData.upgradeType == UpgradeType::INCREASE_WORK_SPEED) SetWorkingSpeed(upgrade.appliedValue());
     }
 }
 

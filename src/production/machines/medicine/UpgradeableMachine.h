@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/upgrades/IUpgradeable.h"
-#include "core/upgrades/UpgradesDatabase.h"
+#include "core/upgrades/UpgradeData.h"
 #include "production/machines/ProductionMachine.h"
 
 namespace velmora {
@@ -14,7 +14,7 @@ public:
     void SetWorkingSpeed(float value);
 
 protected:
-    using Scope = UpgradesDatabase::UpgradeScopeType;
+    using Scope = UpgradeScopeType;
 
     UpgradeableMachine(Scope scope, const MachineCycle& cycle)
         : ProductionMachine(cycle), scope_(scope) {}
