@@ -17,7 +17,8 @@ void UpgradeableMachine::OnEnable() {
 
 void UpgradeableMachine::CheckForUpgrades() {
     for (const UpgradeInfo& upgrade : UpgradeController::Instance()->GetUpgradeInfos(scope_)) {
-        if (upgrade.upgradeData.upgradeType == UpgradeType::INCREASE_WORK_SPEED) SetWorkingSpeed(upgrade.appliedValue());
+        if (upgrade.upgradeData.upgradeType == UpgradeType::INCREASE_WORK_SPEED)
+            SetWorkingSpeed(upgrade.appliedValue());
     }
 }
 

@@ -16,8 +16,7 @@ public:
 protected:
     using Scope = UpgradeScopeType;
 
-    UpgradeableMachine(Scope scope, const MachineCycle& cycle)
-        : ProductionMachine(cycle), scope_(scope) {}
+    UpgradeableMachine(Scope scope, const MachineCycle& cycle) : ProductionMachine(cycle), scope_(scope) {}
 
     void OnCreate() override;
     void OnEnable() override;

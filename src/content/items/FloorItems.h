@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/items/Items.h"
+
+namespace velmora::content {
+
+// The item table's rows, by the floor on which each kind first appears.
+std::vector<ItemSpec> Floor1Items();
+
+inline constexpr std::vector<ItemSpec> (*kItemsByFloor[])() = {
+    Floor1Items,
+};
+
+}  // namespace velmora::content

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "content/floor/Fixture.h"
+#include "production/items/MedicineType.h"
+
+namespace velmora::content {
+
+class MachineRig;
+
+/// One row of the machine table.
+struct MachineSpec {
+    struct Ingredient {
+        MedicineType kind;
+        int need = 1;
+    };
+
+    /// What it makes, by which a floor asks for it.
+    MedicineType product;
+    std::vector<Ingredient> recipe;
+    LabelEnum recipeLabel;
+    LabelEnum saleLabel;
+    /// Installs the machine's classes, and builds its model and clips.
+    std::function<void(MachineRig& rig)> build;
+    /// The products of one batch; at most six.
+    int batch = 6;
+};
+
+/// The machines of all floors.
+const std::vector<MachineSpec>& MachineTable();
+
+/// The machine that makes `product`, fed on the left and emptied on the right. It finds its own dispensers.
+Fixture Machine(MedicineType product);
+
+}  // namespace velmora::content
