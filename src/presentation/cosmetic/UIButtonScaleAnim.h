@@ -25,7 +25,6 @@ private:
     void OnPointerDown();
     void OnPointerUp();
     void OnPointerOver(bool over);
-    bool Reacts() const;
     void ScaleTo(float scale, float seconds);
     void RunAnimator(bool run) const;
 

@@ -11,6 +11,7 @@
 namespace velmora {
 
 class ParticleSystem;
+class SaveProgression;
 
 /// Where a reward's icons start and how many there may be. By default they start around the screen's centre.
 struct RewardIcons {
@@ -67,6 +68,7 @@ private:
     void OnPause(bool paused) override;
     void OnDisable() override { CreditIconsInFlight(); }
 
+    SaveProgression& wallet();
     Vec3 Scatter(float radius);
     void Queue(const Vec3& start, int amount, float emitDelay);
     void EmitDueIcons();
@@ -78,6 +80,7 @@ private:
     /// One amount for each icon that waits or flies. Landings take them oldest first.
     std::deque<int> particleCashData;
     std::deque<WaitingIcon> waiting_;
+    Ref<SaveProgression> wallet_;
     RandomStream scatter_;
     bool slow_ = false;
     bool wasTextUpdated = false;

@@ -34,7 +34,7 @@ public:
     /// The counter's icon; its parent is punched at each landing.
     Required<Transform> m_MovePosition;
 
-    void GiveStars(const Vec3& position);
+    void GiveStars(const Transform& from);
 
 private:
     void OnEnable() override;

@@ -53,6 +53,7 @@ private:
 
     void Add(ArrowUIHelper& spot);
     void Remove(ArrowUIHelper& spot);
+    ui::Image& ArrowOf(ArrowUIHelper& spot);
 
     std::vector<Ref<ArrowUIHelper>> m_ArrowUiList;
 };
