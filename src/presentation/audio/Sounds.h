@@ -9,6 +9,11 @@ namespace velmora {
 ///     The::Sounds().useKey.Play();    The::Sounds().trash.Play3D(position);
 class Sounds : public Object {
 public:
+    // The mixer's groups. One switch serves the world's sounds and the HUD's.
+    static inline const MixerGroup kMusicGroup{"MusicVol", "MusicFilter"};
+    static inline const MixerGroup kWorldGroup{"SoundsVol", "SoundsFilter"};
+    static inline const MixerGroup kHudGroup{"SoundsVol", "UiFilter"};
+
     SoundEffect doorOpen, doorClose, doorLabOpen, doorLabClose;
     SoundEffect labelShow, labelHide;
     SoundEffect healPatient, unlockItem;

@@ -1,6 +1,6 @@
 #include "presentation/currency/CurrencyUISpawner.h"
 
-#include "core/game/GameManager.h"
+#include "core/GameManager.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/graphics/Camera.h"

@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-class MeshRenderer;
-
 namespace ui {
 class Image;
 class Text;

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class GameProgressionManager;
+struct ProgressLabel;
 
 namespace ui {
 class Image;
@@ -30,6 +31,7 @@ private:
     void OnFirstFrame() override;
 
     void BuildRows();
+    ui::Image& AddRow(const ProgressLabel& step);
     void JumpTo(int id, ui::Image& row);
 
     std::vector<Ref<GameObject>> progressButtons;

@@ -25,7 +25,9 @@ public:
     /// Whose way is drawn: the player's agent, or that of the stretcher being pushed.
     void SetNavMesh(NavAgent& agent);
 
-    void SetIsTutorial(bool held) { m_Tutorial = held; }
+    /// A tutorial takes the line, unless another has it, and holds it until any tutorial releases it.
+    void HoldOn(Transform& target);
+    void Release();
     bool IsTutorial() const { return m_Tutorial; }
 
 private:

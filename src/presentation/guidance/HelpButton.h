@@ -4,13 +4,17 @@
 
 namespace velmora {
 
+class CameraHolder;
+
 /// The HUD button that flies the camera to the next step and back.
 class HelpButton : public Component {
 public:
     void ActivateHelpButton();
 
 private:
-    bool m_HelpButtonActivated = false;
+    static Routine Fly(Ref<CameraHolder> camera, Ref<Transform> target);
+
+    RoutineHandle flight_;
 };
 
 /// Reveals the help button once the game state asks for it.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// Chooses the graphics quality level, once per run: the stored override, or else what suits the device.
 namespace velmora::GameQuality {
 

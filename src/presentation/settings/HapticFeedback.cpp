@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/game/GameManager.h"
+#include "core/GameManager.h"
 #include "engine/core/Engine.h"
 
 namespace velmora::HapticFeedback {

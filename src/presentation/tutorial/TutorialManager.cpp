@@ -1,6 +1,6 @@
 #include "presentation/tutorial/TutorialManager.h"
 
-#include "core/game/GameManager.h"
+#include "core/GameManager.h"
 #include "presentation/tutorial/Taxi.h"
 
 namespace velmora {

@@ -23,13 +23,22 @@ public:
     void UpdateProgressionBar(int level, int sum, int sumMax, const std::string& text, bool levelUp);
 
 private:
+    struct Reading {
+        int level = 0;
+        int sum = 0;
+        int sumMax = 0;
+        std::string text;
+    };
+
     void OnEnable() override;
 
-    Routine FlipStar(int level, int sum, int sumMax, std::string text);
+    Routine FlipStar();
     void ShowStars(const std::string& text, int sum, int goal);
 
     /// The goal of the level on show.
     int MaxSum = 0;
+    /// What to show once the star has flipped; more stars may land meanwhile.
+    Reading latest_;
 };
 
 }  // namespace velmora

@@ -14,16 +14,19 @@ constexpr Color kIdleColor{1, 1, 1, 1};
 
 void RugPlane::ActivateRugPlane() {
     gameObject().SetActive(true);
+    if (std::exchange(lit_, true)) return;
     SwellTo(kActiveScale);
     Tint(m_ColorRug);
 }
 
 void RugPlane::DiActivateRugPlane() {
+    if (!std::exchange(lit_, false)) return;
     SwellTo(1);
     Tint(kIdleColor);
 }
 
 void RugPlane::ResetRugPlane() {
+    lit_ = false;
     swell_.Kill();
     transform().SetLocalScale(1);
     Tint(kIdleColor);

@@ -17,6 +17,7 @@ public:
     Ref<ui::Image> m_ColorRugUi;
     Color m_ColorRug;
 
+    /// Both may be asked for every step.
     void ActivateRugPlane();
     void DiActivateRugPlane();
     /// Back to idle at once.
@@ -29,6 +30,7 @@ private:
     void Tint(Color color);
 
     Tween swell_;
+    bool lit_ = false;
 };
 
 }  // namespace velmora

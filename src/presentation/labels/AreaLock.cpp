@@ -1,0 +1,42 @@
+#include "presentation/labels/AreaLock.h"
+
+#include "engine/Gameplay.h"
+#include "presentation/labels/LabelManager.h"
+#include "presentation/labels/LabelText.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kLabelHeight = 0.1f;
+constexpr PopOptions kAppear{.from = 0.1f, .seconds = 0.4f};
+
+}  // namespace
+
+void AreaLock::ActivateLock(float level) {
+    m_IsLockActivated = true;
+    if (!m_Label) {
+        m_Label = LabelManager::Instance()->ReturnLabel(m_LabenEnum);
+        if (!m_Label) return;
+        if (auto* text = m_Label->GetComponent<LabelText>()) text->SetText(level);
+        PopIn(m_Label->transform(), kAppear);
+    }
+    m_Label->transform().SetPosition(transform().position() + kUp * kLabelHeight);
+    m_Label->gameObject().SetActive(true);
+}
+
+void AreaLock::UnlockLock() {
+    Open();
+    Save();
+}
+
+void AreaLock::RestoreState(const SaveState& state) {
+    if (state.GetBool("IsUnlocked")) Open();
+}
+
+void AreaLock::Open() {
+    m_IsUnlocked = true;
+    m_DisableLevelNeedShow.Raise();
+    if (m_Label) m_Label->gameObject().SetActive(false);
+}
+
+}  // namespace velmora

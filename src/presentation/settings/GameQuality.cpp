@@ -1,0 +1,55 @@
+#include "presentation/settings/GameQuality.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/TessarkConfig.h"
+#include "engine/graphics/Device.h"
+#include "engine/graphics/Quality.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace velmora::GameQuality {
+namespace {
+
+constexpr int kUnknown = -1;
+constexpr int kLow = 0;
+constexpr int kHigh = 1;
+constexpr int kLeastSystemMemoryMb = 3077;
+constexpr int kTooLittleGraphicsMemoryMb = 1024;
+constexpr std::array<std::string_view, 1> BAD_GPUS{"Adreno (TM) 308"};
+
+struct Choice {
+    int CachedQualityIndex = kUnknown;
+};
+
+}  // namespace
+
+void SetupQualitySettings() {
+    Quality::SetLevel(GetUserQualitySettingsIndex());
+}
+
+int GetUserQualitySettingsIndex() {
+    int& index = PerRun<Choice>().CachedQualityIndex;
+    if (index < 0) index = HasQualityOverride() ? GetQualityOverrideIndex() : GetQualitySettingsIndexForDevice();
+    return index;
+}
+
+bool HasQualityOverride() {
+    return Store().HasKey(QUALITY_KEY);
+}
+
+int GetQualityOverrideIndex() {
+    return Store().GetInt(QUALITY_KEY, kUnknown);
+}
+
+int GetQualitySettingsIndexForDevice() {
+    if (Tunables().dynamic_quality != 1) return kHigh;
+    const Device& device = Device::Get();
+    const bool capable = device.systemMemoryMb >= kLeastSystemMemoryMb &&
+                         device.graphicsMemoryMb > kTooLittleGraphicsMemoryMb &&
+                         std::ranges::find(BAD_GPUS, device.graphicsName) == BAD_GPUS.end();
+    return std::min(capable ? kHigh : kLow, Quality::kLevelCount - 1);
+}
+
+}  // namespace velmora::GameQuality
