@@ -1,0 +1,103 @@
+#include "presentation/tutorial/emergency/EmergencySubSteps.h"
+
+#include "engine/Gameplay.h"
+#include "patients/beds/EmptyBed.h"
+#include "patients/emergency/MedicalStretcherController.h"
+#include "patients/emergency/firstaid/DiagnozeArea.h"
+#include "patients/emergency/firstaid/DiagnozeEmptyArea.h"
+#include "presentation/tutorial/Itutorial.h"
+#include "production/player/PlayerTutorial.h"
+
+namespace velmora {
+namespace {
+
+constexpr PopOptions kDropIn{.from = 0.4f, .lift = 1.35f};
+
+/// Any stretcher will do: by now a second ambulance may have come.
+bool IsStretcherTaken() {
+    return std::ranges::any_of(FindObjects<MedicalStretcherController>(), &MedicalStretcherController::IsPacientPick);
+}
+
+bool IsPatientTreated() {
+    return std::ranges::any_of(FindAllObjects<DiagnozeArea>(), &DiagnozeArea::IsMedicineUsed);
+}
+
+}  // namespace
+
+Routine TutorialSubStep::Run() {
+    gameObject().SetActive(true);
+    co_await Teach();
+    PackUp();
+}
+
+void TutorialSubStep::PackUp() {
+    pointer_.Hide();
+    gameObject().SetActive(false);
+}
+
+Routine TutorialArrowEmergencyPick::Teach() {
+    co_await RealSeconds(m_ActivationDelayTime);
+    co_await Until(FindObject<MedicalStretcherController>);
+    const Ref<MedicalStretcherController> stretcher = FindObject<MedicalStretcherController>();
+    stretcher->DisablePickUpPosition();
+    co_await Until(FindObject<DiagnozeEmptyArea>);
+
+    // It may still be rolling out of the ambulance, so the arrow keeps to it.
+    stretcher->ActivatePickUpPosition();
+    pointer_.Show(m_ArrowObject, &gameObject());
+    while (!IsStretcherTaken()) {
+        transform().SetPosition(Flat(stretcher->m_DoctorPosition->transform().position()));
+        co_await NextFrame();
+    }
+}
+
+Routine TutorialEmeregencyMoveToSpotPatient::Teach() {
+    co_await RealSeconds(m_ActivationDelayTime);
+    if (m_UnlockObject && !m_UnlockObject->activeSelf()) PopIn(*m_UnlockObject, kDropIn);
+    co_await Until([this] { return m_ITutorial->IsReadyForTutorialActivation(); });
+    pointer_.Show(m_ArrowObject, m_DisablePathDrawing ? &gameObject() : nullptr);
+    co_await Until([this] { return m_ITutorial->IsActionDoneByPlayer(); });
+}
+
+Routine TutorialArrowPickPatientArrow::Teach() {
+    co_await Until(IsPatientTreated);
+    co_await RealSeconds(m_ActivationDelayTime);
+    if (const auto* stretcher = FindObject<MedicalStretcherController>()) {
+        transform().SetPosition(Flat(stretcher->m_DoctorPosition->transform().position()));
+    }
+    pointer_.Show(m_ArrowObject, &gameObject());
+    co_await Until(IsStretcherTaken);
+}
+
+Routine TutorialArrowEmergencyPatientRoom::Teach() {
+    const Ref<PlayerTutorial> player = FindObject<PlayerTutorial>();
+    co_await Until([this] { return FindBed(); });
+    co_await Until([player] { return player->IsNavMeshDisable() && IsPatientTreated(); });
+
+    pointer_.Show(m_Selected->m_ArrowObject, &m_Selected->m_EmptyBed->m_AiMovePosition->gameObject());
+    while (player->IsNavMeshDisable()) {
+        for (const ArrowCheckBed& bed : m_ArrowCheckBeds) bed.m_EmptyBed->CanPlayerUseBed(&bed == m_Selected);
+        co_await NextFrame();
+    }
+}
+
+void TutorialArrowEmergencyPatientRoom::PackUp() {
+    if (std::exchange(m_Selected, nullptr)) {
+        for (const ArrowCheckBed& bed : m_ArrowCheckBeds) bed.m_EmptyBed->CanPlayerUseBed(true);
+    }
+    TutorialSubStep::PackUp();
+}
+
+bool TutorialArrowEmergencyPatientRoom::FindBed() {
+    for (const ArrowCheckBed& entry : m_ArrowCheckBeds) {
+        EmptyBed& bed = *entry.m_EmptyBed;
+        if (!bed.gameObject().activeInHierarchy() || bed.m_IsFreeBed || bed.IsAiComing()) continue;
+        bed.CanPlayerUseBed(true);
+        bed.m_IsFreeBed = true;
+        m_Selected = &entry;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace velmora
