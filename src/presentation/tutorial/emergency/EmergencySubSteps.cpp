@@ -1,6 +1,7 @@
 #include "presentation/tutorial/emergency/EmergencySubSteps.h"
 
 #include "engine/Gameplay.h"
+#include "engine/physics/Collider.h"
 #include "patients/beds/EmptyBed.h"
 #include "patients/emergency/MedicalStretcherController.h"
 #include "patients/emergency/firstaid/DiagnozeArea.h"
