@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/AnimationSet.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "patients/agent/SkinType.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"

@@ -21,7 +21,8 @@ void AudioManager::OnFirstFrame() {
 }
 
 bool AudioManager::IsBelowConcurrentLimit(const SoundEffect& effect) const {
-    const auto playing = std::ranges::count_if(audioSources, [&](const Voice& voice) { return voice.IsPlaying(effect); });
+    const auto playing =
+        std::ranges::count_if(audioSources, [&](const Voice& voice) { return voice.IsPlaying(effect); });
     return effect.maxConcurrentSounds == 0 || playing < effect.maxConcurrentSounds;
 }
 

@@ -42,7 +42,8 @@ void UIButtonScaleAnim::OnPointerOver(bool over) {
 
 void UIButtonScaleAnim::ScaleTo(float scale, float seconds) {
     activeTween.Kill();
-    activeTween = tween::Scale(target ? *target : transform(), scale, seconds).SetEase(ease).SetRealTime(ignoreTimeScale);
+    activeTween =
+        tween::Scale(target ? *target : transform(), scale, seconds).SetEase(ease).SetRealTime(ignoreTimeScale);
 }
 
 void UIButtonScaleAnim::RunAnimator(bool run) const {

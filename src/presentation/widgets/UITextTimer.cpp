@@ -42,8 +42,9 @@ std::string Fill(std::string pattern, std::initializer_list<std::pair<std::strin
 
 std::string HoursText(const std::string& pattern, int total) {
     const Span span(total);
-    return Fill(pattern,
-                {{"[H]", TwoDigits(total / kHour)}, {"[M]", TwoDigits(span.minutes)}, {"[S]", TwoDigits(span.seconds)}});
+    return Fill(
+        pattern,
+        {{"[H]", TwoDigits(total / kHour)}, {"[M]", TwoDigits(span.minutes)}, {"[S]", TwoDigits(span.seconds)}});
 }
 
 }  // namespace
