@@ -38,6 +38,7 @@ void DesktopShell::Run() {
 
         const auto now = WallClock::now();
         game_.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        audio_.Follow();
         Draw();
         renderer_.CopyToWindow();
         window_.Present();
@@ -57,6 +58,7 @@ void DesktopShell::Draw(int scale) {
 
 void DesktopShell::RestInBackground() {
     game_.SetPaused(true);
+    audio_.SetPaused(true);
     Draw();
     while (events_.inBackground() && !events_.quitRequested()) {
         // The still picture is shown again, in case the window has been uncovered.
@@ -64,6 +66,7 @@ void DesktopShell::RestInBackground() {
         window_.Present();
         events_.Wait();
     }
+    audio_.SetPaused(false);
     game_.SetPaused(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "desktop/audio/AudioOutput.h"
 #include "desktop/render/Renderer.h"
 #include "desktop/window/Window.h"
 #include "desktop/window/WindowEvents.h"
@@ -25,6 +26,7 @@ private:
     desktop::Window window_;
     desktop::WindowEvents events_{window_};
     desktop::Renderer renderer_;
+    desktop::AudioOutput audio_;
 };
 
 }  // namespace velmora
