@@ -30,8 +30,8 @@ void Define(SoundEffect& effect, const char* name, float volume, const Score& sc
 }
 
 /// One clip for each of `count` scale steps from `firstStep` up.
-void DefineScale(SoundEffect& effect, const char* name, float volume, int firstStep, int count, Score (*write)(int step),
-                 SoundEffect::Mode mode, const MixerGroup& group = Sounds::kWorldGroup) {
+void DefineScale(SoundEffect& effect, const char* name, float volume, int firstStep, int count,
+                 Score (*write)(int step), SoundEffect::Mode mode, const MixerGroup& group = Sounds::kWorldGroup) {
     effect.clips.clear();
     for (int step = firstStep; step < firstStep + count; ++step) effect.clips.push_back(write(step).Clip(name));
     effect.mode = mode;

@@ -29,7 +29,8 @@ struct DestroyContext {
 Voice::Mix MixOf(const AudioSource& source, const Vec3& listener) {
     const AudioMixer& mixer = PerRun<AudioMixer>();
     Voice::Mix mix{source.volume * mixer.GainOf(source.group), source.pitch, mixer.CutoffOf(source.group), {}};
-    if (source.positional) mix.place = {source.transform().position() - listener, source.minDistance, source.maxDistance};
+    if (source.positional)
+        mix.place = {source.transform().position() - listener, source.minDistance, source.maxDistance};
     return mix;
 }
 

@@ -30,7 +30,8 @@ float ShelfGain(float cutoffHertz) {
 SoundBuffer::SoundBuffer(const AudioClip& clip) {
     std::vector<std::int16_t> pcm;
     for (const float sample : clip.render()) {
-        pcm.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * std::numeric_limits<std::int16_t>::max()));
+        pcm.push_back(
+            static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * std::numeric_limits<std::int16_t>::max()));
     }
     alGenBuffers(1, &name_);
     alBufferData(name_, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
