@@ -15,8 +15,7 @@ constexpr float kSlantStretch = 1.22f;
 
 ui::Text& AddLevelStar(Parent parent, Vec2 position, float size) {
     ui::Image& star = AddIcon(parent, "Star", icons::Star(), position, size);
-    return AddHeadline(star, "Level", "", {{0, -0.04f * size}, Vec2(0.5f * size)}, 0.46f * size,
-                       Darker(kOrange, 0.45f));
+    return AddHeadline(star, "Level", "", {{0, -0.04f * size}, Vec2(0.5f * size)}, 0.46f * size, Deeper(kOrange));
 }
 
 }  // namespace

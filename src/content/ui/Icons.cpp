@@ -49,10 +49,22 @@ Model TicketModel() {
     return Model().Add(ticket, {}, {0, 0, 22}).Unlit();
 }
 
+/// Plump enough to carry a number, with blunt tips.
+std::vector<Vec2> PlumpStarOutline(float radius) {
+    std::vector<Vec2> outline;
+    for (int tip = 0; tip < 5; ++tip) {
+        for (const Vec2 polar : {Vec2(-7, 0.93f), Vec2(-3, 0.99f), Vec2(3, 0.99f), Vec2(7, 0.93f), Vec2(36, 0.6f)}) {
+            const float angle = glm::radians(72.0f * static_cast<float>(tip) + polar.x);
+            outline.push_back(radius * polar.y * Vec2(-std::sin(angle), std::cos(angle)));
+        }
+    }
+    return outline;
+}
+
 Model StarModel() {
     return Model()
-        .Polygon(StarOutline(0.5f), Lerp(kStar, kOrange, 0.5f), {}, kToCamera)
-        .Polygon(StarOutline(0.42f), kStar, {0, 0.01f, -0.01f}, kToCamera)
+        .Polygon(PlumpStarOutline(0.5f), Lerp(kStar, kOrange, 0.6f), {}, kToCamera)
+        .Polygon(PlumpStarOutline(0.43f), kStar, {0, 0.015f, -0.01f}, kToCamera)
         .Unlit();
 }
 

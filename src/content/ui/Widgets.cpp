@@ -20,7 +20,8 @@ ui::Image& AddButtonFace(Parent parent, std::string name, const ui::Placement& p
     ui::Image& face = AddPlate(parent, std::move(name), placement, color);
     face.cornerRadius = std::min(22.0f, 0.32f * ShortSide(face));
     face.shading = 0.08f;
-    face.shadow = {{0, -std::min(kButtonDepth, ShortSide(face) / 12)}, 0, Darker(color, 0.38f)};
+    face.shadow = {
+        {0, -std::min(kButtonDepth, ShortSide(face) / 12)}, 0, color == kWhite ? kSteel : Deeper(color, 0.26f)};
     return face;
 }
 
@@ -105,7 +106,7 @@ TextButton AddButton(Parent parent, std::string name, std::string text, const ui
     const float height = face.rect().size().y;
     ui::Text& caption =
         AddHeadline(face, "Text", std::move(text), {{0, 1}, {-0.4f * height, -6}, ui::kCenter, ui::kCenter, {1, 1}},
-                    std::min(32.0f, 0.46f * height), Darker(color, 0.55f));
+                    std::min(32.0f, 0.46f * height), Deeper(color));
     caption.icon = std::move(icon);
     return {face.gameObject(), MakePressable(face), face, caption};
 }
@@ -158,7 +159,7 @@ Popup AddPopup(Parent parent, std::string name, std::string title, Vec2 size, Co
     ui::Image& header = AddPlate(card, "Header", top, accent, kPopupRadius - kRim);
     header.shading = 0.1f;
     ui::Text& heading =
-        AddHeadline(header, "Title", std::move(title), {{0, 1}, {size.x - 120, 48}}, 34, Darker(accent, 0.55f));
+        AddHeadline(header, "Title", std::move(title), {{0, 1}, {size.x - 120, 48}}, 34, Deeper(accent));
     return {root, backdrop, card.gameObject(), heading, AddCloseButton(card)};
 }
 

@@ -17,6 +17,12 @@ namespace velmora::content {
 /// The quiet colour of a row or slot within a white card.
 inline constexpr Color kInset = Color::Hex(0xEAF0F7);
 
+/// A deeper tone of the same hue, for the rim of a button or the edge of the text on it.
+constexpr Color Deeper(Color color, float amount = 0.45f) {
+    const auto deepen = [amount](float channel) { return Lerp(channel, channel * channel, amount) * (1 - amount); };
+    return {deepen(color.r), deepen(color.g), deepen(color.b), color.a};
+}
+
 /// An object, or any widget on it.
 struct Parent {
     Parent(GameObject& given) : object(given) {}

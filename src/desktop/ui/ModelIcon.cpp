@@ -11,11 +11,11 @@ namespace {
 
 constexpr int kOversampling = 2;
 /// As a share of the icon's width. It keeps a white model visible on a white card.
-constexpr float kOutlineWidth = 0.02f;
+constexpr float kOutlineWidth = 0.026f;
 constexpr Vec4 kOutlineColor{0.15f, 0.21f, 0.29f, 1};
 constexpr Vec3 kToLight{-0.42f, 0.74f, -0.52f};
-constexpr float kShadowSide = 0.62f;
-constexpr float kLitSide = 1.08f;
+constexpr float kShadowSide = 0.66f;
+constexpr float kLitSide = 1.14f;
 
 struct Corner {
     Vec3 position;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kShelfStep = 16;
 constexpr int kSmallestPicture = 32;
-constexpr int kLargestPicture = 256;
+constexpr int kLargestPicture = 512;
 
 /// Pictures come in doubling sizes, so that none is shown at less than half its own, where it would sparkle.
 int PictureSize(float pixels) {
