@@ -74,7 +74,8 @@ std::vector<PlacedCharacter> LayOutText(const ui::Text& text, const ui::Area& ar
         scale *= kShrinkStep;
         block = BreakLines(characters, room.x / scale, advance);
     }
-    scale = std::min({scale, room.x / block.size.x, room.y * kLineSpacing / block.size.y});
+    const float inkHeight = block.size.y - (kLineSpacing - 1) * block.lines.back().size;
+    scale = std::min({scale, room.x / block.size.x, room.y / inkHeight});
 
     const float gather = static_cast<float>(text.align) / 2;
     float top = area.center().y + block.size.y * scale / 2;
