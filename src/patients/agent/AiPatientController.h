@@ -110,6 +110,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void Appear();
     void FallIll(MedicineType need, DeseasesType severity);
@@ -126,6 +127,7 @@ private:
     AiControllerStates m_AiControllerStates = AiControllerStates::EnterHospital;
     Ref<Transform> m_Target;
     Ref<Transform> m_leaveHospitalPosition;
+    Ref<Transform> defaultExit_;
     Ref<AiPatientActivitie> m_PatientInteractiveActivitie;
     Ref<AiPatientController> m_ChildController;
     Ref<AiPatientAdditionalActivities> m_AiPatientAdditionalActivities;

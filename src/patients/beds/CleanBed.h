@@ -21,9 +21,8 @@ public:
 private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void OnPhysicsStep() override;
 
-    void TakeUpMop(CleaningBed& bed);
+    void ShowMop(bool shown);
     void PutMopAway();
 
     Ref<CleaningBed> m_CleaningBed;  // The one being mopped.

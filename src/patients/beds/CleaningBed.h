@@ -34,8 +34,8 @@ public:
     void StopCleaning();
     /// Adds to the work done, which is kept when the cleaning is interrupted; true once the bed is clean.
     bool CleanBed(float amount);
-    /// True from the last stroke until the mess is gone.
-    bool IsBedClean() const { return m_BedClean; }
+    /// False from turning dirty until the last stroke.
+    bool IsBedClean() const;
 
     Transform& ReturnAiMovePosition() const { return *m_AiMovePosition; }
     /// A cleaner's claim, which lasts until the bed is clean.
@@ -47,6 +47,7 @@ private:
     void OnCreate() override;
 
     void ResetBedTriggers();
+    void ShowCleaning(bool cleaning);
     void Finish();
 
     Ref<Label> m_Label;

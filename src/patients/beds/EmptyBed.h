@@ -29,7 +29,6 @@ public:
 
     void ActivateRugPlane();
     void DiActivateRugPlane();
-    void ResetRugPlane();
 
     /// Reserves the bed for an incoming patient, or releases it.
     void AiComing(bool coming) { m_IsAiComing = coming; }

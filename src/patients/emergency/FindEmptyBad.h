@@ -9,6 +9,7 @@ class AiPatientActivitie;
 class EmptyBed;
 class Label;
 class MedicalStretcherController;
+class PlayerHints;
 class UIBarTimer;
 
 /// On a stretcher: moves its patient into the free bed at which the player holds it, or says why not.
@@ -35,6 +36,7 @@ private:
     void LeaveBed();
 
     Ref<EmptyBed> bed_;
+    Ref<PlayerHints> m_PlayerHints;
     Ref<Label> m_Label;
     Ref<UIBarTimer> m_DiagnozeTimerBar;
     float time = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
 #include "patients/agent/ActivitiesObjectEnum.h"
 #include "presentation/labels/LabelEnum.h"
 
@@ -54,15 +53,16 @@ public:
     /// Emptied: it shrinks away and returns to its pool.
     void ResetMedicalStretcher();
 
-    /// Draws a pusher onto the handle, and answers that move.
-    Tween Attach(Transform& pusher);
-    /// Rolling, it is an agent on the floor; standing, it is an obstacle.
-    void SetRolling(bool rolling);
+    /// Draws a pusher onto the handle, and sets it free again.
+    void Attach(Transform& pusher);
+    void Detach(Transform* pusher);
 
 private:
     void OnCreate() override;
 
     void Offer(bool offered);
+    /// Rolling, it is an agent on the floor; standing, it is an obstacle.
+    void SetRolling(bool rolling);
     void TurnWheels(const Vec3& direction);
 
     Ref<Transform> m_Doctor;

@@ -27,7 +27,7 @@ public:
 
     /// The disease of a new office patient; the simple list must have an entry.
     MedicineType ReturnSimpleDeasease() const;
-    /// The disease of an ambulance patient, preferably one of `types`; the emergency list must have an entry.
+    /// The disease of an ambulance patient, preferably one of `types`, which must not be empty.
     MedicineType ReturnRandomDiagnozeAreaDesease(const std::vector<MedicineType>& types,
                                                  MedicalStretcherType stretcher) const;
     /// A random one of a room's diseases that may be prescribed, or else its first.

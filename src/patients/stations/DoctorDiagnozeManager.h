@@ -7,9 +7,7 @@
 
 namespace velmora {
 
-class DiagnozeRoomLabel;
 class PacientTreatment;
-class PatientBedManager;
 class Recept;
 
 /// The doctor's office, where a floor's first patients get their prescriptions. A simple case goes on to a
@@ -45,13 +43,13 @@ private:
     bool CanServe() override;
     void OnServiceComplete() override;
 
+    AiPatientController& deskPatient() const;
     Routine ActivateDiagnozeLabel();
     Routine MoveIntoDiagnoze();
     Routine MovePacientIntoBad(Ref<AiPatientController> patient);
     void SendToTreatment(AiPatientController& patient, AiPatientActivitie& spot);
     void ActivateSpawnAfterHealhyPacient(AiPatientController& patient);
 
-    Ref<AiPatientController> m_DiagnozePacient;
     int m_HowMuchSpawnedHardPatient = 0;
     bool m_FirstClient = false;
     bool m_WaitingForFreeBad = false;

@@ -9,6 +9,7 @@
 namespace velmora {
 
 class AiPatientActivitie;
+class AiPatientActivitiesManager;
 class AiPatientController;
 class ClientPayMoney;
 class Label;
@@ -43,9 +44,11 @@ private:
     void OnEnable() override { SpawnCLients(); }
 
     Routine ActivateClients();
+    AiPatientActivitie* FreeSeat() const;
     void ServeFirstInLine();
 
     std::deque<Ref<AiPatientController>> m_AiControllers;
+    Ref<AiPatientActivitiesManager> m_InteractiveActivitiesManager;
     Ref<Label> m_Label;
     Ref<UIBarTimer> m_CostumerServiceTimer;
     RoutineHandle arrivals_;

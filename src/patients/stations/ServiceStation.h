@@ -60,6 +60,7 @@ protected:
     void MarkReady();
     /// Hides a station that Open() brought out. Its object stays on, so that its routines go on.
     void DisableObject();
+    const Transform& labelPoint() const;
     void ShowLabel();
     void HideLabel();
     float elapsed() const { return m_ClientServiceTime; }

@@ -10,9 +10,11 @@
 namespace velmora {
 
 class AiPatientActivitie;
+class AiPatientController;
 class Animator;
 class ClientPayMoney;
 class Label;
+class MedicalStretcherController;
 class Medicine;
 class RugPlane;
 
@@ -60,6 +62,8 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override { m_AddDiagnozeAreaToList.Raise(*this); }
 
+    AiPatientController& patient() const;
+    MedicalStretcherController& stretcher() const;
     void StartFirstAid();
     void UpdateCost(MedicineType type);
     // The events of each first-aid clip.

@@ -15,7 +15,6 @@ class DiagnozeZoneManager : public Component {
 public:
     std::vector<Ref<DiagnozeEmptyArea>> m_DiagnozeListArea;
 
-    bool IsEmptySlot() const { return ReturnActivateEmptyDiagnozeZoneForAmbulance() != nullptr; }
     /// The first slot that can still be promised, of any kind or of the one given; or none.
     DiagnozeEmptyArea* ReturnActivateEmptyDiagnozeZoneForAmbulance(std::optional<MedicalStretcherType> kind = {}) const;
     /// The first vacant slot of that kind, promised or not; or none.
