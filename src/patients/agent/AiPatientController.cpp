@@ -152,7 +152,8 @@ void AiPatientController::SetInteractiveObject(AiPatientActivitie& spot, bool st
     if (start) m_AiControllerStates = AiControllerStates::StartActivitie;
 }
 
-void AiPatientController::SetInteractiveWithChildObject(AiPatientActivitie& spot, AiPatientController& child, bool start) {
+void AiPatientController::SetInteractiveWithChildObject(AiPatientActivitie& spot, AiPatientController& child,
+                                                        bool start) {
     SetInteractiveObject(spot, start);
     m_ChildController = child;
     child.SetTarget(&transform());
@@ -344,7 +345,8 @@ void AiPatientController::ChildFollowParentAfterToilet() {
 }
 
 void AiPatientController::ActivateChildObject(MedicineType blanket) {
-    if (m_ActivateChildeObject) m_ActivateChildeObject->ActivateBornChildObject(blanket, m_PacientSkinChange->ReturnSkinType());
+    if (m_ActivateChildeObject)
+        m_ActivateChildeObject->ActivateBornChildObject(blanket, m_PacientSkinChange->ReturnSkinType());
 }
 
 }  // namespace velmora

@@ -16,7 +16,8 @@ constexpr int kCallsPerEffect = 4;
 void PatientAnimationEvents::OnCreate() {
     AiPatientController& patient = *m_AiPAtientController;
     Animator& clips = *patient.m_Animator;
-    clips.Bind("StartAnotherActivitieAnimationEvent", patient, &AiPatientController::LeaveOrStartAnotherActivitieAnimator);
+    clips.Bind("StartAnotherActivitieAnimationEvent", patient,
+               &AiPatientController::LeaveOrStartAnotherActivitieAnimator);
     clips.Bind("LeaveHostipalAnimationEvent", patient, [&patient] {
         patient.ActivateSmile();
         patient.LeaveHospital();

@@ -30,7 +30,8 @@ void Toilet::SetUsableObjectIndex() {
 }
 
 void Toilet::IncreaseUsingCount() {
-    AiPatientActivitie* beside = m_ToiletParentActivitie ? m_ToiletParentActivitie->m_ParentToiletActivitie.get() : nullptr;
+    AiPatientActivitie* beside =
+        m_ToiletParentActivitie ? m_ToiletParentActivitie->m_ParentToiletActivitie.get() : nullptr;
     if (AiPatientController* parent = beside ? beside->occupant() : nullptr) {
         m_ClientPayMoney->ClientPay(1, kFee, m_ParentMoneyPayPosition);
         beside->EnvironmentUsingFinish();

@@ -12,7 +12,8 @@ constexpr float kLookAgainSeconds = 0.1f;
 }  // namespace
 
 Routine FindMedicalStretcher::OfferOnceThereIsASlot() {
-    while (!(m_MedicalStretcherController = FindObject<MedicalStretcherController>())) co_await Seconds(kLookAgainSeconds);
+    while (!(m_MedicalStretcherController = FindObject<MedicalStretcherController>()))
+        co_await Seconds(kLookAgainSeconds);
     m_MedicalStretcherController->DisablePickUpPosition();
     while (!FindObject<DiagnozeEmptyArea>()) co_await Seconds(kLookAgainSeconds);
     m_MedicalStretcherController->ActivatePickUpPosition();

@@ -66,7 +66,8 @@ std::size_t DoctorDiagnozeManager::ReturnSpawnPatientCount() const {
 
 PatientType DoctorDiagnozeManager::ReturnDeseasesType() {
     const MedicineType need = MedicineManager::Instance()->ReturnSimpleDeasease();
-    const bool hard = need == MedicineType::Syrup && m_HowMuchSpawnedHardPatient != HardQuota() && Random::Value() <= kHardShare;
+    const bool hard =
+        need == MedicineType::Syrup && m_HowMuchSpawnedHardPatient != HardQuota() && Random::Value() <= kHardShare;
     if (hard) ++m_HowMuchSpawnedHardPatient;
     return {need, hard ? DeseasesType::Hard : DeseasesType::Simple};
 }

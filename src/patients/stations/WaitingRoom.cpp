@@ -48,7 +48,8 @@ Transform& WaitingRoom::Exit() const {
     return ElevatorOutInPositions::Instance()->ReturnOutMovePosition();
 }
 
-AiPatientController& WaitingRoom::SendPatient(const Transform& from, AiPatientActivitie& spot, PatientType disease) const {
+AiPatientController& WaitingRoom::SendPatient(const Transform& from, AiPatientActivitie& spot,
+                                              PatientType disease) const {
     AiPatientController& patient = AiPatientCharacterSpawner::Instance()->SpawnAiCharacter();
     patient.OnActivateObject(from, Exit());
     patient.OnDeseaseActivateCharacter(disease.m_MedicineType, disease.m_DeseasesType);
@@ -57,7 +58,8 @@ AiPatientController& WaitingRoom::SendPatient(const Transform& from, AiPatientAc
 }
 
 void WaitingRoom::RemoveFromList(const AiPatientController& patient) {
-    std::erase_if(m_SpawnedPatientList, [&](const PacientList& visit) { return visit.m_AiPatientController.get() == &patient; });
+    std::erase_if(m_SpawnedPatientList,
+                  [&](const PacientList& visit) { return visit.m_AiPatientController.get() == &patient; });
 }
 
 }  // namespace velmora

@@ -52,7 +52,7 @@ void Ambulance::Drive() {
 bool Ambulance::IsBlocked() const {
     const bool far = m_SplineFollower->percent() >= m_AmbulanceBiggerDistanceCheckPosition;
     const float radius = far ? kLongCheckRadius : m_CheckAmbulanceRadius;
-    return std::ranges::any_of(OverlapSphere(m_PositionCheckAmbulance->position(), radius, m_WhoCheck),
+    return std::ranges::any_of(Physics::OverlapSphere(m_PositionCheckAmbulance->position(), radius, m_WhoCheck),
                                [this](const Collider* other) { return &other->gameObject() != &gameObject(); });
 }
 
@@ -73,7 +73,8 @@ void Ambulance::ActivateSpawnCostumer() {
     stretcher.gameObject().SetActive(true);
     unloading_ = stretcher.GetComponent<MedicalStretcherController>();
 
-    const MedicineType need = MedicineManager::Instance()->ReturnRandomDiagnozeAreaDesease(ReturnNeededMedicineList(kind), kind);
+    const MedicineType need =
+        MedicineManager::Instance()->ReturnRandomDiagnozeAreaDesease(ReturnNeededMedicineList(kind), kind);
     AiPatientController& patient = AiPatientCharacterSpawner::Instance()->SpawnAiCharacter();
     patient.OnDeseaseActivateCharacter(need, DeseasesType::Hard);
     stretcher.EnvironmentUsingStarts(patient);

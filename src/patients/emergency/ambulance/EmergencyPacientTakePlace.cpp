@@ -10,7 +10,7 @@ void EmergencyPacientTakePlace::ActivateAmbulanceStopCollider() {
 
 void EmergencyPacientTakePlace::OnUpdate() {
     if (!m_AmbulanceStopCollider->activeSelf()) return;
-    if (OverlapBox(transform().position(), m_CheckDistance / 2.0f, kNoRotation, m_layerMask).empty()) {
+    if (Physics::OverlapBox(transform().position(), m_CheckDistance / 2.0f, kNoRotation, m_layerMask).empty()) {
         m_AmbulanceStopCollider->SetActive(false);
     }
 }

@@ -16,7 +16,8 @@ constexpr float kParkSeconds = 1;
 
 void DiagnozeEmptyArea::ActivateDiagnozeZone(AiPatientActivitie& stretcher) {
     gameObject().SetActive(false);
-    if (std::exchange(m_IsEmptyZone, false)) Ref(FindObject<DiagnozeZoneManager>())->ReleasePromise(m_MedicalStretcherType);
+    if (std::exchange(m_IsEmptyZone, false))
+        Ref(FindObject<DiagnozeZoneManager>())->ReleasePromise(m_MedicalStretcherType);
     Ref(stretcher.GetComponent<HealthStage>())->ParkOn(*this);
     PopOut(*m_MedicalStretcherIcon);
 

@@ -9,7 +9,8 @@
 namespace velmora {
 
 void DiagnozeZoneDoctorManager::OnEnable() {
-    Listen(DiagnozeArea::m_AddDiagnozeAreaToList, [this](DiagnozeArea& area) { m_DiagnozeAreaList.emplace_back(area); });
+    Listen(DiagnozeArea::m_AddDiagnozeAreaToList,
+           [this](DiagnozeArea& area) { m_DiagnozeAreaList.emplace_back(area); });
     Listen(MedicinePickUpPositionDiagnozeZone::m_AddToListMedicinePickUpPosition,
            [this](MedicinePickUpPosition& point) { m_MedicinePickUpPositions.emplace_back(point); });
     Listen(TrashDiagnozeZone::m_AddTrashBoxToList, [this](Trash& bin) { m_TrashBox = bin; });

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-DiagnozeEmptyArea* DiagnozeZoneManager::ReturnActivateEmptyDiagnozeZoneForAmbulance(std::optional<MedicalStretcherType> kind) const {
+DiagnozeEmptyArea* DiagnozeZoneManager::ReturnActivateEmptyDiagnozeZoneForAmbulance(
+    std::optional<MedicalStretcherType> kind) const {
     for (DiagnozeEmptyArea* slot : m_DiagnozeListArea) {
         if (slot->ReturnIsEmptyZone() && (!kind || slot->m_MedicalStretcherType == *kind)) return slot;
     }
