@@ -53,14 +53,14 @@ Vec3 RestingLift(MedicineType kind) {
 }
 
 Medicine& BuildItem(GameObject& root, MedicineType kind) {
-    const ItemSpec& spec = RequireItem(kind);
+    const ItemSpec& row = RequireItem(kind);
     AddModel(root, "Model", ItemModel(kind));
     auto& item = root.AddComponent<Medicine>();
     item.m_MedicineType = kind;
-    item.m_ObjectType = spec.type;
-    item.SlotSpaceRequirement = spec.slots;
+    item.m_ObjectType = row.type;
+    item.SlotSpaceRequirement = row.slots;
     item.m_High = HeightOf(kind);
-    if (spec.extras) spec.extras(root);
+    if (row.extras) row.extras(root);
     return item;
 }
 
