@@ -1,9 +1,12 @@
 #include "content/Scenes.h"
 
+#include "content/floor/GroundFloor.h"
 #include "engine/core/Scenes.h"
 
 namespace velmora::content {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scenes::Register("1_Floor", BuildGroundFloor);
+}
 
 }  // namespace velmora::content
