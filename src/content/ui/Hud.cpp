@@ -52,8 +52,8 @@ void AddOptions(GameObject& canvas, GameObject& hud) {
     panel.m_VersionLabel = AddText(popup.card, "Version", "", {{0, 22}, {300, 30}, ui::kBottom}, 18, kSlate);
     popup.close.onClick.Subscribe(panel, &OptionPanel::DiActivatePanel);
 
-    ui::Button& open = AddIconButton(hud, "OptionsButton", ui::Sprite(ui::Shape::Gear, kSlate),
-                                     {{-52, -52}, {72, 72}, ui::kTopRight});
+    ui::Button& open =
+        AddIconButton(hud, "OptionsButton", ui::Sprite(ui::Shape::Gear, kSlate), {{-52, -52}, {72, 72}, ui::kTopRight});
     open.onClick.Subscribe(panel, &OptionPanel::ActivatePanel);
 }
 

@@ -63,8 +63,10 @@ private:
     void OnUpdate() override;
 
     void Land();
+    void EndFlight();
     void Restack();
-    Vec3 OffsetOf(const Medicine& item) const;
+    /// How high the item at `index` rests, were `item` there.
+    float OffsetAt(std::size_t index, const Medicine& item) const;
     void Animate(const AnimationSet& set);
     void ActivateSpetcialUpgrade(const SpetcialUpgrade& boost);
     void DisableSpetcialUpgrade(const SpetcialUpgrade& boost);
@@ -72,6 +74,7 @@ private:
     std::vector<Ref<Medicine>> m_MedicineList;
     /// The item flying in.
     Ref<Medicine> m_Medicine;
+    Vec3 medicineLocalPos = kZero;
     float medicineAnimTime = 0;
     bool isEnableMedicineInList = true;
 
