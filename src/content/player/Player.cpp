@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "production/Tags.h"
+#include "production/items/MedicineHolder.h"
 #include "production/player/CameraHolder.h"
 #include "production/player/Mover.h"
 #include "production/player/PlayerController.h"
@@ -50,13 +51,21 @@ Fixture Player() {
         mover.m_NavMeshAgent = agent;
         mover.m_Animator = character.animator;
 
+        auto& stack = player.AddChild("MedicineHolder", kCarryPoint).AddComponent<MedicineHolder>();
+        stack.m_IsPlayer = true;
+        stack.m_Animator = character.animator;
+        stack.m_DefaultAnimator = Animations({});
+        stack.m_CarryMedicineAnimator = Animations({.arms = Arms::Carry});
+        stack.m_RootObject = player;
+
         auto& controller = player.AddComponent<PlayerController>();
+        controller.m_MedicineHolder = stack;
         controller.m_Mover = mover;
         controller.m_NavMeshAgent = agent;
         controller.m_Animator = character.animator;
         controller.m_MeshObject = character.body;
-        controller.m_DefaultAnim = Animations({});
-        controller.m_MedicineHoldAnim = Animations({.arms = Arms::Carry});
+        controller.m_DefaultAnim = stack.m_DefaultAnimator;
+        controller.m_MedicineHoldAnim = stack.m_CarryMedicineAnimator;
         controller.m_PuchMedicalStretcherAnim = Animations({.arms = Arms::Push});
         controller.m_CameraHolder = AddCameraRig(site.floor.root(), player.position());
         character.animator.SetOverrides(controller.m_DefaultAnim);
