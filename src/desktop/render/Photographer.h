@@ -27,6 +27,9 @@ public:
     /// Draws the screen at the game's own quality level and waits for the driver, as a measure of a frame's cost.
     DrawStats DrawFrame();
 
+    /// What the game may know of the graphics it is drawn with here.
+    void DescribeDevice(Device& device) const { context_.DescribeDevice(device); }
+
 private:
     Picture Take(const Camera* camera);
 

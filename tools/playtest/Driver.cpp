@@ -1,0 +1,181 @@
+#include "playtest/Driver.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Device.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/input/Screen.h"
+#include "playtest/Buttons.h"
+#include "playtest/Failure.h"
+#include "playtest/GameFacts.h"
+#include "playtest/SceneReading.h"
+#include "playtest/Walk.h"
+
+namespace velmora::playtest {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+/// The loading scene may wait for consent, configuration and the store before it opens a floor.
+constexpr double kLongestLoad = 120;
+constexpr desktop::Framing kFromAbove{.pitch = 90, .yaw = 0, .size = 1200};
+
+/// A floor is on when a scene is, and it is not the loading scene: the first registered, unless it is alone.
+bool IsFloorActive() {
+    const std::string& active = Scenes::activeName();
+    const std::vector<std::string> names = Scenes::names();
+    return !active.empty() && (names.size() == 1 || active != names.front());
+}
+
+double MillisecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+GameObject* ActiveSceneRoot() {
+    for (GameObject* root : World::Get().roots()) {
+        if (root->name() == Scenes::activeName()) return root;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options, std::ostream& out) : game_(options.game), out_(out) {
+    photographer_.DescribeDevice(Device::Get());
+    Screen::SetSize(options.screen.x, options.screen.y);
+    if (options.stage) Scenes::Register(options.stage->name, options.stage->build);
+    if (Scenes::names().empty()) throw std::runtime_error("the game has no scenes to play");
+    game_.Start();
+    if (options.stage && Scenes::activeName() != options.stage->name) Scenes::LoadNow(options.stage->name);
+}
+
+Ending Driver::Play(const std::vector<Command>& script) {
+    WaitForFloor();
+    for (const Command& command : script) {
+        if (command.verb == Verb::Kill) {
+            out_.flush();
+            return Ending::Killed;
+        }
+        try {
+            Run(command);
+        } catch (const std::exception& error) {
+            hand_.LetGo();
+            throw CommandFailed(fmt::format("line {} ({}): {}", command.line, command.text, error.what()));
+        }
+    }
+    return Ending::Played;
+}
+
+void Driver::Frame() {
+    game_.Step(kFrameSeconds);
+    steps_.Observe(StepsDone(), Time::now());
+}
+
+void Driver::Pass(double seconds) {
+    for (auto frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+}
+
+void Driver::WaitForFloor() {
+    for (auto frames = std::lround(kLongestLoad / kFrameSeconds); !IsFloorActive(); --frames) {
+        if (frames == 0) {
+            throw CommandFailed(fmt::format("waited {} s for a floor to open; the active scene is still '{}'",
+                                            kLongestLoad, Scenes::activeName()));
+        }
+        Frame();
+    }
+}
+
+void Driver::Run(const Command& command) {
+    switch (command.verb) {
+        case Verb::Wait:
+            return Pass(command.Number(0));
+        case Verb::Stick:
+            return Stick({command.Number(0), command.Number(1)}, command.Number(2));
+        case Verb::Goto:
+            return Goto(command.arguments.at(0));
+        case Verb::Tap:
+            return Tap(command.arguments.at(0));
+        case Verb::Shot:
+            return Shot(command.arguments.at(0), command.Optional(1));
+        case Verb::Overview:
+            return Overview(command.arguments.at(0));
+        case Verb::Bench:
+            return Bench(static_cast<int>(command.Number(0)));
+        case Verb::Report:
+            return PrintLine(ReportLine(steps_));
+        case Verb::Kill:
+            break;
+    }
+}
+
+void Driver::Stick(Vec2 stick, double seconds) {
+    for (auto frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) {
+        hand_.Steer(stick);
+        Frame();
+    }
+    LetGo();
+}
+
+void Driver::Goto(const std::string& name) {
+    Walk walk(name);
+    while (const std::optional<Vec2> stick = walk.Next()) {
+        hand_.Steer(*stick);
+        Frame();
+    }
+    LetGo();
+}
+
+void Driver::Tap(const std::string& name) {
+    hand_.PressAt(ButtonToTap(name).point);
+    Frame();
+    LetGo();
+}
+
+void Driver::Shot(const std::string& file, const std::string& name) {
+    if (name.empty()) return photographer_.WholeScreen().SavePng(file);
+    const GameObject* player = PlayerBody();
+    const GameObject* subject = NearestInWorld(name, player ? player->position() : kZero, nullptr);
+    if (!subject)
+        throw CommandFailed(fmt::format("there is no active object named '{}' or with such a component", name));
+    photographer_.ScreenCenteredOn(subject->position()).SavePng(file);
+}
+
+void Driver::Overview(const std::string& file) {
+    const GameObject* floor = ActiveSceneRoot();
+    if (!floor) throw CommandFailed("the active scene has no root to picture");
+    Animator::PoseForDrawing([](const Vec3&) { return true; });
+    photographer_.Framed(VisibleBounds(*floor), kFromAbove).SavePng(file);
+}
+
+void Driver::Bench(int frames) {
+    BenchResult result;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = WallClock::now();
+        Frame();
+        result.logicMs.push_back(MillisecondsSince(start));
+        const auto drawStart = WallClock::now();
+        const desktop::DrawStats drawn = photographer_.DrawFrame();
+        result.drawMs.push_back(MillisecondsSince(drawStart));
+        result.triangles = std::max(result.triangles, drawn.triangles);
+        result.drawCalls = std::max(result.drawCalls, drawn.drawCalls);
+    }
+    PrintLine(BenchLine(result));
+}
+
+void Driver::LetGo() {
+    // The game reads the lift in a frame of its own, so that the next command finds the hand off the screen.
+    hand_.LetGo();
+    Frame();
+}
+
+void Driver::PrintLine(const std::string& line) {
+    out_ << line << std::endl;
+}
+
+}  // namespace velmora::playtest
