@@ -139,6 +139,10 @@ struct TessarkConfig {
     void ForEachField(Visit&& visit) {
         VisitFields(*this, visit);
     }
+    template <class Visit>
+    void ForEachField(Visit&& visit) const {
+        VisitFields(*this, visit);
+    }
 
 private:
     template <class Self, class Visit>
@@ -243,7 +247,7 @@ private:
     }
 };
 
-/// The tunables in force.
+/// The tunables in force: the defaults until the publisher has applied a configuration document.
 const TessarkConfig& Tunables();
 
 }  // namespace velmora

@@ -26,9 +26,6 @@ public:
     void DisableProcessingLayer();
     void EnableTutorialMeniu();
     void DisableTutorialMeniu();
-
-private:
-    void OnEnable() override;
 };
 
 }  // namespace velmora

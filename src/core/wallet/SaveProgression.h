@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/saving/ISaveable.h"
 #include "engine/core/Component.h"
 
@@ -15,8 +17,13 @@ class UIManager;
 ///     Add...InstantSave  a reward: the real value rises and is saved; the caller then sends icons
 ///     Add...Text         a reward's icon has landed: the shown value rises
 ///     Update...Text      the shown value catches up
+///
+/// Sums saturate at the limits of int rather than wrap.
 class SaveProgression : public Component, public ISaveable {
 public:
+    /// The identifier of the wallet's SaveableEntity on every floor: all floors share one wallet.
+    static constexpr const char* kSaveIdentifier = "Wallet";
+
     /// Raised when cash has come in.
     static inline Event<> m_DrawPurcharePath;
 
@@ -64,8 +71,11 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override { Save(); }
 
+    /// Sets the shown value and hands it to the HUD.
     void Show(Balance& balance, int value);
-    void Change(Balance& balance, int amount);
+    /// Moves both values by the same amount, so that icons still in flight keep their share of the gap.
+    void Change(Balance& balance, std::int64_t amount);
+    /// The real value only, saved at once; the shown value follows as the reward's icons land.
     void Reward(Balance& balance, int amount);
 
     static Balance Cash();
