@@ -51,7 +51,8 @@ void Animator::SetOverrides(AnimationSet overrides) {
     // What the old clip promised still fires, once; of the new clip's own events, those not yet passed join in.
     for (const auto& [time, event] : clip->cues()) {
         const float at = time / clip->length();
-        if (at < current_.progress || current_.clip->Fires(event)) continue;
+        const bool promised = std::ranges::find(pending_, event, &AnimationClip::Cue::event) != pending_.end();
+        if (at < current_.progress || current_.clip->Fires(event) || promised) continue;
         pending_.insert(std::ranges::upper_bound(pending_, at, {}, &AnimationClip::Cue::time), {at, event});
     }
     FadeFromCurrent(kSwapFadeSeconds);

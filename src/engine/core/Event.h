@@ -36,7 +36,10 @@ public:
     }
 
     void Raise(Args... args) {
-        listeners_.ForEach([&](const ListenerPtr& listener) { Guarded([&] { listener->call(args...); }); });
+        listeners_.ForEach([&](const ListenerPtr& listener) {
+            // A subscription for a span that outlasts its owner still ends with the owner.
+            if (listener->owner) Guarded([&] { listener->call(args...); });
+        });
     }
 
     bool HasListeners() const { return !listeners_.empty(); }

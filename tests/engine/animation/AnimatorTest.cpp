@@ -66,6 +66,17 @@ TEST_F(AnimatorTest, AnOverrideSwapNeitherLosesNorRepeatsEvents) {
     EXPECT_EQ(Seen(), (Trace{"begin", "middle", "extra", "last instant"}));
 }
 
+TEST_F(AnimatorTest, SwappingAnOverrideSetAndBackRepeatsNoEvent) {
+    animator.SetFloat("Speed", 0.1f);
+    animator.SetTrigger("Start");
+    Play(0.25);
+    const ClipPtr other = AnimationClip("Other", 0.2f).Fire(0.18f, "extra").Share();
+    animator.SetOverrides(MakeAnimationSet({{"Work", other}}));
+    animator.SetOverrides({});
+    Play(3);
+    EXPECT_EQ(Seen(), (Trace{"begin", "middle", "extra", "last instant"}));
+}
+
 TEST_F(AnimatorTest, GoingOffInsideAnEventStartsAfresh) {
     animator.Bind("middle", object, [&] { object.SetActive(false); });
     animator.SetTrigger("Start");

@@ -144,6 +144,15 @@ TEST_F(ObjectsTest, ListenersMayChangeAnEventWhileItIsRaisedAndEndWithTheirOwner
         event.Subscribe(brief, Note("brief"));
     }
     EXPECT_FALSE(event.HasListeners());
+
+    Object lasting;
+    {
+        Object owner;
+        event.SubscribeWhile(lasting.life(), owner, Note("outlived its owner"));
+    }
+    Seen();
+    event.Raise(0);
+    EXPECT_EQ(Seen(), Trace{});
 }
 
 }  // namespace
