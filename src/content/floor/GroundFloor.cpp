@@ -7,6 +7,10 @@
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/ui/Hud.h"
+#include "core/UIManager.h"
+#include "core/saving/SaveableEntity.h"
+#include "core/saving/SavingWrapper.h"
+#include "core/wallet/SaveProgression.h"
 
 namespace velmora::content {
 namespace {
@@ -134,7 +138,11 @@ const BuildingPlan& Plan() {
 
 void BuildGroundFloor(GameObject& root) {
     AddAudio(root);
-    AddHud(root);
+    GameObject& hud = AddHud(root);
+    root.AddChild("SavingWrapper").AddComponent<SavingWrapper>();
+    GameObject& wallet = root.AddChild("Wallet");
+    wallet.AddComponent<SaveableEntity>(SaveProgression::kSaveIdentifier);
+    wallet.AddComponent<SaveProgression>().m_UiManager = hud.GetComponent<UIManager>();
     Floor floor(root, kNumber);
     AddBuilding(root, Plan(), 0, [](const std::string& key) -> EventList& {
         throw std::invalid_argument("Nothing on the ground floor is locked by " + key);

@@ -1,7 +1,10 @@
 #include "content/ui/Hud.h"
 
+#include "content/ui/Icons.h"
 #include "content/ui/Widgets.h"
+#include "core/UIManager.h"
 #include "presentation/settings/OptionPanel.h"
+#include "presentation/widgets/LevelProgressionBar.h"
 
 namespace velmora::content {
 namespace {
@@ -13,6 +16,14 @@ constexpr float kKnob = 84;
 constexpr Vec2 kOptionsSize{400, 420};
 constexpr Vec2 kSwitchSize{300, 76};
 constexpr float kSwitchSpacing = 90;
+
+constexpr float kMargin = 14;
+constexpr Vec2 kCounterSize{150, 54};
+constexpr float kCounterIcon = 46;
+constexpr Vec2 kLevelBarSize{170, 30};
+constexpr float kOptionsButton = 64;
+/// Under the cash counter.
+constexpr float kOptionsBelow = -kMargin - kCounterSize.y - 12 - kOptionsButton / 2;
 
 void AddJoystick(GameObject& canvas) {
     GameObject& root = ui::AddRect(canvas, "Joystick", ui::Stretched());
@@ -36,6 +47,59 @@ ui::Image& AddSwitch(GameObject& card, const std::string& name, ui::Sprite pictu
     return toggle.face;
 }
 
+struct Counter {
+    GameObject& group;
+    ui::Text& text;
+};
+
+/// A white pill with the currency's icon standing out of its left end, and its amount.
+Counter AddCounter(GameObject& parent, std::string name, ui::Sprite icon, const ui::Placement& placement) {
+    ui::Image& pill = AddPill(parent, std::move(name), placement, palette::kWhite);
+    pill.shadow = {{0, -3}, 6, {0, 0, 0, 0.18f}};
+    AddIcon(pill, "Icon", std::move(icon), {kCounterIcon / 2 - 6, 0}, kCounterIcon, ui::kLeftEdge);
+    ui::Text& amount = AddText(pill, "Amount", "0", {{12, 0}, {kCounterSize.x - kCounterIcon - 16, 40}}, 28);
+    return {pill.gameObject(), amount};
+}
+
+/// The stars towards the next level: a bar with the level's number on a star at its left.
+void AddLevelBar(GameObject& parent) {
+    GameObject& root = ui::AddRect(parent, "LevelBar", {{0, -kMargin - kCounterSize.y / 2}, kLevelBarSize, ui::kTop});
+    ui::Image& fill = AddBar(root, "Bar", {{}, kLevelBarSize}, kStar);
+    ui::Text& stars = AddHeadline(*fill.gameObject().parent(), "Stars", "", {{12, 0}, {120, 28}}, 20);
+    ui::Image& star = AddIcon(root, "Star", icons::Star(), {-kLevelBarSize.x / 2, 0}, 52);
+    ui::Text& level = AddHeadline(star, "Level", "1", {{0, -1}, {40, 30}}, 22);
+    auto& bar = root.AddComponent<LevelProgressionBar>();
+    bar.m_Slider = fill;
+    bar.m_StarCountText = stars;
+    bar.m_LevelText = level;
+    bar.m_StarObject = star.transform();
+}
+
+/// The counters along the top, with the level bar between them, and the overlay that covers a store purchase.
+void AddCounters(GameObject& canvas, GameObject& bars) {
+    const Vec2 corner{kMargin + kCounterSize.x / 2, -kMargin - kCounterSize.y / 2};
+    Counter cash = AddCounter(bars, "Cash", icons::Cash(), {corner, kCounterSize, ui::kTopLeft});
+    Counter gems = AddCounter(bars, "Gems", icons::Gem(), {{-corner.x, corner.y}, kCounterSize, ui::kTopRight});
+    Counter tickets = AddCounter(bars, "Tickets", icons::Ticket(),
+                                 {{-corner.x, corner.y - kCounterSize.y - 10}, kCounterSize, ui::kTopRight});
+    AddLevelBar(bars);
+
+    GameObject& processing = ui::AddRect(canvas, "Processing", ui::Stretched());
+    AddBackdrop(processing);
+    AddHeadline(processing, "Text", "Processing...", {{}, {400, 60}}, 34);
+    processing.SetActive(false);
+
+    auto& manager = canvas.AddComponent<UIManager>();
+    manager.m_MoneyText = cash.text;
+    manager.m_GemText = gems.text;
+    manager.m_TicketText = tickets.text;
+    manager.m_GemHolder = gems.group;
+    manager.m_TicketHolder = tickets.group;
+    manager.m_ProcessingObject = processing;
+    gems.group.SetActive(false);
+    tickets.group.SetActive(false);
+}
+
 void AddOptions(GameObject& canvas, GameObject& hud) {
     Popup popup = AddPopup(canvas, "Options", "Settings", kOptionsSize);
     auto& panel = popup.root.AddComponent<OptionPanel>();
@@ -53,7 +117,8 @@ void AddOptions(GameObject& canvas, GameObject& hud) {
     popup.close.onClick.Subscribe(panel, &OptionPanel::DiActivatePanel);
 
     ui::Button& open =
-        AddIconButton(hud, "OptionsButton", ui::Sprite(ui::Shape::Gear, kSlate), {{-52, -52}, {72, 72}, ui::kTopRight});
+        AddIconButton(hud, "OptionsButton", ui::Sprite(ui::Shape::Gear, kSlate),
+                      {{kMargin + kOptionsButton / 2, kOptionsBelow}, Vec2{kOptionsButton}, ui::kTopLeft});
     open.onClick.Subscribe(panel, &OptionPanel::ActivatePanel);
 }
 
@@ -63,6 +128,7 @@ GameObject& AddHud(GameObject& scene) {
     GameObject& canvas = ui::AddCanvas(scene, "HUD", ui::Canvas::Mode::Screen).gameObject();
     AddJoystick(canvas);
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
+    AddCounters(canvas, bars);
     AddOptions(canvas, bars);
     return canvas;
 }
