@@ -226,7 +226,8 @@ TEST_F(PlayerLevelTest, AStoredPlaceOutsideTheTableIsClampedAndABadRecordKeepsTh
     };
     for (const auto& [values, place, level, warned, failed] : cases) {
         const Floor floor = AddFloor({{10, 20}, {40}}, 1);
-        Store().SetString(PlayerLevelManager::kSaveIdentifier, fmt::format(R"({{"PlayerLevelManager":{{{}}}}})", values));
+        Store().SetString(PlayerLevelManager::kSaveIdentifier,
+                          fmt::format(R"({{"PlayerLevelManager":{{{}}}}})", values));
         const int errors = Log::errorCount();
         warnings = 0;
         floor.level.Load();

@@ -44,7 +44,8 @@ void PlayerLevelManager::IncreasePlayerExp() {
     if (!need) return;  // The table is complete: the level stays and the bar stays empty.
     ++m_ProgressBarExp;
     if (m_ProgressBarExp < *need) {
-        if (PlayerLevelProgressionBar* bar = m_PlayerLevelProgressionBar) bar->SetProgressionBar(m_ProgressBarExp, *need);
+        if (PlayerLevelProgressionBar* bar = m_PlayerLevelProgressionBar)
+            bar->SetProgressionBar(m_ProgressBarExp, *need);
         return;
     }
     MoveOn();
@@ -61,9 +62,9 @@ int PlayerLevelManager::ReturnExp() const {
     for (const ExpPerLevel& run : m_ExpPerLevelList) {
         table = std::accumulate(run.m_ExpPerLevelList.begin(), run.m_ExpPerLevelList.end(), table);
     }
-    const std::int64_t earned = std::int64_t{StepRewards::kExperience} * GameManager::Instance()->m_HowMuchObjectUnlocked -
-                                StepRewards::kExperience;
-    return static_cast<int>(std::min(table, earned));
+    // The object count starts at 1, before the first purchase.
+    const std::int64_t purchases = std::int64_t{GameManager::Instance()->m_HowMuchObjectUnlocked} - 1;
+    return static_cast<int>(std::min(table, purchases * StepRewards::kExperience));
 }
 
 int PlayerLevelManager::ReturnLevel(int _Exp) {
