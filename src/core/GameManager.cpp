@@ -8,4 +8,15 @@ std::string GameManager::GetVersionString() {
     return "v" + Orvelin::appVersion() + " (" + GetBuildNumber() + ")";
 }
 
+// The start-up and the saved record are still to come; until then the game state only answers what it holds.
+void GameManager::OnCreate() {}
+void GameManager::OnEnable() {}
+void GameManager::OnFirstFrame() {}
+
+SaveState GameManager::CaptureState() const {
+    return {};
+}
+
+void GameManager::RestoreState(const SaveState& /*state*/) {}
+
 }  // namespace velmora
