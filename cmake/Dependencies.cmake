@@ -10,6 +10,9 @@ find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+# Where there is no sound server OpenAL plays through ALSA, whose messages the sound output quietens.
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+target_link_libraries(PkgConfig::OPENAL INTERFACE PkgConfig::ALSA)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # Its only option, -D_REENTRANT, is obsolete and would make the precompiled header unusable.
 set_property(TARGET PkgConfig::SDL2 PROPERTY INTERFACE_COMPILE_OPTIONS)

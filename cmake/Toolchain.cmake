@@ -13,6 +13,11 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 # g++ 12 reports impossible overlaps inside std::string's own concatenation (its bug 105329).
 add_compile_options(-Wno-restrict)
+# It also reports reads and copies past a std::string's own buffer when a move of one is inlined into a container;
+# the sanitizer build checks the real bounds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overread)
+endif()
 add_compile_definitions(VELMORA_VERSION="${PROJECT_VERSION}")
 
 option(VELMORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

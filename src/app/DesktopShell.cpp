@@ -33,7 +33,12 @@ void DesktopShell::Run() {
     for (auto lastFrame = WallClock::now(); !events_.quitRequested();) {
         std::this_thread::sleep_until(lastFrame + kShortestFrame);
         events_.Poll();
-        if (events_.inBackground()) RestInBackground();
+        if (events_.inBackground()) {
+            RestInBackground();
+            // Time stops in the background: the first frame back is an ordinary one, not the whole absence.
+            lastFrame = WallClock::now();
+            continue;
+        }
         FollowWindowSize();
 
         const auto now = WallClock::now();
@@ -66,6 +71,8 @@ void DesktopShell::RestInBackground() {
         window_.Present();
         events_.Wait();
     }
+    // A game quit from the background is not woken first.
+    if (events_.quitRequested()) return;
     audio_.SetPaused(false);
     game_.SetPaused(false);
 }

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "velmora: " << error.what() << " (see velmora --help)\n";
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "velmora: " << error.what() << '\n';
         return EXIT_FAILURE;

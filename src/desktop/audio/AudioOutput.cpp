@@ -4,7 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "desktop/audio/Voice.h"
@@ -26,6 +28,16 @@ struct DestroyContext {
     }
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA and OpenAL would each fill standard error with their failed attempts to open one; the
+/// game says once, in its log, that it plays silently. A log level the player has chosen is kept.
+void QuietenSoundLibraries() {
+    constexpr int kKeepExisting = 0;
+    setenv("ALSOFT_LOGLEVEL", "0", kKeepExisting);
+    snd_lib_error_set_handler(&IgnoreAlsaError);
+}
+
 Voice::Mix MixOf(const AudioSource& source, const Vec3& listener) {
     const AudioMixer& mixer = PerRun<AudioMixer>();
     Voice::Mix mix{source.volume * mixer.GainOf(source.group), source.pitch, mixer.CutoffOf(source.group), {}};
@@ -41,6 +53,7 @@ class AudioOutput::Stage {
 public:
     /// False when there is no device.
     bool Open() {
+        QuietenSoundLibraries();
         device_.reset(alcOpenDevice(nullptr));
         if (device_) context_.reset(alcCreateContext(device_.get(), nullptr));
         if (!context_ || !alcMakeContextCurrent(context_.get())) return false;

@@ -44,7 +44,9 @@ Window::Video::Video(const char* driver) {
     // On the screen SIGINT and SIGTERM arrive as a request to quit; off it nobody reads such requests.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver == kOffscreenDriver ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_VideoInit(driver) != 0) Fail("cannot open the display");
+    if (SDL_VideoInit(driver) == 0) return;
+    const char* display = driver == kOffscreenDriver ? nullptr : SDL_getenv("DISPLAY");
+    Fail(display && *display ? std::string("cannot open the display ") + display : "cannot open the display");
 }
 
 Window::Video::~Video() {

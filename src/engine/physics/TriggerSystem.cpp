@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace velmora {
 
@@ -37,18 +38,33 @@ void TriggerSystem::FindContacts() {
     bounds_.clear();
     for (const Volume& volume : volumes_) bounds_.push_back(volume.collider->bounds());
 
-    contacts_.clear();
-    for (std::size_t i = 0; i < volumes_.size(); ++i) {
-        const Collider& visitor = *volumes_[i].collider;
-        if (!visitor.visitor) continue;
-        const ShapeBounds reach = bounds_[i];
-        for (std::size_t j = 0; j < volumes_.size(); ++j) {
-            if (!reach.Touches(bounds_[j])) continue;
-            const Collider& other = *volumes_[j].collider;
-            const bool seenFromOtherSide = other.visitor && j < i;
-            if (seenFromOtherSide || &other.gameObject() == &visitor.gameObject()) continue;
-            if (Overlaps(visitor.shape(), other.shape())) contacts_.push_back({volumes_[i], volumes_[j]});
+    // A sweep along x: each volume is held only against those whose span along x it starts inside.
+    byStart_.resize(volumes_.size());
+    std::iota(byStart_.begin(), byStart_.end(), std::size_t{0});
+    std::ranges::sort(byStart_, {}, [&](std::size_t i) { return bounds_[i].min.x; });
+    pairs_.clear();
+    spanning_.clear();
+    for (const std::size_t next : byStart_) {
+        std::erase_if(spanning_, [&](std::size_t i) { return bounds_[i].max.x < bounds_[next].min.x; });
+        for (const std::size_t earlier : spanning_) {
+            const bool nextVisits = volumes_[next].collider->visitor,
+                       earlierVisits = volumes_[earlier].collider->visitor;
+            if (!(nextVisits || earlierVisits) || !bounds_[next].Touches(bounds_[earlier])) continue;
+            // The visitor comes first; of two visitors, the older volume.
+            const bool nextFirst = nextVisits && (!earlierVisits || next < earlier);
+            pairs_.push_back(nextFirst ? std::pair(next, earlier) : std::pair(earlier, next));
         }
+        spanning_.push_back(next);
+    }
+
+    // In the order of the volumes, and so of their serials.
+    std::ranges::sort(pairs_);
+    contacts_.clear();
+    for (const auto& [visitor, other] : pairs_) {
+        const Collider& first = *volumes_[visitor].collider;
+        const Collider& second = *volumes_[other].collider;
+        if (&first.gameObject() == &second.gameObject()) continue;
+        if (Overlaps(first.shape(), second.shape())) contacts_.push_back({volumes_[visitor], volumes_[other]});
     }
 }
 

@@ -42,6 +42,9 @@ private:
 
     std::vector<Volume> volumes_;
     std::vector<ShapeBounds> bounds_;
+    /// The step's working lists, kept to spare their allocation: indices into `volumes_`.
+    std::vector<std::size_t> byStart_, spanning_;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs_;
     std::vector<Contact> contacts_, previous_;
     std::uint64_t volumesAdded_ = 0;
 };

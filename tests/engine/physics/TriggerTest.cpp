@@ -65,6 +65,34 @@ TEST_F(TriggerTest, BothObjectsHearButNotTheirParents) {
     EXPECT_EQ(parentHeard, Trace{});
 }
 
+TEST_F(TriggerTest, VisitorsMeetLongVolumesPastShortOnesAndEachOtherOnce) {
+    struct Names : Component {
+        explicit Names(Trace& lines) : heard(lines) {}
+        void OnTriggerEnter(Collider& other) override {
+            heard.push_back(name() + " meets " + other.gameObject().name());
+        }
+        const std::string& name() const { return gameObject().name(); }
+        Trace& heard;
+    };
+    Trace heard;
+    const auto place = [&](const std::string& name, float x, const Vec3& size) -> BoxCollider& {
+        GameObject& object = GameObject::Create(name);
+        object.SetPosition({x, 0, 0});
+        object.AddComponent<Names>(heard);
+        return object.AddComponent<BoxCollider>(size);
+    };
+    place("corridor", 0, {20, 1, 1});
+    for (const float x : {-6.0f, -3.0f, 3.0f, 9.0f}) place(fmt::format("bench {}", x), x, Vec3(1));
+    place("visitor", 6, Vec3(1)).visitor = true;
+    place("guest", 6.5f, Vec3(1)).visitor = true;
+    walker.SetPosition({9, 0, 0});
+    Step();
+    EXPECT_THAT(heard,
+                testing::UnorderedElementsAre("corridor meets walker", "corridor meets visitor", "corridor meets guest",
+                                              "bench 9 meets walker", "visitor meets corridor", "visitor meets guest",
+                                              "guest meets corridor", "guest meets visitor"));
+}
+
 TEST_F(TriggerTest, OverlapQueriesSelectByShapeAndLayer) {
     volume.layer = 2;
     pad.SetRotation(Yaw(45));
