@@ -3,6 +3,9 @@
 #include <stb_image_write.h>
 
 #include <stdexcept>
+#include <string>
+
+#include "engine/store/Files.h"
 
 namespace velmora::desktop {
 namespace {
@@ -18,9 +21,14 @@ Color Picture::ColorAt(const Vec2& point) const {
 }
 
 void Picture::SavePng(const std::filesystem::path& file) const {
-    if (!stbi_write_png(file.c_str(), width, height, kChannels, pixels.data(), width * kChannels)) {
-        throw std::runtime_error("cannot write the picture " + file.string());
+    std::string png;
+    const auto append = [](void* into, void* data, int size) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data), size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, kChannels, pixels.data(), width * kChannels)) {
+        throw std::runtime_error("cannot encode the picture " + file.string());
     }
+    WriteFileAtomically(file, png);
 }
 
 }  // namespace velmora::desktop
