@@ -57,13 +57,15 @@ struct Floor {
                      auto& collect = root.AddComponent<CollectMoney>();
                      collect.m_CapsureCollider = capsule;
                      collect.m_ParticalSystem = root.AddChild("Magnet").AddComponent<ParticleSystem>();
+                     collect.m_ParticalSystem->loop = true;
                  }).GetComponent<CollectMoney>();
         player->transform().SetPosition(kFarAway);
     }
 
     /// A pile with `anchors` spots a layer, along x from the origin.
-    ClientPayMoney& AddPile(int anchors, int layers = 20) {
+    ClientPayMoney& AddPile(int anchors, int layers = 20, const Vec3& origin = kZero) {
         return *Instantiate("Pile", [&](GameObject& root) {
+                    root.SetPosition(origin);
                     auto& pile = root.AddComponent<ClientPayMoney>();
                     pile.m_MoneySpawnPosition = root.AddChild("Spawn", {0, 1, -4});
                     pile.m_MoneyHigh = layers;
@@ -271,12 +273,32 @@ TEST_F(MoneyTest, TheMagnetWidensTheReachUntilItEndsAndKeepsTheUpgradedRadiusFor
     }
 }
 
+TEST_F(MoneyTest, TheMagnetEffectShowsUntilASecondAfterTheLastBillPulledIn) {
+    ClientPayMoney& first = AddPile(1, 1);
+    ClientPayMoney& second = AddPile(1, 1, {20, 0, 0});
+    first.ClientPay(5, 1);
+    second.ClientPay(5, 1);
+    Play(1.2);
+    SpetcialUpgrades::Instance()->m_ActivateSpetcialUpgrade.Raise({SpetcialUpgradeType::Magnet});
+    const ParticleSystem& effect = *player->gameObject().FindChild("Magnet")->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(effect.emitting());
+
+    player->transform().SetPosition(first.spots()[0].m_Position);
+    Play(0.7);
+    EXPECT_TRUE(effect.emitting());
+    player->transform().SetPosition(second.spots()[0].m_Position);
+    Play(0.8);
+    EXPECT_TRUE(effect.emitting());
+    Play(0.5);
+    EXPECT_FALSE(effect.emitting());
+}
+
 TEST_F(MoneyTest, CollectedBillsAskForAnInterstitialOnceTheLevelAllows) {
     Orvelin::remoteConfig().InterstitialShowFromCollectedMoney = 2;
     Orvelin::remoteConfig().InterstitialFromLevel = 11;
     std::vector<std::string> requests;
-    CollectMoney::m_IntersticialActivation.Subscribe(*player,
-                                                     [&](const std::string& placement) { requests.push_back(placement); });
+    CollectMoney::m_IntersticialActivation.Subscribe(
+        *player, [&](const std::string& placement) { requests.push_back(placement); });
     ClientPayMoney& pile = AddPile(1);
     const auto collect = [&](int bills) {
         pile.ClientPay(1, bills);

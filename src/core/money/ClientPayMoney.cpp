@@ -24,8 +24,8 @@ void ClientPayMoney::OnCreate() {
     m_MovePositions.clear();
     for (int layer = 0; layer < m_MoneyHigh; ++layer) {
         for (const Ref<Transform>& anchor : m_MoneyMovePositions) {
-            m_MovePositions.push_back({anchor->position() + kUp * (kLayerHeight * static_cast<float>(layer)),
-                                       anchor->rotation(), nullptr});
+            m_MovePositions.push_back(
+                {anchor->position() + kUp * (kLayerHeight * static_cast<float>(layer)), anchor->rotation(), nullptr});
         }
     }
 }
@@ -125,8 +125,8 @@ void ClientPayMoney::AddOntoLyingBill(int cost) {
 void ClientPayMoney::Count(int cost) {
     // An offline sum laid down at start may be far beyond the limit.
     const long long sum = static_cast<long long>(m_MoneyCollectedIndex) + cost;
-    m_MoneyCollectedIndex = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                                   std::numeric_limits<int>::max()));
+    m_MoneyCollectedIndex =
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Tween ClientPayMoney::Fly(Money& bill, const MoneyPosition& spot, float delay) {
