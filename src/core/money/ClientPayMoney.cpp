@@ -20,7 +20,7 @@ constexpr float kJumpPower = 2;
 
 void ClientPayMoney::OnCreate() {
     m_MoneyObjectPool = FindObject<MoneyObjectPool>();
-    m_MoneyList.clear();
+    m_MoneyList = {};
     m_MovePositions.clear();
     for (int layer = 0; layer < m_MoneyHigh; ++layer) {
         for (const Ref<Transform>& anchor : m_MoneyMovePositions) {
@@ -61,16 +61,12 @@ void ClientPayMoney::ClientPayAtStartGame(int cost, int count) {
         bill.EnableCOllider();
         place.m_Holder = bill;
         Count(cost);
-        m_MoneyList.emplace_back(bill);
+        m_MoneyList.list.emplace_back(bill);
     }
 }
 
 void ClientPayMoney::RemoveFromList(Money& bill) {
-    const auto found = std::ranges::find(m_MoneyList, &bill);
-    if (found == m_MoneyList.end()) return;
-    if (static_cast<std::size_t>(found - m_MoneyList.begin()) < moneyListIndex) --moneyListIndex;
-    m_MoneyList.erase(found);
-    if (moneyListIndex >= m_MoneyList.size()) moneyListIndex = 0;
+    if (!m_MoneyList.Remove(bill)) return;
     m_MoneyCollectedIndex -= std::max(bill.ReturnMoneyValue(), 0);
     for (MoneyPosition& spot : m_MovePositions) {
         if (spot.m_Holder == &bill) spot.m_Holder = nullptr;
@@ -100,7 +96,7 @@ void ClientPayMoney::PlaceBill(int cost, std::size_t spot, const Vec3& start, fl
     Fly(bill, m_MovePositions[spot], delay).OnComplete([landed = Ref<Money>(bill)] {
         if (landed) landed->EnableCOllider();
     });
-    m_MoneyList.emplace_back(bill);
+    m_MoneyList.list.emplace_back(bill);
 }
 
 void ClientPayMoney::ShowPayment(int cost, const Vec3& start, float delay) {
@@ -108,18 +104,13 @@ void ClientPayMoney::ShowPayment(int cost, const Vec3& start, float delay) {
     bill.DisableCOllider();
     bill.SetClientPayMoney(nullptr);
     tween::Kill(bill.transform());
-    Fly(bill, m_MovePositions[moneyListIndex], delay).OnComplete([shown = Ref<Money>(bill)] {
+    Fly(bill, m_MovePositions[m_MoneyList.moneyListIndex], delay).OnComplete([shown = Ref<Money>(bill)] {
         if (shown) shown->ReleaseMoney();
     });
 }
 
 void ClientPayMoney::AddOntoLyingBill(int cost) {
-    std::erase(m_MoneyList, nullptr);
-    if (m_MoneyList.empty()) return;
-    if (moneyListIndex >= m_MoneyList.size()) moneyListIndex = 0;
-    Count(cost);
-    m_MoneyList[moneyListIndex]->IncreaseMoneyValue(cost);
-    moneyListIndex = (moneyListIndex + 1) % m_MoneyList.size();
+    if (m_MoneyList.AddInTurn(cost)) Count(cost);
 }
 
 void ClientPayMoney::Count(int cost) {

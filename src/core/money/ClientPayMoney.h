@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/money/Money.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "presentation/tutorial/Itutorial.h"
 
 namespace velmora {
 
-class Money;
 class MoneyObjectPool;
 
 /// One place for a bill on a pile.
@@ -45,11 +45,11 @@ public:
     int value() const { return m_MoneyCollectedIndex; }
     int ReturmMoneyLimit() const { return m_MoneyLimit; }
     /// In the order placed, flying ones included.
-    const std::vector<Ref<Money>>& bills() const { return m_MoneyList; }
+    const std::vector<Ref<Money>>& bills() const { return m_MoneyList.list; }
     /// Bottom layer first, in the anchors' order within a layer.
     const std::vector<MoneyPosition>& spots() const { return m_MovePositions; }
 
-    bool IsActionDoneByPlayer() const override { return m_MoneyList.empty(); }
+    bool IsActionDoneByPlayer() const override { return m_MoneyList.list.empty(); }
     bool IsReadyForTutorialActivation() const override { return m_ClientPayMoney; }
 
 private:
@@ -67,11 +67,10 @@ private:
     static Tween Fly(Money& bill, const MoneyPosition& spot, float delay);
 
     Ref<MoneyObjectPool> m_MoneyObjectPool;
-    std::vector<Ref<Money>> m_MoneyList;
+    /// Its `moneyListIndex` is the bill that takes the next added value.
+    LyingBills m_MoneyList;
     std::vector<MoneyPosition> m_MovePositions;
     int m_MoneyCollectedIndex = 0;
-    /// The lying bill that takes the next added value; always within the list, or 0.
-    std::size_t moneyListIndex = 0;
     bool m_ClientPayMoney = false;
 };
 

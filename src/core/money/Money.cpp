@@ -1,6 +1,7 @@
 #include "core/money/Money.h"
 
 #include "core/money/ClientPayMoney.h"
+#include "core/money/CostumerTips.h"
 #include "core/money/MoneyObjectPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
@@ -22,6 +23,10 @@ void Money::SetClientPayMoney(ClientPayMoney* pile) {
     m_ClientPay = pile;
 }
 
+void Money::SetCostumerTip(CostumerTips* tips) {
+    m_CostumerTips = tips;
+}
+
 bool Money::collectable() const {
     return activeAndEnabled() && m_Collider->activeAndEnabled();
 }
@@ -39,6 +44,7 @@ void Money::ReleaseMoney() {
     if (!gameObject().activeSelf()) return;
     The::Sounds().moneySpend.Play3D(transform().position());
     tween::Kill(transform());
+    if (CostumerTips* tips = std::exchange(m_CostumerTips, nullptr)) tips->RemoveFromList(*this);
     if (ClientPayMoney* pile = std::exchange(m_ClientPay, nullptr)) pile->RemoveFromList(*this);
     if (!m_Pool) return Destroy(gameObject());
 
@@ -49,6 +55,25 @@ void Money::ReleaseMoney() {
 
 void Money::OnDisable() {
     tween::Kill(transform());
+}
+
+bool LyingBills::AddInTurn(int value) {
+    std::erase(list, nullptr);
+    if (list.empty()) return false;
+    if (moneyListIndex >= list.size()) moneyListIndex = 0;
+    list[moneyListIndex]->IncreaseMoneyValue(value);
+    moneyListIndex = (moneyListIndex + 1) % list.size();
+    return true;
+}
+
+bool LyingBills::Remove(const Money& bill) {
+    const auto found = std::ranges::find(list, &bill);
+    if (found == list.end()) return false;
+    // The same bill keeps its turn.
+    if (static_cast<std::size_t>(found - list.begin()) < moneyListIndex) --moneyListIndex;
+    list.erase(found);
+    if (moneyListIndex >= list.size()) moneyListIndex = 0;
+    return true;
 }
 
 }  // namespace velmora
