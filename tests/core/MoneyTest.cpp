@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/money/ClientPayMoney.h"
 #include "core/money/CollectMoney.h"
+#include "core/money/CostumerTips.h"
 #include "core/money/Money.h"
 #include "core/money/MoneyObjectPool.h"
 #include "core/saving/SaveableEntity.h"
@@ -91,7 +92,8 @@ struct Floor {
     /// Long enough for every flight, of bills and of icons.
     void Settle() { Play(3); }
 
-    static std::vector<int> Values(const ClientPayMoney& pile) {
+    template <class Place>
+    static std::vector<int> Values(const Place& pile) {
         std::vector<int> values;
         for (const Ref<Money>& bill : pile.bills()) values.push_back(bill->ReturnMoneyValue());
         return values;
@@ -218,6 +220,30 @@ TEST_F(MoneyTest, ValueAddedAfterCollectingGoesOntoABillThatStillLies) {
     EXPECT_THAT(Values(pile), ElementsAreArray({1015}));
     EXPECT_EQ(pile.value(), 1015);
     EXPECT_EQ(BillsInWorld(), 1);
+}
+
+TEST_F(MoneyTest, TipsScatterNearTheirAnchorUntilTheSpotIsFullThenGoOntoLyingBills) {
+    CostumerTips& tips = *Instantiate("Tips", [](GameObject& root) {
+                              auto& spot = root.AddComponent<CostumerTips>();
+                              spot.m_MaxSpawnMoney = 2;
+                              spot.m_PlayerMoneySpawnPosition = root.AddChild("Player", {10, 0, 0});
+                              spot.m_TrainerMoneySpawnPosition = root.AddChild("Trainer", {-10, 0, 0});
+                          }).GetComponent<CostumerTips>();
+    tips.ClientPay(3, 4, 2, true);
+    tips.ClientPay(3, 4, 3, true);
+    Play(1);
+    EXPECT_THAT(Values(tips), ElementsAreArray({9, 6}));
+    for (const Ref<Money>& bill : tips.bills()) {
+        const Vec3 at = bill->transform().position();
+        EXPECT_TRUE(std::abs(at.x - 10) <= 1 && at.z >= -1 && at.z <= 0 && at.y <= 0.05f);
+        EXPECT_TRUE(bill->collectable());
+    }
+
+    player->transform().SetPosition({10, 0, -0.5f});
+    player->IncreaseCollectMoneyRadius(1.5f);
+    Settle();
+    EXPECT_THAT(Values(tips), testing::IsEmpty());
+    EXPECT_EQ(wallet->ReturnMoney(), 15);
 }
 
 TEST_F(MoneyTest, TheMagnetPullsABillInOnceAfterAFifthOfASecond) {
