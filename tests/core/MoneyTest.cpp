@@ -11,6 +11,7 @@
 #include "core/money/CostumerTips.h"
 #include "core/money/Money.h"
 #include "core/money/MoneyObjectPool.h"
+#include "core/money/MoneyTicketUiSpawner.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "core/wallet/SaveProgression.h"
@@ -244,6 +245,25 @@ TEST_F(MoneyTest, TipsScatterNearTheirAnchorUntilTheSpotIsFullThenGoOntoLyingBil
     Settle();
     EXPECT_THAT(Values(tips), testing::IsEmpty());
     EXPECT_EQ(wallet->ReturnMoney(), 15);
+}
+
+TEST_F(MoneyTest, TicketIconsCreditTheWalletOrOnlyTheCounterWhenTheyLand) {
+    MoneyTicketUiSpawner& tickets =
+        *Instantiate("Tickets", [](GameObject& root) {
+             auto& spawner = root.AddComponent<MoneyTicketUiSpawner>();
+             spawner.m_MoneyUIPooler = root.AddChild("Icons").AddComponent<MoneyUIPooler>();
+             spawner.m_MoneyUIPooler->m_TicketIcon = [](GameObject&) {};
+             spawner.m_MovePosition = root.AddChild("Counter").AddChild("Icon", {50, 60, 0});
+         }).GetComponent<MoneyTicketUiSpawner>();
+    tickets.SpawnTickerUi(nullptr, 3, true, 0, false);
+    tickets.SpawnTickerUi(nullptr, 2, false, 0.5f, true);
+    Play(0.9);
+    EXPECT_EQ(wallet->tickets(), 3);
+    EXPECT_EQ(wallet->ReturnTicket(), 3);
+    Play(0.5);
+    EXPECT_EQ(wallet->tickets(), 3);
+    EXPECT_EQ(wallet->ReturnTicket(), 0);
+    for (const GameObject* icon : tickets.m_MoneyUIPooler->transform().children()) EXPECT_FALSE(icon->activeSelf());
 }
 
 TEST_F(MoneyTest, TheMagnetPullsABillInOnceAfterAFifthOfASecond) {

@@ -19,9 +19,8 @@ void Gem::ReleaseGem() {
 
 Gem& GemObjectPool::SpawnMoney() {
     std::erase(gems_, nullptr);
-    const auto idle = std::ranges::find_if(gems_, [](const Ref<Gem>& gem) {
-        return !gem->m_IsTaked && !gem->gameObject().activeSelf();
-    });
+    const auto idle = std::ranges::find_if(
+        gems_, [](const Ref<Gem>& gem) { return !gem->m_IsTaked && !gem->gameObject().activeSelf(); });
     Gem* gem = idle == gems_.end() ? nullptr : idle->get();
     if (!gem) {
         gem = Instantiate("Gem", m_Gem, &transform()).GetComponent<Gem>();
