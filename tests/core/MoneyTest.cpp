@@ -16,6 +16,7 @@
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
+#include "engine/core/Scenes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
@@ -370,7 +371,11 @@ TEST(MoneyLossTest, CollectedCashIsSavedThoughItsIconNeverLands) {
         std::function<void(Floor&)> after;
     } cases[] = {
         {"refused at the icon limit", 1, [](Floor& floor) { floor.Settle(); }},
-        {"floor change", 10000, [](Floor& floor) { Destroy(floor.hud->gameObject()); }},
+        {"floor change", 10000,
+         [](Floor&) {
+             Scenes::Register("Next floor", [](GameObject&) {});
+             Scenes::LoadNow("Next floor");
+         }},
         {"quit", 10000, [](Floor& floor) { floor.engine.Quit(); }},
     };
     for (const auto& [name, iconLimit, after] : cases) {
