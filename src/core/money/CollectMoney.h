@@ -7,13 +7,17 @@
 namespace velmora {
 
 class CapsuleCollider;
+class CashUISpawner;
+class GameManager;
 class Money;
 class ParticleSystem;
 struct SpetcialUpgrade;
 
-/// The player's pick-up trigger: every bill it touches flies to the HUD.
+/// The player's pick-up trigger: every bill it touches flies to the HUD, and credits the wallet as it lands.
 class CollectMoney : public Component {
 public:
+    static constexpr const char* kCollectMoneyPlacement = "ad_interstitial_collect_money";
+
     /// Asks for an interstitial of the named placement.
     static inline Event<const std::string&> m_IntersticialActivation;
     /// The value of each bill taken.
@@ -27,6 +31,8 @@ public:
 
     /// Sets the reach without the magnet.
     void IncreaseCollectMoneyRadius(float radius);
+    void ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) { SetMagnet(boost, true); }
+    void DisableSpetcialUpgrade(const SpetcialUpgrade& boost) { SetMagnet(boost, false); }
 
 private:
     void OnCreate() override;
@@ -36,8 +42,12 @@ private:
     void SetMagnet(const SpetcialUpgrade& boost, bool on);
     void ApplyRadius();
     void Take(Money& bill);
+    void CountTowardsInterstitial();
+    void ShowMagnet();
     Routine ShowMagnetEffect();
 
+    Ref<GameManager> gameManager;
+    Ref<CashUISpawner> cashUISpawner;
     float m_DefaultRadius = 0;
     bool m_MagnetSpetcialUpgradeActivate = false;
     /// How much longer the magnet's effect shows.
