@@ -7,10 +7,14 @@
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/ui/Hud.h"
+#include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "core/level/PlayerLevelManager.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/saving/SavingWrapper.h"
+#include "core/saving/Version.h"
 #include "core/wallet/SaveProgression.h"
+#include "presentation/widgets/PlayerLevelProgressionBar.h"
 
 namespace velmora::content {
 namespace {
@@ -134,15 +138,33 @@ const BuildingPlan& Plan() {
     return plan;
 }
 
+/// A saved component on an object of its own, whose record every floor shares.
+template <class T>
+T& AddShared(GameObject& parent, const std::string& identifier) {
+    GameObject& object = parent.AddChild(identifier);
+    object.AddComponent<SaveableEntity>(identifier);
+    return object.AddComponent<T>();
+}
+
+/// What every floor keeps: the saving front, the version, the wallet, the game state and the player's level.
+void AddGameState(GameObject& root, UIManager& hud) {
+    auto& saving = root.AddChild("SavingWrapper").AddComponent<SavingWrapper>();
+    saving.m_Version = AddShared<Version>(root, "Version");
+    auto& wallet = AddShared<SaveProgression>(root, SaveProgression::kSaveIdentifier);
+    wallet.m_UiManager = hud;
+    auto& game = AddShared<GameManager>(root, "GameManager");
+    game.m_SaveProgression = wallet;
+    game.m_UiManager = hud;
+    AddShared<PlayerLevelManager>(root, "PlayerLevelManager").m_PlayerLevelProgressionBar =
+        hud.gameObject().GetComponentInChildren<PlayerLevelProgressionBar>();
+}
+
 }  // namespace
 
 void BuildGroundFloor(GameObject& root) {
     AddAudio(root);
     GameObject& hud = AddHud(root);
-    root.AddChild("SavingWrapper").AddComponent<SavingWrapper>();
-    GameObject& wallet = root.AddChild("Wallet");
-    wallet.AddComponent<SaveableEntity>(SaveProgression::kSaveIdentifier);
-    wallet.AddComponent<SaveProgression>().m_UiManager = hud.GetComponent<UIManager>();
+    AddGameState(root, *hud.GetComponent<UIManager>());
     Floor floor(root, kNumber);
     AddBuilding(root, Plan(), 0, [](const std::string& key) -> EventList& {
         throw std::invalid_argument("Nothing on the ground floor is locked by " + key);

@@ -2,14 +2,24 @@
 
 #include "content/characters/Character.h"
 #include "content/floor/Floor.h"
+#include "content/guidance/Arrows.h"
+#include "content/kit/Palette.h"
+#include "content/ui/Widgets.h"
+#include "core/money/CollectMoney.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleShapes.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "patients/beds/CleanBed.h"
 #include "production/Tags.h"
 #include "production/items/MedicineHolder.h"
 #include "production/player/CameraHolder.h"
+#include "production/player/CollideRugPlane.h"
 #include "production/player/Mover.h"
 #include "production/player/PlayerController.h"
+#include "production/player/PlayerHints.h"
+#include "production/player/PlayerTutorial.h"
 
 namespace velmora::content {
 namespace {
@@ -21,6 +31,8 @@ constexpr float kFieldOfView = 28;
 
 constexpr float kPlayerRadius = 0.3f;
 constexpr float kPlayerHeight = 1.7f;
+constexpr float kHintHeight = 2.3f;
+constexpr float kMoneyReach = 1.2f;
 
 CameraHolder& AddCameraRig(GameObject& parent, const Vec3& at) {
     GameObject& rig = parent.AddChild("CameraHolder", at);
@@ -32,6 +44,44 @@ CameraHolder& AddCameraRig(GameObject& parent, const Vec3& at) {
     auto& holder = rig.AddComponent<CameraHolder>();
     holder.m_Camera = camera;
     return holder;
+}
+
+/// The bubble over the player's head that says why something cannot be done. It starts hidden.
+void AddHints(GameObject& player) {
+    constexpr Vec2 kBubble{230, 60};
+    GameObject& sign = AddSign(player.AddChild("Hints", kUp * kHintHeight));
+    ui::Image& bubble = AddBubble(sign, kBubble);
+    auto& hints = bubble.gameObject().AddComponent<PlayerHints>();
+    hints.m_Text = AddText(bubble, "Text", "", {{}, kBubble - Vec2{16, 8}}, 26);
+    bubble.gameObject().SetActive(false);
+}
+
+/// Sparkles that swirl round the player while the magnet pulls bills in.
+ParticleSystem& AddMagnetSparkles(GameObject& parent) {
+    auto& sparkles = parent.AddChild("Magnet", kUp * 0.8f).AddComponent<ParticleSystem>();
+    sparkles.mesh = ParticleShapes::Sparkle();
+    sparkles.faceCamera = true;
+    sparkles.colors = {palette::kCash, palette::kStar, palette::kWhite};
+    sparkles.loop = true;
+    sparkles.rate = 24;
+    sparkles.startLifetime = {0.5f, 0.9f};
+    sparkles.startSize = {0.15f, 0.3f};
+    sparkles.startSpeed = {0.5f, 1.2f};
+    sparkles.spread = 180;
+    sparkles.emitExtent = {0.8f, 0.4f, 0.8f};
+    sparkles.endScale = 0;
+    return sparkles;
+}
+
+/// The trigger that takes every bill the player walks over; its radius grows with upgrades and the magnet.
+CollectMoney& AddMoneyPickUp(GameObject& player) {
+    GameObject& reach = player.AddChild("CollectMoney");
+    auto& capsule = reach.AddComponent<CapsuleCollider>(kMoneyReach, kPlayerHeight, kUp * (kPlayerHeight / 2));
+    capsule.visitor = true;
+    auto& pickUp = reach.AddComponent<CollectMoney>();
+    pickUp.m_CapsureCollider = capsule;
+    pickUp.m_ParticalSystem = AddMagnetSparkles(reach);
+    return pickUp;
 }
 
 }  // namespace
@@ -68,6 +118,21 @@ Fixture Player() {
         controller.m_MedicineHoldAnim = stack.m_CarryMedicineAnimator;
         controller.m_PuchMedicalStretcherAnim = Animations({.arms = Arms::Push});
         controller.m_CameraHolder = AddCameraRig(site.floor.root(), player.position());
+        controller.m_DrawPath = AddGuideLine(player);
+
+        auto& tutorial = player.AddComponent<PlayerTutorial>();
+        tutorial.m_NavMeshAgent = agent;
+        tutorial.m_MedicineHolder = stack;
+        player.AddComponent<CollideRugPlane>();
+        AddHints(player);
+
+        auto& mopping = player.AddComponent<CleanBed>();
+        mopping.m_CleaningObject = character.Hold(Tool::Mop);
+        mopping.m_Animator = character.animator;
+        mopping.m_Mover = mover;
+        mopping.m_MedicineHolder = stack;
+        controller.m_CleanBed = mopping;
+        controller.m_CollectMoney = AddMoneyPickUp(player);
         character.animator.SetOverrides(controller.m_DefaultAnim);
     };
 }

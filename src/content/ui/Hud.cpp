@@ -1,10 +1,12 @@
 #include "content/ui/Hud.h"
 
+#include "content/ui/FlyIns.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Widgets.h"
 #include "core/UIManager.h"
 #include "presentation/settings/OptionPanel.h"
 #include "presentation/widgets/LevelProgressionBar.h"
+#include "presentation/widgets/PlayerLevelProgressionBar.h"
 
 namespace velmora::content {
 namespace {
@@ -21,6 +23,7 @@ constexpr float kMargin = 14;
 constexpr Vec2 kCounterSize{150, 54};
 constexpr float kCounterIcon = 46;
 constexpr Vec2 kLevelBarSize{170, 30};
+constexpr Vec2 kExperienceBarSize{110, 18};
 constexpr float kOptionsButton = 64;
 /// Under the cash counter.
 constexpr float kOptionsBelow = -kMargin - kCounterSize.y - 12 - kOptionsButton / 2;
@@ -50,19 +53,20 @@ ui::Image& AddSwitch(GameObject& card, const std::string& name, ui::Sprite pictu
 struct Counter {
     GameObject& group;
     ui::Text& text;
+    Transform& icon;
 };
 
 /// A white pill with the currency's icon standing out of its left end, and its amount.
 Counter AddCounter(GameObject& parent, std::string name, ui::Sprite icon, const ui::Placement& placement) {
     ui::Image& pill = AddPill(parent, std::move(name), placement, palette::kWhite);
     pill.shadow = {{0, -3}, 6, {0, 0, 0, 0.18f}};
-    AddIcon(pill, "Icon", std::move(icon), {kCounterIcon / 2 - 6, 0}, kCounterIcon, ui::kLeftEdge);
+    ui::Image& picture = AddIcon(pill, "Icon", std::move(icon), {kCounterIcon / 2 - 6, 0}, kCounterIcon, ui::kLeftEdge);
     ui::Text& amount = AddText(pill, "Amount", "0", {{12, 0}, {kCounterSize.x - kCounterIcon - 16, 40}}, 28);
-    return {pill.gameObject(), amount};
+    return {pill.gameObject(), amount, picture.transform()};
 }
 
-/// The stars towards the next level: a bar with the level's number on a star at its left.
-void AddLevelBar(GameObject& parent) {
+/// The stars towards the next level: a bar with the level's number on a star at its left. Answers the star.
+Transform& AddLevelBar(GameObject& parent) {
     GameObject& root = ui::AddRect(parent, "LevelBar", {{0, -kMargin - kCounterSize.y / 2}, kLevelBarSize, ui::kTop});
     ui::Image& fill = AddBar(root, "Bar", {{}, kLevelBarSize}, kStar);
     ui::Text& stars = AddHeadline(*fill.gameObject().parent(), "Stars", "", {{12, 0}, {120, 28}}, 20);
@@ -73,6 +77,20 @@ void AddLevelBar(GameObject& parent) {
     bar.m_StarCountText = stars;
     bar.m_LevelText = level;
     bar.m_StarObject = star.transform();
+    return star.transform();
+}
+
+/// The player's own level, in a small bar under the stars. Answers where experience icons land.
+Transform& AddExperienceBar(GameObject& parent) {
+    const float below = -kMargin - kCounterSize.y - 8 - kExperienceBarSize.y / 2;
+    GameObject& root = ui::AddRect(parent, "ExperienceBar", {{0, below}, kExperienceBarSize, ui::kTop});
+    ui::Image& fill = AddBar(root, "Bar", {{}, kExperienceBarSize}, palette::kSky);
+    ui::Image& badge = AddPill(root, "Badge", {{-kExperienceBarSize.x / 2 - 10, 0}, {74, 28}}, palette::kNavy);
+    ui::Text& level = AddHeadline(badge, "Level", "LVL 1", {{}, {70, 24}}, 16, palette::kNavy);
+    auto& bar = root.AddComponent<PlayerLevelProgressionBar>();
+    bar.m_Slider = fill;
+    bar.m_LevelText = level;
+    return badge.transform();
 }
 
 /// The counters along the top, with the level bar between them, and the overlay that covers a store purchase.
@@ -82,7 +100,8 @@ void AddCounters(GameObject& canvas, GameObject& bars) {
     Counter gems = AddCounter(bars, "Gems", icons::Gem(), {{-corner.x, corner.y}, kCounterSize, ui::kTopRight});
     Counter tickets = AddCounter(bars, "Tickets", icons::Ticket(),
                                  {{-corner.x, corner.y - kCounterSize.y - 10}, kCounterSize, ui::kTopRight});
-    AddLevelBar(bars);
+    Transform& star = AddLevelBar(bars);
+    Transform& experience = AddExperienceBar(bars);
 
     GameObject& processing = ui::AddRect(canvas, "Processing", ui::Stretched());
     AddBackdrop(processing);
@@ -98,6 +117,9 @@ void AddCounters(GameObject& canvas, GameObject& bars) {
     manager.m_ProcessingObject = processing;
     gems.group.SetActive(false);
     tickets.group.SetActive(false);
+
+    AddFlyIns(canvas,
+              {.cash = cash.icon, .gems = gems.icon, .tickets = tickets.icon, .stars = star, .experience = experience});
 }
 
 void AddOptions(GameObject& canvas, GameObject& hud) {

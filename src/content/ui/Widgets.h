@@ -19,7 +19,9 @@ inline constexpr Color kInset = Color::Hex(0xEAF0F7);
 
 /// A deeper tone of the same hue, for the rim of a button or the edge of the text on it.
 constexpr Color Deeper(Color color, float amount = 0.45f) {
-    const auto deepen = [amount](float channel) { return Lerp(channel, channel * channel, amount) * (1 - amount); };
+    const auto deepen = [amount](float channel) {
+        return velmora::Lerp(channel, channel * channel, amount) * (1 - amount);
+    };
     return {deepen(color.r), deepen(color.g), deepen(color.b), color.a};
 }
 
