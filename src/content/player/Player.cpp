@@ -73,6 +73,23 @@ ParticleSystem& AddMagnetSparkles(GameObject& parent) {
     return sparkles;
 }
 
+/// The puff in which the player appears where the taxi leaves them.
+ParticleSystem& AddArrivalPuff(GameObject& player) {
+    auto& puff = player.AddChild("Arrival", kUp * 0.6f).AddComponent<ParticleSystem>();
+    puff.mesh = ParticleShapes::SoftDisc();
+    puff.faceCamera = true;
+    puff.colors = {palette::kWhite, Lighter(palette::kSky, 0.5f)};
+    puff.burst = 24;
+    puff.startLifetime = {0.4f, 0.8f};
+    puff.startSize = {0.5f, 0.9f};
+    puff.startSpeed = {1.5f, 3};
+    puff.spread = 180;
+    puff.drag = 3;
+    puff.endScale = 0.2f;
+    puff.fadeOut = true;
+    return puff;
+}
+
 /// The trigger that takes every bill the player walks over; its radius grows with upgrades and the magnet.
 CollectMoney& AddMoneyPickUp(GameObject& player) {
     GameObject& reach = player.AddChild("CollectMoney");
@@ -119,6 +136,7 @@ Fixture Player() {
         controller.m_PuchMedicalStretcherAnim = Animations({.arms = Arms::Push});
         controller.m_CameraHolder = AddCameraRig(site.floor.root(), player.position());
         controller.m_DrawPath = AddGuideLine(player);
+        controller.m_SpawnParticals = AddArrivalPuff(player);
 
         auto& tutorial = player.AddComponent<PlayerTutorial>();
         tutorial.m_NavMeshAgent = agent;

@@ -5,6 +5,7 @@
 #include "content/ui/Widgets.h"
 #include "core/UIManager.h"
 #include "presentation/settings/OptionPanel.h"
+#include "presentation/tutorial/Tutorials.h"
 #include "presentation/widgets/LevelProgressionBar.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 
@@ -93,6 +94,18 @@ Transform& AddExperienceBar(GameObject& parent) {
     return badge.transform();
 }
 
+/// Shows how to move, low on the screen where the thumb goes; the game state shows it until the first touch.
+Tutorials& AddMovementHint(GameObject& canvas) {
+    GameObject& holder = ui::AddRect(canvas, "MovementHint", ui::Stretched());
+    GameObject& hint = ui::AddRect(holder, "Hint", {{0, 200}, {320, 150}, ui::kBottom});
+    AddIcon(hint, "Finger", ui::Sprite::Emoji("👆"), {0, 30}, 84);
+    AddHeadline(hint, "Text", "Drag to move", {{0, -44}, {320, 44}}, 30);
+    hint.SetActive(false);
+    auto& tutorials = holder.AddComponent<Tutorials>();
+    tutorials.m_Tutorial = hint;
+    return tutorials;
+}
+
 /// The counters along the top, with the level bar between them, and the overlay that covers a store purchase.
 void AddCounters(GameObject& canvas, GameObject& bars) {
     const Vec2 corner{kMargin + kCounterSize.x / 2, -kMargin - kCounterSize.y / 2};
@@ -115,6 +128,7 @@ void AddCounters(GameObject& canvas, GameObject& bars) {
     manager.m_GemHolder = gems.group;
     manager.m_TicketHolder = tickets.group;
     manager.m_ProcessingObject = processing;
+    manager.m_Tutorials = AddMovementHint(canvas);
     gems.group.SetActive(false);
     tickets.group.SetActive(false);
 
