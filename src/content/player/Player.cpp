@@ -78,7 +78,7 @@ ParticleSystem& AddArrivalPuff(GameObject& player) {
     auto& puff = player.AddChild("Arrival", kUp * 0.6f).AddComponent<ParticleSystem>();
     puff.mesh = ParticleShapes::SoftDisc();
     puff.faceCamera = true;
-    puff.colors = {palette::kWhite, Lighter(palette::kSky, 0.5f)};
+    puff.colors = {palette::kWhite, palette::Lighter(palette::kSky, 0.5f)};
     puff.burst = 24;
     puff.startLifetime = {0.4f, 0.8f};
     puff.startSize = {0.5f, 0.9f};
