@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "core/loading/LoadingController.h"
 #include "core/loading/ResetProgress.h"
 #include "core/loading/SceneLoader.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "services/Tessark.h"
+#include "support/TempFolder.h"
 
 namespace velmora {
 namespace {
