@@ -28,21 +28,30 @@ struct PlayerSettings {
 /// guide line.
 class GameManager : public SingletonBase<GameManager>, public ISaveable {
 public:
+    /// The identifier of the game state's SaveableEntity on every floor; the Version record shares it.
+    static constexpr const char* kSaveIdentifier = "GameManager";
     /// In the three one-shot introductions: nothing to introduce.
     static constexpr int kNoIntroduction = -1;
+    /// From this object count on, the help button shows.
+    static constexpr int kHelpButtonFromCount = 8;
+    static constexpr int kBuildNumber = 4;
 
     static PlayerSettings& settings() { return PerRun<PlayerSettings>(); }
-    static std::string GetBuildNumber() { return "4"; }
+    static std::string GetBuildNumber() { return std::to_string(kBuildNumber); }
+    static int GetBuildNumberInt() { return kBuildNumber; }
+    static std::string GetVersionNumberString();
     static std::string GetVersionString();
 
-    /// Raised on the very first play, in place of the start walk.
+    /// Raised on the very first play, in place of the returning start.
     Event<> m_ActivateTutorial;
     Event<> m_DebugIncreaseObjectCount;
     Event<> m_ShowHelpButton;
     Event<> m_OnEnableStartedPackButton;
 
     Required<SaveProgression> m_SaveProgression;
-    /// Found when the scene starts, like the other references here.
+    /// Found when the game state is created, when the scene leaves it empty.
+    Ref<OptionPanel> m_OptionPanel;
+    // Found when the game state is created, like the other references below.
     Ref<GameProgressionManager> m_GameProgressionManager;
     Ref<UIManager> m_UiManager;
 
@@ -66,7 +75,7 @@ public:
     void IncreaseObjectUnlockedCount();
     bool IsInterstitialAvalableByLevel() const;
     bool IsStartedPackAvalableByLevel() const;
-    bool ShouldShowHelpButton() const;
+    bool ShouldShowHelpButton() const { return m_HowMuchObjectUnlocked >= kHelpButtonFromCount; }
     bool CanUseUpgrade(int minTaskToUnlock) const { return minTaskToUnlock < m_HowMuchObjectUnlocked; }
 
     /// Dropped without ads, when none is ready, and during another's countdown.
@@ -75,18 +84,29 @@ public:
     /// Points the guide line at the next thing the player can afford, or switches it off.
     void DrawPurcharePath();
 
-    /// Starts the progression on the first play, once the intro has handed over.
+    /// Runs the progression's first walk on a first play, once the intro has handed over.
     void ActivateGameProgression();
-    void EnableTutorial();
+    void ActivatePatientSpawn();
+    void EnableTutorial(Transform& dropOff);
     /// Hides the movement hint; only the first call does anything.
     void DisableTutorial();
 
+    void IntriduceNewMedicineByType(MedicineType kind) { m_IntriduceMedicineIndex = static_cast<int>(kind); }
+    void IntruduceNewEmergencyMedicine(MedicineType kind) {
+        m_IntruduceEmergencyMedicineIndex = static_cast<int>(kind);
+    }
+    void IntriduceNewPatient(MedicineType kind) { m_SpawnFirstPatient = static_cast<int>(kind); }
+
+    UIManager* UIManagerReturn() const { return m_UiManager; }
+    SaveProgression* ReturnSaveProgression() const { return m_SaveProgression; }
+    const ProgressionObject& ReturnLastProgression() const;
     const ProgressionObject& ReturnHelperButtonLastProgression() const;
 
     // The debug panel's switches: each flips its flag and saves.
     void IsAdShowDisable();
     void IsVideoRewardDisableEnable();
     void ProjectSpeedIncreaseEnableDisable();
+    void EnableInterstitial();
 
     SaveState CaptureState() const override;
     void RestoreState(const SaveState& state) override;
@@ -98,14 +118,17 @@ private:
 
     void StartFirstPlay();
     void StartReturningPlay();
+    /// Until the intro hands over through ActivateGameProgression, a first play begins the walk itself.
+    void BeginFirstWalkWithoutIntro();
+    void RaiseCountGates();
+    void SaveNow() { Save(); }
     void Toggle(bool& flag);
     Routine CountDownToInterstitial(std::string placement);
-    void PointAtStep(const ProgressionObject& target);
+    void PointAtStep(IUnlock& target, Transform* where);
     void PointAtUpgradeStation();
 
     Ref<DoctorDiagnozeManager> m_DoctorDiagnozeManager;
     Ref<DrawPath> m_DrawPath;
-    Ref<OptionPanel> m_OptionPanel;
     Ref<IUnlock> m_UnlockLastObject;
     RoutineHandle InterstitialEnumarator;
     bool m_InterstitialAdWasEanble = false;

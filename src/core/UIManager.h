@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace velmora {
@@ -16,16 +18,21 @@ public:
     Required<ui::Text> m_MoneyText, m_GemText, m_TicketText;
     /// Hidden while their count is 0.
     Required<GameObject> m_TicketHolder, m_GemHolder;
+    /// Shown from a store purchase's start until it completes or fails.
     Required<GameObject> m_ProcessingObject;
 
     void MoneyTextUpdate(int value);
     void TicketTextUpdate(int value);
     void GemTextUpdate(int value);
 
-    void ActivateProcessingLayer();
-    void DisableProcessingLayer();
+    void ActivateProcessingLayer(const std::string& productId);
+    void DisableProcessingLayer(const std::string& productId);
     void EnableTutorialMeniu();
     void DisableTutorialMeniu();
+    Tutorials* ReturnTutorials() const { return m_Tutorials; }
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace velmora
