@@ -1,11 +1,13 @@
 #include "content/Scenes.h"
 
 #include "content/floor/GroundFloor.h"
+#include "content/loading/LoadingScene.h"
 #include "engine/core/Scenes.h"
 
 namespace velmora::content {
 
 void RegisterScenes() {
+    Scenes::Register(kLoadingScene, BuildLoadingScene);
     Scenes::Register("1_Floor", BuildGroundFloor);
 }
 

@@ -14,8 +14,7 @@ constexpr float kIconSize = 40;
 
 /// Icons drawn at their particles' pixel positions, which the spawner steers to the counter.
 template <class Spawner>
-void AddCurrencyIcons(GameObject& canvas, std::string name, ui::Sprite icon, Transform& counter,
-                      Transform& center) {
+void AddCurrencyIcons(GameObject& canvas, std::string name, ui::Sprite icon, Transform& counter, Transform& center) {
     auto& view = ui::Add<ui::ParticleView>(canvas, std::move(name), ui::Stretched());
     view.sprite = std::move(icon);
     auto& icons = view.gameObject().AddComponent<ParticleSystem>();

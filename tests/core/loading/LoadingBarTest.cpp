@@ -14,9 +14,7 @@ TEST(LoadingBarTest, TheImageSlidesWithTheShareAndAnEmptyMaximumShowsItEmpty) {
     bar.m_BarImage = ui::Rect::Of(widget.AddChild("Image"));
     widget.SetActive(false);
 
-    const struct {
-        float value, max, x;
-    } cases[] = {{0, 10, -0.46f}, {5, 10, 0}, {10, 10, 0.46f}, {3, 0, -0.46f}};
+    const struct { float value, max, x; } cases[] = {{0, 10, -0.46f}, {5, 10, 0}, {10, 10, 0.46f}, {3, 0, -0.46f}};
     for (const auto& [value, max, x] : cases) {
         bar.SetLoadingBar(value, max);
         EXPECT_TRUE(widget.activeSelf());
