@@ -51,9 +51,10 @@ void LevelUpPanel::ShowPopup(int level) {
     ResetViews();
     const auto& rows = m_LevelUpDatabase.ReturnLevelUpData();
     // A level without a row shows no rewards but the cash.
-    const LevelUpDatabase::LevelUpData row = level >= 0 && level < std::ssize(rows) ? rows[level] : LevelUpDatabase::LevelUpData{};
+    const LevelUpDatabase::LevelUpData row =
+        level >= 0 && level < std::ssize(rows) ? rows[level] : LevelUpDatabase::LevelUpData{};
     Fill(row, level);
-    if (const Ref<PlayerController> player = PlayerController::Instance()) player->DisableMovement();
+    if (PlayerController* player = FindObject<PlayerController>()) player->DisableMovement();
 
     const bool keyLabelShown = !row.m_LastLevel || level == 0;
     if (row.m_LastLevel) {
@@ -119,7 +120,8 @@ void LevelUpPanel::Present(bool keyLabelShown) {
     tween::Sequence(*this)
         .Append(tween::Scale(popUp, 1, kPopUpSeconds).SetEase(kPopUpEase))
         .Append(tween::Scale(medal, 1, m_LevelUpMedalTime).SetEase(kMedalAndLabelEase))
-        .AppendCallback([this, keyLabelShown] { After(kLabelsDelay, [this, keyLabelShown] { ShowLabels(keyLabelShown); }); })
+        .AppendCallback(
+            [this, keyLabelShown] { After(kLabelsDelay, [this, keyLabelShown] { ShowLabels(keyLabelShown); }); })
         .AppendInterval(m_BeamScaleStartTime)
         .Append(tween::Scale(*m_Beam, 0, m_BeamScaleTime).SetEase(Ease::InBack))
         .OnComplete([this] { ShowButtons(); });
@@ -149,7 +151,7 @@ void LevelUpPanel::HidePopup() {
     if (!m_IsPopupShown) return;
     m_LevelUpPopUp->SetActive(false);
     m_Background->gameObject().SetActive(false);
-    if (const Ref<PlayerController> player = PlayerController::Instance()) player->EnableMovement();
+    if (PlayerController* player = FindObject<PlayerController>()) player->EnableMovement();
     m_IsPopupShown = false;
 }
 
