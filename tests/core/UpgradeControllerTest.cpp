@@ -69,8 +69,8 @@ TEST(UpgradeDataTest, ValuesStopAtTheMaximumLevel) {
         int level;
         float shown, applied;
     } cases[] = {
-        {percentage, 0, 0, 2}, {percentage, 3, 30, 2.6f},  {percentage, 9, 50, 3},
-        {numerical, 0, 2, 2},  {numerical, 3, 32, 32},     {numerical, 9, 52, 52},
+        {percentage, 0, 0, 2}, {percentage, 3, 30, 2.6f}, {percentage, 9, 50, 3},
+        {numerical, 0, 2, 2},  {numerical, 3, 32, 32},    {numerical, 9, 52, 52},
     };
     for (const auto& [data, level, shown, applied] : cases) {
         EXPECT_FLOAT_EQ(data.GetValueForLevel(level), shown) << data.upgradeLabel << level;
@@ -150,8 +150,8 @@ TEST(UpgradeScopesTest, TheTunablesDecideWhichScopesGetTheirUpgrades) {
     for (const auto& [tunables, player, nurse] : cases) {
         Engine engine;
         UseTunables(tunables);
-        const UpgradeController& controller = AddController({Upgrade("walk"), Upgrade("nurseWalk", UpgradeScopeType::NURSE)},
-                                                            {Upgrade("walk"), Upgrade("carry")});
+        const UpgradeController& controller = AddController(
+            {Upgrade("walk"), Upgrade("nurseWalk", UpgradeScopeType::NURSE)}, {Upgrade("walk"), Upgrade("carry")});
         EXPECT_EQ(Labels(controller.GetUpgradeInfos(UpgradeScopeType::GLOBAL)), player) << tunables;
         EXPECT_EQ(Labels(controller.GetUpgradeInfos(UpgradeScopeType::NURSE)), nurse) << tunables;
     }
@@ -161,13 +161,14 @@ TEST(UpgradeCardDrawTest, TheLowestLevelsThatCanStillRiseAreDrawnOnce) {
     const auto at = [](UpgradeData data, int level) { return UpgradeInfo{std::move(data), level}; };
     const UpgradeScopeType nurse = UpgradeScopeType::NURSE;
     const std::vector<UpgradeInfo> mixed = {
-        at(Upgrade("p1"), 2),          at(Upgrade("p2"), 0),
-        at(Upgrade("n1", nurse), 3),   at(Upgrade("n2", nurse), 1),
-        at(Upgrade("n3", nurse), 1),   at(Upgrade("n4", nurse), 1),
+        at(Upgrade("p1"), 2),           at(Upgrade("p2"), 0),
+        at(Upgrade("n1", nurse), 3),    at(Upgrade("n2", nurse), 1),
+        at(Upgrade("n3", nurse), 1),    at(Upgrade("n4", nurse), 1),
         at(Upgrade("maxed", nurse), 5), at(Upgrade("locked", nurse, 5, 10), 0),
     };
     const std::vector<UpgradeInfo> staffMaxed = {at(Upgrade("maxed", nurse), 5), at(Upgrade("p1"), 3)};
-    const std::vector<UpgradeInfo> playerOnly = {at(Upgrade("p1"), 0), at(Upgrade("p2"), 1), at(Upgrade("n1", nurse), 0)};
+    const std::vector<UpgradeInfo> playerOnly = {at(Upgrade("p1"), 0), at(Upgrade("p2"), 1),
+                                                 at(Upgrade("n1", nurse), 0)};
     const struct {
         const char* what;
         const std::vector<UpgradeInfo>& tracked;
