@@ -1,22 +1,12 @@
 #include "core/upgrades/UpgradeController.h"
 
-#include "core/GameManager.h"
+#include <stdexcept>
+
 #include "core/TessarkConfig.h"
 #include "engine/Gameplay.h"
 
 namespace velmora {
 namespace {
-
-using Pile = std::vector<const UpgradeInfo*>;
-
-/// Takes the lowest level off the pile, the earliest among equals; none from an empty pile.
-const UpgradeInfo* TakeLowest(Pile& pile) {
-    const auto lowest = std::ranges::min_element(pile, {}, &UpgradeInfo::upgradeLevel);
-    if (lowest == pile.end()) return nullptr;
-    const UpgradeInfo* taken = *lowest;
-    pile.erase(lowest);
-    return taken;
-}
 
 std::string_view LabelOf(const UpgradeInfo& info) {
     return info.upgradeData.upgradeLabel;
@@ -61,33 +51,17 @@ void UpgradeController::IncreaseUpgradeLevel(std::string_view upgradeLabel, bool
     if (shouldSave) Save();
 }
 
-std::vector<UpgradeInfo> UpgradeController::GetRandomUpgrades() const {
-    if (upgradeInfos.empty()) return {};
-    Pile player, others;
-    for (const UpgradeInfo& info : upgradeInfos) {
-        if (info.IsMaxLevel() || !GameManager::Instance()->CanUseUpgrade(info.upgradeData.minTaskToUnlock)) continue;
-        (info.upgradeData.upgradeScopeType == UpgradeScopeType::GLOBAL ? player : others).push_back(&info);
-    }
-    Random::Shuffle(player);
-
-    const bool playerOnly = Tunables().separateUpgrades();
-    const int playerSlot = Random::Range(0, kCardCount);
-    std::vector<UpgradeInfo> cards;
-    for (int slot = 0; slot < kCardCount; ++slot) {
-        const UpgradeInfo* card = playerOnly || slot == playerSlot ? TakeLowest(player) : nullptr;
-        if (!card && playerOnly) break;
-        if (!card) card = TakeLowest(others);
-        cards.push_back(card ? *card : upgradeInfos.front());
-    }
-    return cards;
-}
-
 std::vector<int> UpgradeController::GetSpinWeights(const std::vector<UpgradeInfo>& cards) const {
     std::vector<int> weights;
     for (const UpgradeInfo& card : cards) {
         weights.push_back(upgradesDatabase.GetSpinWeight(card.upgradeData.upgradeScopeType));
     }
     return weights;
+}
+
+void UpgradeController::ResetAllUpgrades() {
+    for (UpgradeInfo& info : upgradeInfos) info.ResetLevel();
+    Save();
 }
 
 SaveState UpgradeController::CaptureState() const {
@@ -100,7 +74,9 @@ void UpgradeController::RestoreState(const SaveState& state) {
     std::vector<UpgradeInfo> restored;
     for (const SaveState::Entry& saved : state.entries()) {
         if (const UpgradeData* entry = activeCatalogue().GetUpgradeByLabel(saved.key)) {
-            restored.push_back({*entry, std::max(0, state.GetInt(saved.key))});
+            const int level = state.GetInt(saved.key);
+            if (level < 0) throw std::runtime_error(fmt::format("\"{}\" has the bad level {}", saved.key, level));
+            restored.push_back({*entry, level});
         }
     }
     upgradeInfos = std::move(restored);

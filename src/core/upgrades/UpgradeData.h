@@ -97,6 +97,7 @@ struct UpgradeInfo {
     void IncreaseLevel() {
         if (!IsMaxLevel()) ++upgradeLevel;
     }
+    void ResetLevel() { upgradeLevel = 0; }
 };
 
 }  // namespace velmora

@@ -23,6 +23,7 @@ struct UpgradesDatabase {
     /// For the card pick's wheel; a scope may have several rows.
     std::vector<UpgradeSpinWeight> upgradeSpinWeights;
 
+    const std::vector<UpgradeData>& GetAllUpgrades() const { return upgradesDatabase; }
     /// None for an unknown label.
     const UpgradeData* GetUpgradeByLabel(std::string_view label) const;
     int GetSpinWeight(UpgradeScopeType scope) const;

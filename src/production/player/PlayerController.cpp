@@ -1,12 +1,16 @@
 #include "production/player/PlayerController.h"
 
+#include "core/money/CollectMoney.h"
+#include "core/upgrades/UpgradeController.h"
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "patients/beds/CleanBed.h"
 #include "production/items/MedicineHolder.h"
 #include "production/player/CameraHolder.h"
+#include "production/player/ClientService.h"
 #include "production/player/Mover.h"
 
 namespace velmora {
@@ -19,7 +23,12 @@ void PlayerController::OnCreate() {
     m_PuchMedicalStretcherAnimDefault = m_PuchMedicalStretcherAnim;
 }
 
-void PlayerController::OnEnable() {}
+void PlayerController::OnEnable() {
+    // Looked up here rather than when created: by now every creation handler of the scene has run, so this finds the
+    // floor's own controller instead of making a second one.
+    if (!upgradeController) upgradeController = UpgradeController::Instance();
+    if (upgradeController) Listen(upgradeController->OnUpgradeLevelUp, &PlayerController::CheckForUpgrades);
+}
 
 void PlayerController::OnUpdate() {
     if (m_ControllStates == ControlllStates::DoctorControll) Walk();
@@ -53,7 +62,35 @@ void PlayerController::EnableMovement() {
 }
 
 void PlayerController::CheckForUpgrades() {
-    // The player's global upgrades come with the floor's upgrade controller, which the ground floor has yet to hold.
+    if (!upgradeController) return;
+    // Each value goes to the part that uses it; a player built without that part has nothing to raise.
+    MedicineHolder* const stack = m_MedicineHolder.get();
+    ClientService* const service = m_ClientService.get();
+    CollectMoney* const pickUp = m_CollectMoney.get();
+    CleanBed* const mop = m_CleanBed.get();
+    for (const UpgradeInfo& upgrade : upgradeController->GetUpgradeInfos(UpgradeScopeType::GLOBAL)) {
+        const float value = upgrade.appliedValue();
+        switch (upgrade.upgradeData.upgradeType) {
+            case UpgradeType::INCREASE_CARRY_CAPACITY:
+                if (stack) stack->SetMaxMedicineCapacity(static_cast<int>(value));
+                break;
+            case UpgradeType::INCREASE_WALKSPEED:
+                m_MovingSpeed = value;
+                if (!m_UsingSpetcialMovement) m_Mover->SetWalkspeed(value);  // A boost's speed holds until it ends.
+                break;
+            case UpgradeType::INCREASE_WORK_SPEED:
+                if (service) service->SetWorkingSpeed(value);
+                break;
+            case UpgradeType::INCREASE_MEDICINE_VALUE:
+                break;  // Prices are the prescriptions' business.
+            case UpgradeType::INCREASE_MONEY_COLLECTRADIUS:
+                if (pickUp) pickUp->IncreaseCollectMoneyRadius(value);
+                break;
+            case UpgradeType::INCREASE_CLEAN_SPEED:
+                if (mop) mop->m_CleaningSpeed = value;
+                break;
+        }
+    }
 }
 
 void PlayerController::SetAnimation() {

@@ -24,6 +24,7 @@ class Mover;
 class NavAgent;
 class ParticleSystem;
 struct SpetcialUpgrade;
+class UpgradeController;
 
 /// Turns the joystick into walking or stretcher pushing, leads the camera, and applies the player's upgrades and
 /// boosts.
@@ -86,6 +87,7 @@ private:
     ControlllStates m_ControllStates = ControlllStates::DoctorControll;
     Ref<ui::FloatingJoystick> m_FloytingJoystick;
     Ref<MedicalStretcherController> m_MedicalStretcherController;
+    Ref<UpgradeController> upgradeController;
     /// Despite its name: movement is locked, and the camera does not follow.
     bool m_FollowCamera = false;
 

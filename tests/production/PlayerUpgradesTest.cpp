@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/upgrades/UpgradeController.h"
+#include "engine/Gameplay.h"
+#include "production/items/MedicineHolder.h"
+#include "production/player/Mover.h"
+#include "production/player/PlayerController.h"
+
+namespace velmora {
+namespace {
+
+UpgradeData PlayerUpgrade(const char* label, UpgradeType type, UpgradeValueType valueType, float initial, float step) {
+    UpgradeData data;
+    data.upgradeLabel = label;
+    data.upgradeType = type;
+    data.upgradeScopeType = UpgradeScopeType::GLOBAL;
+    data.upgradeValueType = valueType;
+    data.initialValue = initial;
+    data.upgradeValueStep = step;
+    data.maxLevel = 5;
+    return data;
+}
+
+/// A player with a walker and a carry stack, on a floor whose player upgrades also include one it leaves alone.
+class PlayerUpgradesTest : public testing::Test {
+protected:
+    PlayerUpgradesTest() {
+        GameObject& floor = GameObject::Create("Upgrades");
+        floor.SetActive(false);
+        upgrades = floor.AddComponent<UpgradeController>();
+        upgrades->upgradesDatabase.upgradesDatabase = {
+            PlayerUpgrade("carry", UpgradeType::INCREASE_CARRY_CAPACITY, UpgradeValueType::NUMERICAL, 3, 1.6f),
+            PlayerUpgrade("walk", UpgradeType::INCREASE_WALKSPEED, UpgradeValueType::NUMERICAL, 3.75f, 0.5f),
+            PlayerUpgrade("price", UpgradeType::INCREASE_MEDICINE_VALUE, UpgradeValueType::PERCENTAGE, 1, 50),
+        };
+        floor.SetActive(true);
+
+        player.SetActive(false);
+        auto& controller = player.AddComponent<PlayerController>();
+        controller.m_Mover = mover;
+        controller.m_MedicineHolder = stack;
+        player.SetActive(true);
+    }
+
+    Engine engine;
+    Ref<UpgradeController> upgrades;
+    GameObject& player = GameObject::Create("Player");
+    Mover& mover = player.AddComponent<Mover>();
+    MedicineHolder& stack = player.AddChild("Stack").AddComponent<MedicineHolder>();
+};
+
+TEST_F(PlayerUpgradesTest, EachLevelUpReachesThePartItRaisesWhileThePlayerIsOn) {
+    const struct {
+        const char* label;
+        std::function<float()> read;
+        float before, after;
+    } cases[] = {
+        {"carry", [&] { return static_cast<float>(stack.m_MaxMedicineHold); }, 3, 6},  // 6.2 slots are 6.
+        {"walk", [&] { return mover.m_MoveSpeed; }, 3.75f, 4.75f},
+    };
+    // Two levels are bought; only the second one is heard.
+    for (const auto& [label, read, before, after] : cases) {
+        player.SetActive(false);
+        upgrades->IncreaseUpgradeLevel(label, false);
+        EXPECT_FLOAT_EQ(read(), before) << label;
+        player.SetActive(true);
+        upgrades->IncreaseUpgradeLevel(label, false);
+        EXPECT_FLOAT_EQ(read(), after) << label;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
