@@ -4,6 +4,7 @@
 #include "content/floor/Floor.h"
 #include "content/guidance/Arrows.h"
 #include "content/kit/Palette.h"
+#include "content/player/Purchasing.h"
 #include "content/ui/Widgets.h"
 #include "core/money/CollectMoney.h"
 #include "engine/graphics/Camera.h"
@@ -151,6 +152,7 @@ Fixture Player() {
         mopping.m_MedicineHolder = stack;
         controller.m_CleanBed = mopping;
         controller.m_CollectMoney = AddMoneyPickUp(player);
+        AddPurchasing(site.floor, player, character, mover, stack);
         character.animator.SetOverrides(controller.m_DefaultAnim);
     };
 }

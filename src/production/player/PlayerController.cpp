@@ -1,6 +1,7 @@
 #include "production/player/PlayerController.h"
 
 #include "core/money/CollectMoney.h"
+#include "core/unlock/PadArea.h"
 #include "core/upgrades/UpgradeController.h"
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
@@ -28,6 +29,8 @@ void PlayerController::OnEnable() {
     // floor's own controller instead of making a second one.
     if (!upgradeController) upgradeController = UpgradeController::Instance();
     if (upgradeController) Listen(upgradeController->OnUpgradeLevelUp, &PlayerController::CheckForUpgrades);
+    Listen(PadArea::m_DisableMovement, &PlayerController::DisableMovement);
+    Listen(PadArea::m_EnableMovement, &PlayerController::EnableMovement);
 }
 
 void PlayerController::OnUpdate() {
