@@ -1,0 +1,103 @@
+#include "content/progression/KeyRoom.h"
+
+#include "content/guidance/Arrows.h"
+#include "content/guidance/Rug.h"
+#include "content/kit/Kit.h"
+#include "core/progression/UnlockableItem.h"
+#include "core/saving/SaveableEntity.h"
+#include "core/unlock/ActivateLockUP.h"
+#include "core/unlock/UnlockRoom.h"
+#include "core/unlock/UnlockRoomEventAnim.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/ParticleShapes.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/navigation/NavArea.h"
+#include "engine/physics/Collider.h"
+
+namespace velmora::content {
+namespace {
+
+using namespace palette;
+
+constexpr float kBarrierHeight = 1.1f;
+constexpr float kOpenSeconds = 0.8f;
+constexpr const char* kOpened = "ActivateUnlock";
+/// In front of the door, outside, where the player stands with the key.
+constexpr Vec3 kDoorstep{0, 0, -1.2f};
+
+Model BarrierModel(float width) {
+    const float post = width / 2 - 0.1f;
+    return Model()
+        .RoundBox({0.16f, kBarrierHeight, 0.16f}, 0.04f, kSlate, {-post, kBarrierHeight / 2, 0})
+        .RoundBox({0.16f, kBarrierHeight, 0.16f}, 0.04f, kSlate, {post, kBarrierHeight / 2, 0})
+        .RoundBox({width - 0.2f, 0.22f, 0.08f}, 0.05f, kYellow, {0, 0.85f, 0})
+        .RoundBox({width - 0.2f, 0.22f, 0.08f}, 0.05f, kYellow, {0, 0.45f, 0})
+        .RoundBox({0.42f, 0.36f, 0.14f}, 0.06f, kGold, {0, 0.62f, -0.1f})
+        .Torus(0.13f, 0.04f, kSteel, {0, 0.86f, -0.1f}, {90, 0, 0})
+        .Disc(0.05f, kInk, {0, 0.6f, -0.175f}, {180, 0, 0});
+}
+
+/// The barrier sinks into the floor, and the event at its end opens the room.
+ControllerPtr OpeningClip() {
+    const ClipPtr open = AnimationClip("Open", kOpenSeconds)
+                             .Move("Lock", {{0, kZero}, {kOpenSeconds, {0, -kBarrierHeight, 0}, Ease::InBack}})
+                             .Fire(kOpenSeconds, kOpened)
+                             .Share();
+    return AnimatorController()
+        .State("Locked")
+        .State("Open", open)
+        .Transition("Locked", "Open", {.trigger = "Unlock", .fadeSeconds = 0})
+        .Share();
+}
+
+ParticleSystem& AddConfettiBurst(GameObject& parent) {
+    auto& burst = parent.AddChild("Confetti", kUp).AddComponent<ParticleSystem>();
+    burst.mesh = ParticleShapes::Sparkle();
+    burst.faceCamera = true;
+    burst.colors = {kStar, kCash, kPink, kSky};
+    burst.burst = 40;
+    burst.startLifetime = {0.6f, 1.2f};
+    burst.startSize = {0.2f, 0.35f};
+    burst.startSpeed = {3, 6};
+    burst.spread = 60;
+    burst.gravity = 6;
+    burst.endScale = 0.3f;
+    return burst;
+}
+
+}  // namespace
+
+Fixture KeyDoor(int level, float width) {
+    return [level, width](Site& site) {
+        GameObject& lock = AddModel(site.root, "Lock", Cached(BarrierModel, width));
+        lock.AddComponent<NavObstacle>(Vec2{width, 0.4f});
+
+        GameObject& holder = site.root.AddChild("Holder");
+        GameObject& door = holder.AddChild("Door", kDoorstep);
+        door.SetTag("UnlockRoom");
+        door.AddComponent<BoxCollider>(Vec3{width, 1, 1.6f}, kUp * 0.5f);
+        door.AddComponent<SaveableEntity>(site.saveId());
+        auto& room = door.AddComponent<UnlockRoom>();
+        room.m_Unlock_Lock = lock;
+        room.m_UnlockParticals = AddConfettiBurst(site.root);
+        room.m_TutorialArrow = AddArrow(door, {0, 1.4f, 0}).gameObject();
+        room.m_RugPlane = AddRug(door, {}, {.size = {width - 0.6f, 1.2f}, .icon = ui::Sprite::Emoji("🔑")});
+        room.m_Key = site.root.AddChild("KeyHole", {0, 0.62f, -0.2f});
+        door.AddComponent<UnlockableItem>();
+
+        auto& popUp = door.AddComponent<ActivateLockUP>();
+        popUp.m_LabenEnum = LabelEnum::ShowNeededLevelLabel;
+        popUp.m_Level = level;
+        popUp.m_PositionLabel = door.AddChild("PopUp", {0, 2.4f, 0});
+        room.m_ActivateLockUp = popUp;
+
+        auto& animator = site.root.AddComponent<Animator>(OpeningClip());
+        auto& relay = site.root.AddComponent<UnlockRoomEventAnim>();
+        relay.m_UnlockRoom = room;
+        animator.Bind(kOpened, relay, [&relay] { relay.ActivateUnlock(); });
+        room.m_Animator = animator;
+        site.markers.push_back(&door);
+    };
+}
+
+}  // namespace velmora::content

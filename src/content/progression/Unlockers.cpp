@@ -1,0 +1,149 @@
+#include "content/progression/Unlockers.h"
+
+#include <stdexcept>
+
+#include "content/floor/Floor.h"
+#include "content/kit/Kit.h"
+#include "content/labels/Labels.h"
+#include "content/ui/Icons.h"
+#include "core/progression/UnlockableItem.h"
+#include "core/saving/SaveableEntity.h"
+#include "core/unlock/Box.h"
+#include "core/unlock/PurchareArea.h"
+#include "core/unlock/TrashInRooms.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/ParticleShapes.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+
+namespace velmora::content {
+namespace {
+
+using namespace palette;
+
+constexpr Vec3 kPadVolume{1.6f, 1, 1.6f};
+constexpr Vec3 kWorkVolume{1.8f, 1, 1.8f};
+/// Over a crate or a pile, where its timer shows.
+constexpr Vec3 kTimerAbove{0, 2.2f, 0};
+constexpr const char* kShaking = "Shake";
+
+/// A trigger volume that stands on the floor.
+void AddVolume(GameObject& object, std::string_view tag, Vec3 size) {
+    object.SetTag(tag);
+    object.AddComponent<BoxCollider>(size, kUp * (size.y / 2));
+}
+
+UnlockableItem& MarkStep(GameObject& object, const Site& site, bool starred) {
+    object.AddComponent<SaveableEntity>(site.saveId());
+    auto& item = object.AddComponent<UnlockableItem>();
+    item.m_GiveStars = starred;
+    return item;
+}
+
+ParticleSystem& AddDust(GameObject& parent, Color color) {
+    auto& dust = parent.AddChild("Dust", kUp * 0.4f).AddComponent<ParticleSystem>();
+    dust.mesh = ParticleShapes::SoftDisc();
+    dust.faceCamera = true;
+    dust.colors = {color, Lighter(color, 0.4f)};
+    dust.loop = true;
+    dust.rate = 18;
+    dust.startLifetime = {0.4f, 0.8f};
+    dust.startSize = {0.3f, 0.6f};
+    dust.startSpeed = {0.8f, 1.6f};
+    dust.spread = 70;
+    dust.emitExtent = {0.5f, 0.1f, 0.5f};
+    dust.gravity = 1;
+    dust.endScale = 0.3f;
+    dust.fadeOut = true;
+    return dust;
+}
+
+Model CrateModel() {
+    return Model()
+        .RoundBox({1.1f, 0.9f, 1.1f}, 0.06f, kCardboard, {0, 0.45f, 0})
+        .Box({1.12f, 0.16f, 0.2f}, Lighter(kCardboard, 0.35f), {0, 0.84f, 0})
+        .Box({0.2f, 0.16f, 1.12f}, Lighter(kCardboard, 0.35f), {0, 0.84f, 0})
+        .Cross(0.34f, kEmergency, {0, 0.45f, -0.56f})
+        .Shadow({1.2f, 1.2f});
+}
+
+Model DirtModel() {
+    constexpr Color kDirt = Color::Hex(0x9C7A5B);
+    return Model()
+        .Dome({0.7f, 0.32f, 0.6f}, kDirt, {-0.15f, 0, 0.05f})
+        .Dome({0.45f, 0.26f, 0.4f}, Darker(kDirt, 0.15f), {0.35f, 0, -0.2f})
+        .Dome({0.3f, 0.2f, 0.3f}, Lighter(kDirt, 0.2f), {0.2f, 0, 0.4f})
+        .Box({0.3f, 0.05f, 0.18f}, kCream, {-0.4f, 0.3f, -0.1f}, {0, 30, 12})
+        .Sphere(0.1f, kSteel, {0.3f, 0.22f, 0.1f})
+        .RoundShadow(0.9f);
+}
+
+/// Shaking while the player works it open.
+ControllerPtr CrateShake() {
+    const ClipPtr shake = AnimationClip("Shake", 0.3f)
+                              .Turn("Model", {{0, {0, 0, -4}}, {0.15f, {0, 0, 4}}, {0.3f, {0, 0, -4}}})
+                              .Loop()
+                              .Share();
+    return AnimatorController()
+        .State("Still")
+        .State("Shake", shake)
+        .Transition("Still", "Shake", {.whenTrue = kShaking})
+        .Transition("Shake", "Still", {.whenFalse = kShaking})
+        .Share();
+}
+
+}  // namespace
+
+UnlockableItem& AddPad(Site& site) {
+    if (!site.sale) throw std::invalid_argument("'" + site.id + "' has nothing to sell on a pad");
+    const Sale& sale = *site.sale;
+    GameObject& object = site.root.AddChild("Pad", sale.padAt);
+    AddVolume(object, "UnlockArea", kPadVolume);
+    auto& pad = object.AddComponent<PurchareArea>();
+    pad.m_LabenEnum = sale.label;
+    switch (sale.kind) {
+        case Sale::Kind::Object:
+            pad.m_UnlockObject = site.body;
+            site.body.SetActive(false);
+            break;
+        case Sale::Kind::Worker:
+            pad.m_Worker = site.body;
+            break;
+        case Sale::Kind::Upgrade:
+            pad.m_ObjectUpgrade = site.body;
+            break;
+    }
+    if (sale.onBought) sale.onBought(pad.m_ActivationEvent);
+    SetLabelIcon(sale.label, sale.icon ? ui::Sprite::OfMesh(sale.icon) : icons::Of(site.body));
+    return MarkStep(object, site, true);
+}
+
+UnlockableItem& AddCrate(Site& site) {
+    GameObject& object = site.root.AddChild("Crate");
+    AddVolume(object, "Box", kWorkVolume);
+    AddModel(object, "Model", Cached(CrateModel));
+    auto& crate = object.AddComponent<Box>();
+    crate.m_UnlockObject = {site.body};
+    crate.m_LabelEnum = LabelEnum::BoxUnboxingLabel;
+    crate.m_LabelPosition = object.AddChild("Timer", kTimerAbove);
+    crate.m_DustParticals = AddDust(object, kCardboard);
+    crate.m_Animator = object.AddComponent<Animator>(CrateShake());
+    crate.m_AnimationTriggerName = kShaking;
+    site.body.SetActive(false);
+    return MarkStep(object, site, false);
+}
+
+UnlockableItem& AddDirtPile(Site& site) {
+    GameObject& object = site.root.AddChild("Dirt");
+    AddVolume(object, "TrashInRoom", kWorkVolume);
+    AddModel(object, "Model", Cached(DirtModel));
+    auto& pile = object.AddComponent<TrashInRooms>();
+    pile.m_UnlockObject = {site.body};
+    pile.m_LabelEnum = LabelEnum::BoxUnboxingLabel;
+    pile.m_LabelPosition = object.AddChild("Timer", kTimerAbove);
+    pile.m_DustParticals = AddDust(object, Color::Hex(0xB89A7A));
+    site.body.SetActive(false);
+    return MarkStep(object, site, false);
+}
+
+}  // namespace velmora::content
