@@ -3,7 +3,9 @@
 #include "content/audio/Audio.h"
 #include "content/building/Building.h"
 #include "content/floor/Floor.h"
+#include "content/floor/GroundFloorSteps.h"
 #include "content/kit/Palette.h"
+#include "content/labels/Labels.h"
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/ui/Hud.h"
@@ -13,6 +15,7 @@
 #include "core/saving/SaveableEntity.h"
 #include "core/saving/SavingWrapper.h"
 #include "core/saving/Version.h"
+#include "core/unlock/UnlockRoom.h"
 #include "core/wallet/SaveProgression.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 
@@ -36,7 +39,7 @@ const BuildingPlan& Plan() {
                 {.id = "Office", .area = {-24, -6, -8, 6}, .color = kBlue},
                 {.id = "Treatment", .area = {-24, 6, -8, 16}, .color = kGreen},
                 {.id = "Pharmacy", .area = {-24, 16, -8, 30}, .color = kPeach},
-                {.id = "Ward", .area = {-8, 8, 8, 20}, .color = kSky},
+                {.id = "Ward", .area = {-8, 8, 8, 20}, .color = kSky, .lockedBy = "WardDoor"},
                 {.id = "Laboratory", .area = {-8, 20, 8, 30}, .color = kLavender},
                 {.id = "Emergency", .area = {8, -6, 24, 12}, .color = kEmergency},
                 {.id = "Toilets", .area = {8, 12, 16, 20}, .color = kMint},
@@ -49,7 +52,7 @@ const BuildingPlan& Plan() {
                 {.at = {16, -6}, .width = 4, .door = Door::Sliding},
                 {.at = {-8, 0}, .width = 3},
                 {.at = {8, 2}, .width = 3},
-                {.at = {0, 8}, .width = 4},
+                {.at = {0, 8}, .width = 4, .door = Door::Keyed},
                 {.at = {-16, 6}, .width = 3},
                 {.at = {-16, 16}, .width = 3, .door = Door::Lab},
                 {.at = {-8, 12}, .width = 3},
@@ -164,12 +167,16 @@ void AddGameState(GameObject& root, UIManager& hud) {
 void BuildGroundFloor(GameObject& root) {
     AddAudio(root);
     GameObject& hud = AddHud(root);
-    AddGameState(root, *hud.GetComponent<UIManager>());
+    AddLabels(root);
     Floor floor(root, kNumber);
-    AddBuilding(root, Plan(), 0, [](const std::string& key) -> EventList& {
-        throw std::invalid_argument("Nothing on the ground floor is locked by " + key);
+    PlaceGroundFloorFixtures(floor);
+    AddBuilding(root, Plan(), 0, [&floor](const std::string& key) -> EventList& {
+        return floor.Get<UnlockRoom>(key).m_ActivationEvent;
     });
+    AddProgression(floor, GroundFloorSteps());
     floor.Place("Player", "", kPlayerStart, 0, Player());
+    // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
+    AddGameState(root, *hud.GetComponent<UIManager>());
     floor.FinishWiring();
 }
 

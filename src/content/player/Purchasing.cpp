@@ -23,12 +23,17 @@ constexpr Vec3 kHands{0, 1.1f, 0.35f};
 constexpr Vec3 kHeldKey{0, 2.1f, 0};
 
 Model CoinModel() {
-    return Model().RoundCylinder(0.09f, 0.025f, 0.008f, kStar, {}, {90, 0, 0}).Disc(0.06f, kGold, {0, 0, -0.014f}, {180, 0, 0});
+    return Model()
+        .RoundCylinder(0.09f, 0.025f, 0.008f, kStar, {}, {90, 0, 0})
+        .Disc(0.06f, kGold, {0, 0, -0.014f}, {180, 0, 0});
 }
 
 Model GemModel() {
-    return Model().Sides(6).Cone(0.09f, 0, 0.1f, kGem, {0, -0.05f, 0}, {180, 0, 0}).Sides(6).Cone(0.09f, 0.05f, 0.05f,
-                                                                                                Lighter(kGem, 0.3f));
+    return Model()
+        .Sides(6)
+        .Cone(0.09f, 0, 0.1f, kGem, {0, -0.05f, 0}, {180, 0, 0})
+        .Sides(6)
+        .Cone(0.09f, 0.05f, 0.05f, Lighter(kGem, 0.3f));
 }
 
 Model KeyModel() {
@@ -66,7 +71,9 @@ Key& AddKey(GameObject& player, const Character& character) {
     shine.endScale = 0;
 
     auto& key = holder.AddComponent<Key>();
-    key.m_Key = AddModel(holder, "Model", Cached(KeyModel));
+    GameObject& model = AddModel(holder, "Model", Cached(KeyModel));
+    model.SetActive(false);
+    key.m_Key = model;
     key.m_Animator = character.animator;
     key.m_ParticalSystem = shine;
     return key;

@@ -39,7 +39,7 @@ public:
         if (!built_.emplace(step.site, &item).second) {
             throw std::invalid_argument(fmt::format("'{}' is bought twice on floor {}", step.site, floor_.number()));
         }
-        const ProgressionTags tag = step.kind == StepKind::Pad        ? ProgressionTags::PurchareObject
+        const ProgressionTags tag = step.kind == StepKind::Pad       ? ProgressionTags::PurchareObject
                                     : step.kind == StepKind::Fixture ? TagOf(item)
                                                                      : ProgressionTags::AdditionalUnlockObjects;
         return {.m_ProgressionTag = tag, .m_UnlockPurchareArea = item, .m_Cost = step.price};

@@ -1,0 +1,103 @@
+#include "content/floor/GroundFloorSteps.h"
+
+#include "content/floor/Floor.h"
+#include "content/floor/Furniture.h"
+#include "content/kit/Kit.h"
+#include "content/money/Cash.h"
+#include "content/progression/KeyRoom.h"
+#include "content/props/Props.h"
+#include "core/GameManager.h"
+#include "core/money/ClientPayMoney.h"
+
+namespace velmora::content {
+namespace {
+
+using namespace palette;
+using namespace props;
+
+/// In front of what it sells, where the player walks up to it.
+constexpr Vec3 kPadInFront{0, 0, -1.7f};
+/// The first play finds this much waiting at the reception.
+constexpr int kWelcomeBills = 10;
+constexpr int kWelcomeBill = 10;
+
+Sale PadSale(LabelEnum label) {
+    return {.label = label, .padAt = kPadInFront};
+}
+
+Fixture Standing(const Prop& prop, Color color, std::optional<Sale> sale = std::nullopt) {
+    return Furniture(Cached(prop.model, color), prop.footprint, std::move(sale));
+}
+
+/// Until patients pay, the very first play finds a pile of bills at the reception to start with.
+class FirstPlayCash final : public Component {
+public:
+    Ref<ClientPayMoney> pile;
+
+private:
+    void OnSceneReady() override {
+        if (GameManager* game = FindObject<GameManager>()) {
+            Listen(game->m_ActivateTutorial, [this] { pile->ClientPayAtStartGame(kWelcomeBill, kWelcomeBills); });
+        }
+    }
+};
+
+Fixture WelcomePile() {
+    return [](Site& site) {
+        auto& cash = site.root.AddComponent<FirstPlayCash>();
+        cash.pile = AddPayPile(site.root, {});
+        site.footprint = {1.4f, 1.4f};
+    };
+}
+
+}  // namespace
+
+void PlaceGroundFloorFixtures(Floor& floor) {
+    AddMoneyPool(floor.root());
+    floor.Place("WelcomePile", "Reception", {3, 0, -1}, 0, WelcomePile());
+
+    floor.Place("DoctorDesk", "Office", {-16, 0, 2}, 0, Standing(kLabBench, kBlue));
+    floor.Place("WaitingChairs", "Office", {-12, 0, -3}, 0, Standing(kSofa, kBlue));
+
+    floor.Place("PillBoxes", "Pharmacy", {-21, 0, 22}, 90, Standing(kPallet, kPeach));
+    floor.Place("PillBottles", "Pharmacy", {-21, 0, 19}, 90, Standing(kRack, kPeach));
+    floor.Place("PillMachine", "Pharmacy", {-16, 0, 21}, 0,
+                Standing(kVendingMachine, kPeach, PadSale(LabelEnum::UnlockPillMachineLabel)));
+
+    floor.Place("PillShelf", "Treatment", {-20, 0, 14}, 0,
+                Standing(kMedicineCabinet, kGreen, PadSale(LabelEnum::UnlockStackPill)));
+    floor.Place("TreatmentChair", "Treatment", {-14, 0, 10}, 0,
+                Standing(kWheelchair, kGreen, PadSale(LabelEnum::UnlockDiagnoseSpot)));
+
+    floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
+    floor.Place("WardBed1", "Ward", {-5, 0, 14}, 0, Standing(kTrolley, kSky, PadSale(LabelEnum::UnlockBedLabel)));
+    floor.Place("WardBed2", "Ward", {-1, 0, 14}, 0, Standing(kTrolley, kSky, PadSale(LabelEnum::UnlockBedLabel)));
+}
+
+const StepTable& GroundFloorSteps() {
+    static const StepTable table{
+        {
+            .steps =
+                {
+                    {.site = "DoctorDesk", .kind = StepKind::Crate},
+                    {.site = "WaitingChairs", .kind = StepKind::Dirt},
+                    {.site = "PillBoxes", .kind = StepKind::Crate},
+                    {.site = "PillBottles", .kind = StepKind::Dirt},
+                    {.site = "PillMachine", .price = 25},
+                    {.site = "PillShelf", .price = 25},
+                    {.site = "TreatmentChair", .price = 30},
+                },
+            .opens = "WardDoor",
+        },
+        {
+            .steps =
+                {
+                    {.site = "WardBed1", .price = 50, .after = {"WardDoor"}},
+                    {.site = "WardBed2", .price = 60},
+                },
+        },
+    };
+    return table;
+}
+
+}  // namespace velmora::content
