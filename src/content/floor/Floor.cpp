@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/navigation/Footprint.h"
+
 namespace velmora::content {
 
 GameObject& Site::AddMarker(GameObject& parent, std::string name, const Vec3& at, float yaw) {
@@ -46,6 +48,30 @@ Site* Floor::SiteOf(const GameObject& object) {
 void Floor::FinishWiring() {
     // Wiring may ask for more wiring, which then runs last.
     for (; !wiring_.empty(); wiring_.pop_front()) wiring_.front()();
+    RefuseOverlaps();
+}
+
+namespace {
+
+Footprint GroundOf(const Site& site) {
+    const Vec3 forward = site.root.rotation() * kRight;
+    const Vec2 axis = glm::normalize(Vec2{forward.x, forward.z});
+    const Vec2 origin{site.root.position().x, site.root.position().z};
+    const Vec2 offset = axis * site.footprintCenter.x + Vec2{-axis.y, axis.x} * site.footprintCenter.y;
+    return {origin + offset, site.footprint / 2.0f, axis};
+}
+
+}  // namespace
+
+void Floor::RefuseOverlaps() const {
+    for (auto first = sites_.begin(); first != sites_.end(); ++first) {
+        if (first->footprint == Vec2{0}) continue;
+        for (auto second = std::next(first); second != sites_.end(); ++second) {
+            if (second->footprint == Vec2{0} || !GroundOf(*first).Overlaps(GroundOf(*second))) continue;
+            throw std::invalid_argument(
+                fmt::format("On floor {}, '{}' and '{}' stand on each other", number_, first->id, second->id));
+        }
+    }
 }
 
 void Floor::ThrowMissing(const std::type_info& type, std::string_view where) {

@@ -33,6 +33,7 @@ public:
 
     /// Runs `wiring` once everything has been built, in the order asked.
     void Wire(std::function<void()> wiring) { wiring_.push_back(std::move(wiring)); }
+    /// Runs the wiring, then refuses fixtures whose footprints overlap.
     void FinishWiring();
 
     /// Every T on the floor, bought or not, in table order. T may be an interface.
@@ -89,6 +90,7 @@ private:
         list.insert(list.end(), found.begin(), found.end());
     }
 
+    void RefuseOverlaps() const;
     [[noreturn]] static void ThrowMissing(const std::type_info& type, std::string_view where);
 
     GameObject& root_;

@@ -7,6 +7,7 @@
 #include "content/player/Purchasing.h"
 #include "content/ui/Widgets.h"
 #include "core/money/CollectMoney.h"
+#include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -137,7 +138,9 @@ Fixture Player() {
         controller.m_PuchMedicalStretcherAnim = Animations({.arms = Arms::Push});
         controller.m_CameraHolder = AddCameraRig(site.floor.root(), player.position());
         controller.m_DrawPath = AddGuideLine(player);
-        controller.m_SpawnParticals = AddArrivalPuff(player);
+        ParticleSystem& puff = AddArrivalPuff(player);
+        controller.m_SpawnParticals = puff;
+        player.AddChild("SpetcialUpgrades").AddComponent<SpetcialUpgrades>().m_ParticalSystem = puff;
 
         auto& tutorial = player.AddComponent<PlayerTutorial>();
         tutorial.m_NavMeshAgent = agent;

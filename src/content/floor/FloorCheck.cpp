@@ -1,0 +1,56 @@
+#include "content/floor/FloorCheck.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "core/saving/SaveableEntity.h"
+#include "core/unlock/PadArea.h"
+#include "engine/core/World.h"
+#include "presentation/labels/LabelManager.h"
+
+namespace velmora::content {
+namespace {
+
+void FindUnsetReferences(std::vector<std::string>& findings) {
+    for (const Component* component : FindAllObjects<Component>()) {
+        for (const std::string& type : component->MissingReferences()) {
+            findings.push_back(fmt::format("{} has no {}", component->Describe(), type));
+        }
+    }
+}
+
+void FindSharedIdentifiers(std::vector<std::string>& findings) {
+    std::map<std::string, const SaveableEntity*> owners;
+    for (const SaveableEntity* entity : FindAllObjects<SaveableEntity>()) {
+        const auto [owner, fresh] = owners.emplace(entity->GetUniqueIdentifier(), entity);
+        if (fresh) continue;
+        findings.push_back(fmt::format("{} and {} are saved under one identifier, '{}'", owner->second->Describe(),
+                                       entity->Describe(), entity->GetUniqueIdentifier()));
+    }
+}
+
+void FindLabelsWithoutTemplates(std::vector<std::string>& findings) {
+    const std::vector<LabelManager*> managers = FindAllObjects<LabelManager>();
+    if (managers.empty()) {
+        findings.emplace_back("The floor has no labels");
+        return;
+    }
+    for (const PadArea* pad : FindAllObjects<PadArea>()) {
+        if (!managers.front()->m_PrefebLabels.contains(pad->m_LabenEnum)) {
+            findings.push_back(fmt::format("{} shows a label that has no template", pad->Describe()));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckFloor() {
+    std::vector<std::string> findings;
+    FindUnsetReferences(findings);
+    FindSharedIdentifiers(findings);
+    FindLabelsWithoutTemplates(findings);
+    return findings;
+}
+
+}  // namespace velmora::content
