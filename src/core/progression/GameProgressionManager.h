@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace velmora {
 
-class LocalUpgradesManager;
+class IUpgradeStation;
 
 /// A floor's levels of steps. It offers each step once its prerequisites are bought, completes a level when its stars
 /// are full, and on a returning visit replays what was bought.
@@ -32,29 +33,42 @@ public:
     int m_FloorIndex = 1;
     std::vector<ProgressionLevels> m_ProgressionLevels;
     /// One worker-upgrade station per level, in level order.
-    std::vector<Ref<LocalUpgradesManager>> m_LocalUpgradeManagers;
+    std::vector<Ref<IUpgradeStation>> m_LocalUpgradeManagers;
 
     /// From 0; the number of levels once all are done.
     int levelIndex() const { return m_LevelIndex; }
     bool finished() const { return m_LevelIndex == levelCount(); }
     int stars() const { return StarCount; }
+    /// The stars that finish the current level, counted from the floor's first.
+    int starsNeeded() const { return StarNeededCollect; }
     const ProgressionObject& m_ReturnLastProgression() const { return m_LastDrawPathObject; }
     const ProgressionObject& m_ReturnLastHelperButtonObject() const { return m_LastHelpeButtonObject; }
 
     // The start of a floor, in the order the game state calls them.
     void LoadLocalUpgrades();
+    /// Numbers the steps by their place and applies the tunable price list of the floor. A list that cannot be read
+    /// leaves every authored price.
     void OverrideRemotePrices();
     void UpdateOnStartProgression();
+    /// Also completes a level whose stars were already full, as after a quit between its last purchase and its
+    /// completion.
     void UnlockAreasOnStart();
 
     /// After every completed step: completes the level if its stars are full, and offers what has become available.
+    /// Ignored until the start has counted the stars, and while it replays the floor.
     void UnlockAreas(bool showLocks);
 
     /// The stars needed to finish the first `count` levels.
     int ReturnStartNeedCollectSum(int count) const;
     /// The current level's station, or none.
-    LocalUpgradesManager* ReturnLocalUpgradeManager() const;
+    IUpgradeStation* ReturnLocalUpgradeManager() const;
     bool IsLastLevelListProgressionObjectUnlocked() const;
+
+    /// The step table's prices in the form of the tunable price list, {1001:0,1002:25,...}: the one way to write a
+    /// list that fits the table, since a list applies by position.
+    std::string PriceDocument() const;
+    /// The first step with that id, or none.
+    const ProgressLabel* GetProgressLabelById(int id) const;
 
     // For debugging.
     /// Buys everything before that step and offers it. An id past the last step finishes the floor.
@@ -64,22 +78,26 @@ public:
     int GetCurrentProgressLabelId();
 
     SaveState CaptureState() const override;
+    /// Requires "Level" and "StarCount"; a level outside the table is clamped into it.
     void RestoreState(const SaveState& state) override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
 
     int levelCount() const { return static_cast<int>(m_ProgressionLevels.size()); }
-    /// The level being played, or the last one when all are done.
+    /// The level being played, or the last one when all are done; there must be one.
     const ProgressionLevels& shownLevel() const;
+    IUpgradeStation* StationOf(int level) const;
+    void NumberSteps();
+
     void EnterLevel(int index);
-    void CompleteLevel();
+    void CompleteLevel(bool onStart);
     void ShowLocks(bool withSound);
-    void Walk(bool onStart);
-    void Offer(const ProgressLabel& label, bool onStart);
-    void LeadTo(UnlockableItem& item);
-    void RestoreAreas();
+    void Walk(bool onStart, std::optional<int> lastPrice = std::nullopt);
+    void LeadTo(const ProgressLabel& label);
+    void ReofferKeyRoom(int finishedLevel);
 
     int ReturnCollectStarts();
     void IncreaseStarCount();
@@ -95,7 +113,9 @@ private:
     /// The stars shown, one more for each icon that lands.
     int StarCountText = 0;
     int StarNeededCollect = 0;
+    /// Set once the start has counted the stars: until then the need is not known.
     bool starsCounted_ = false;
+    bool replaying_ = false;
 };
 
 }  // namespace velmora

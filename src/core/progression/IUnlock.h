@@ -13,7 +13,9 @@ public:
 
     /// Bought or done.
     virtual bool IsUnlcokedArea() const = 0;
-    /// Applies the bought state silently. One start may call it several times.
+    /// Applies the bought state silently; from then on the step answers bought, so that the steps that need it can be
+    /// offered. One start may apply a step up to three times (its restore, the star count, the start walk): the state
+    /// is put in place once.
     virtual void UnlockObject() = 0;
     /// What a debug jump needs beyond UnlockObject(): marks the step bought and saves it.
     virtual void DebugUnlockObject() = 0;
