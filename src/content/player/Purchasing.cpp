@@ -49,8 +49,13 @@ CurrencyDropper& AddDropper(GameObject& player, std::string name, ParticleType t
     GameObject& hands = player.AddChild(std::move(name), kHands);
     auto& coins = hands.AddComponent<ParticleSystem>();
     coins.mesh = std::move(mesh);
+    // Tossed up and forward, they fall onto the pad, which then pulls them in.
     coins.startLifetime = 3;
     coins.startSpin = {-360, 360};
+    coins.startSpeed = {3, 4};
+    coins.direction = Normalized(Vec3{0, 1, 0.6f});
+    coins.spread = 15;
+    coins.gravity = 12;
     auto& dropper = hands.AddComponent<CurrencyDropper>();
     dropper.currencyParticleEmitter = coins;
     dropper.currencyType = type;

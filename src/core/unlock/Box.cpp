@@ -49,11 +49,6 @@ void Box::PlayWorkSound() {
     The::Sounds().boxShake.Play3D(transform().position());
 }
 
-void Box::RaiseXp(const Vec3& where) {
-    m_GiveXp.Raise(where);
-    m_IncreaseXPPlayerCount.Raise();
-}
-
 void Box::Open() {
     Reward();
     m_DisableObject.Raise();

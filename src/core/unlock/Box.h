@@ -11,9 +11,6 @@ class Animator;
 /// A crate, opened by standing on it. Its contents jump out.
 class Box : public TimedStep {
 public:
-    static inline Event<Vec3> m_GiveXp;
-    static inline Event<> m_IncreaseXPPlayerCount;
-
     /// The crate drops in when offered.
     bool m_ActivateObjectAnimation = false;
     /// Run when opened, and when restored as open.
@@ -46,7 +43,6 @@ private:
     float duration() const override { return m_UnboxingTime; }
     void Open() override;
     void Apply() override;
-    void RaiseXp(const Vec3& where) override;
     void ShowProgress(float fraction) override;
     void PlayWorkSound() override;
 

@@ -1,5 +1,6 @@
 #include "core/unlock/PurchareArea.h"
 
+#include "core/progression/StepRewards.h"
 #include "engine/Gameplay.h"
 #include "presentation/settings/HapticFeedback.h"
 
@@ -16,11 +17,8 @@ void PurchareArea::DebugUnlockObject() {
 }
 
 void PurchareArea::Reward() {
-    const Vec3 here = transform().position();
-    m_GiveStars.Raise(here);
-    m_GiveXp.Raise(here);
-    m_IncreaseStarCount.Raise();
-    m_IncreaseXPPlayerCount.Raise();
+    StepRewards::GrantStars(transform());
+    StepRewards::GrantExperience(transform());
     HapticFeedback::Emit(0);
 }
 

@@ -10,11 +10,6 @@ class PurchareArea : public PadArea, public IUnlock {
 public:
     static constexpr int kStars = 5;
 
-    static inline Event<Vec3> m_GiveStars;
-    static inline Event<Vec3> m_GiveXp;
-    static inline Event<> m_IncreaseStarCount;
-    static inline Event<> m_IncreaseXPPlayerCount;
-
     bool IsUnlcokedArea() const override { return m_IsUnlocked; }
     bool IsPurchareObjectActive() const override { return m_PurchareObjectActivated; }
     float ReturnActivationDelayTime() const override { return m_ActivationDelayTime; }

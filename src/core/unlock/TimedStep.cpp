@@ -1,5 +1,6 @@
 #include "core/unlock/TimedStep.h"
 
+#include "core/progression/StepRewards.h"
 #include "engine/Gameplay.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "presentation/labels/Label.h"
@@ -63,7 +64,7 @@ void TimedStep::ResetWork() {
 }
 
 void TimedStep::Reward() {
-    RaiseXp(transform().position());
+    StepRewards::GrantExperience(transform());
     m_UnlockSecondPurchareAreas.Raise(false);
 }
 

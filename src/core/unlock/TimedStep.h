@@ -60,7 +60,6 @@ private:
     /// Only the first call of UnlockObject() or Advance()'s completion gets here.
     virtual void Open() = 0;
     virtual void Apply() = 0;
-    virtual void RaiseXp(const Vec3& where) = 0;
     virtual void PlayWorkSound() = 0;
 
     void OnCreate() override;

@@ -21,11 +21,6 @@ void TrashInRooms::PlayWorkSound() {
     The::Sounds().sweep.Play3D(transform().position());
 }
 
-void TrashInRooms::RaiseXp(const Vec3& where) {
-    m_GiveXp.Raise(where);
-    m_IncreaseXPPlayerCount.Raise();
-}
-
 void TrashInRooms::Open() {
     StopWork();
     Reward();

@@ -7,9 +7,6 @@ namespace velmora {
 /// A dirt pile, swept away by standing on it. Its contents drop in where it lay.
 class TrashInRooms : public TimedStep {
 public:
-    static inline Event<Vec3> m_GiveXp;
-    static inline Event<> m_IncreaseXPPlayerCount;
-
     float m_CleaningTime = 1;
 
     /// Shows the label with the arrows; every walk of its level asks again.
@@ -27,7 +24,6 @@ private:
     float duration() const override { return m_CleaningTime; }
     void Open() override;
     void Apply() override;
-    void RaiseXp(const Vec3& where) override;
     void PlayWorkSound() override;
 };
 
