@@ -9,6 +9,7 @@
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/ui/Hud.h"
+#include "content/upgrades/Catalogue.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "core/level/PlayerLevelManager.h"
@@ -169,6 +170,7 @@ void BuildGroundFloor(GameObject& root) {
     GameObject& hud = AddHud(root);
     AddLabels(root);
     Floor floor(root, kNumber);
+    AddUpgradeController(root, floor.SaveId("UpgradeController"));
     PlaceGroundFloorFixtures(floor);
     AddBuilding(root, Plan(), 0, [&floor](const std::string& key) -> EventList& {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;
