@@ -9,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "patients/beds/CleanBed.h"
+#include "presentation/guidance/DrawPath.h"
 #include "production/items/MedicineHolder.h"
 #include "production/player/CameraHolder.h"
 #include "production/player/ClientService.h"
@@ -22,6 +23,8 @@ void PlayerController::OnCreate() {
     m_DefaultAnimDefault = m_DefaultAnim;
     m_MedicineHoldAnimDefault = m_MedicineHoldAnim;
     m_PuchMedicalStretcherAnimDefault = m_PuchMedicalStretcherAnim;
+    // The guide line starts from the player until a stretcher is pushed.
+    m_DrawPath->SetNavMesh(*m_NavMeshAgent);
 }
 
 void PlayerController::OnEnable() {
