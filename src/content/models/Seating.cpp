@@ -49,14 +49,15 @@ Model OfficeChair(Color accent) {
 
 Model Monitor() {
     return Model()
-        .Slab({0.16f, 0.015f, 0.12f}, 0.05f, kSilver, {0, 0.008f, 0})
-        .Box({0.04f, 0.16f, 0.03f}, kSilver, {0, 0.09f, 0.01f})
-        .RoundBox({0.52f, 0.34f, 0.04f}, 0.02f, kWhite, {0, 0.32f, 0}, {8, 0, 0})
-        .Rect({0.46f, 0.28f}, kScreen, {0, 0.32f, -0.022f}, {-82, 0, 0})
-        .Rect({0.3f, 0.03f}, kSky, {-0.05f, 0.38f, -0.026f}, {-82, 0, 0})
-        .Rect({0.2f, 0.03f}, kMint, {-0.1f, 0.32f, -0.026f}, {-82, 0, 0})
-        .Unlit()
-        .Cross(0.08f, kRed, {0, 0.33f, 0.024f}, {98, 0, 0});
+        .Slab({0.22f, 0.02f, 0.16f}, 0.06f, kSilver, {0, 0.01f, 0})
+        .Box({0.05f, 0.2f, 0.04f}, kSilver, {0, 0.11f, 0.02f})
+        .RoundBox({0.62f, 0.4f, 0.05f}, 0.025f, kSlate, {0, 0.38f, 0}, {8, 0, 0})
+        .RoundBox({0.36f, 0.22f, 0.06f}, 0.03f, kSlate, {0, 0.37f, 0.04f}, {8, 0, 0})
+        .Rect({0.56f, 0.34f}, kScreen, {0, 0.38f, -0.027f}, {-82, 0, 0})
+        .Rect({0.34f, 0.04f}, kSky, {-0.06f, 0.45f, -0.03f}, {-82, 0, 0})
+        .Rect({0.24f, 0.04f}, kMint, {-0.11f, 0.38f, -0.03f}, {-82, 0, 0})
+        .Rect({0.12f, 0.1f}, kPink, {0.16f, 0.34f, -0.03f}, {-82, 0, 0})
+        .Unlit();
 }
 
 /// Keys in rows on a flat board, the space bar towards the typist at -Z.

@@ -78,7 +78,7 @@ Model MedicineShelf(Color product) {
 
 TrashBinParts TrashBin() {
     constexpr float kRim = 1.0f;
-    constexpr Vec3 kHinge{0, kRim + 0.02f, 0.36f};
+    constexpr Vec3 kHinge{0, kRim, 0.34f};
     TrashBinParts parts;
     parts.body.RoundBox({0.72f, kRim - 0.06f, 0.62f}, 0.1f, kGreen, {0, (kRim - 0.06f) / 2 + 0.02f, 0})
         .RoundBox({0.8f, 0.07f, 0.7f}, 0.03f, Darker(kGreen, 0.15f), {0, kRim - 0.035f, 0})
@@ -93,8 +93,8 @@ TrashBinParts TrashBin() {
         .Sides(8)
         .AddMirrored(Model().Cylinder(0.1f, 0.06f, kInk, {0.36f, 0.1f, 0.22f}, kToRight))
         .Shadow({0.82f, 0.72f});
-    parts.lid.RoundBox({0.82f, 0.07f, 0.72f}, 0.035f, Darker(kGreen, 0.05f), {0, 0.035f, -0.36f})
-        .RoundBox({0.3f, 0.05f, 0.07f}, 0.025f, Darker(kGreen, 0.3f), {0, 0.03f, -0.72f});
+    parts.lid.RoundBox({0.82f, 0.07f, 0.72f}, 0.035f, Darker(kGreen, 0.05f), {0, 0.035f, -0.34f})
+        .RoundBox({0.3f, 0.05f, 0.07f}, 0.025f, Darker(kGreen, 0.3f), {0, 0.03f, -0.7f});
     parts.lidHinge = kHinge;
     return parts;
 }

@@ -15,7 +15,9 @@ constexpr float kSpoutHeight = 0.95f;
 }  // namespace
 
 SyrupMixerParts SyrupMixer(MachineGrade grade) {
-    const kit::Trim trim = kit::TrimFor(grade, kSyrup);
+    kit::Trim trim = kit::TrimFor(grade, kSyrup);
+    // A white casing with pink bands, so that the syrup stands out in the glass.
+    if (!trim.golden()) trim.body = kWhite, trim.trim = kSyrup;
     SyrupMixerParts parts{kit::Frame(trim)};
     Model& body = parts.body;
 
@@ -45,11 +47,15 @@ SyrupMixerParts SyrupMixer(MachineGrade grade) {
     if (trim.golden()) body.Torus(kTankRadius + 0.01f, 0.03f, trim.trim, {0, (kTankBottom + kTankTop) / 2, 0});
 
     // The glass goes last among the tank's parts, since what is inside shows through it.
-    body.Sides(14).Lathe({{kTankRadius, kTankBottom}, {kTankRadius, kTankTop}}, kGlass.WithAlpha(0.4f));
+    body.Sides(14).Lathe({{kTankRadius, kTankBottom}, {kTankRadius, kTankTop}}, kGlass.WithAlpha(0.3f));
 
-    parts.liquid =
-        Model().Sides(14).Cylinder(kTankRadius - 0.03f, kTankTop - kTankBottom - 0.12f, trim.golden() ? kGold : kSyrup,
-                                   {0, (kTankTop - kTankBottom - 0.12f) / 2, 0});
+    // A paler surface on top shows the level.
+    constexpr float kFull = kTankTop - kTankBottom - 0.12f;
+    const Color syrup = trim.golden() ? kGold : kSyrup;
+    parts.liquid = Model()
+                       .Sides(14)
+                       .Cylinder(kTankRadius - 0.03f, kFull, syrup, {0, kFull / 2, 0})
+                       .Disc(kTankRadius - 0.05f, Lighter(syrup, 0.35f), {0, kFull + 0.002f, 0});
     parts.liquidAt = {0, kTankBottom + 0.02f, 0};
 
     const Model blade = Model().RoundBox({0.56f, 0.16f, 0.04f}, 0.02f, trim.golden() ? kGold : kWhite, {0, 0, 0});
