@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/kit/Palette.h"
 #include "content/models/Machines.h"
 #include "content/models/Stations.h"
@@ -10,7 +13,7 @@ namespace {
 using namespace palette;
 
 struct Case {
-    const char* name;
+    std::string name;
     Model model;
     /// Zero for what lies on another model and brings no shadow of its own.
     Vec2 footprint;
@@ -36,9 +39,7 @@ std::vector<Case> Cases() {
         const Vec2 footprint = MachineFootprint(grade);
         const std::string golden = grade == MachineGrade::Golden ? " (golden)" : "";
         const auto add = [&](const char* name, Model model, Vec2 area) {
-            static std::vector<std::string> names;  // Outlives the cases, which point into it.
-            names.push_back(name + golden);
-            cases.push_back({names.back().c_str(), std::move(model), area});
+            cases.push_back({name + golden, std::move(model), area});
         };
         auto press = PillPress(grade);
         add("pill press", press.body, footprint);
