@@ -4,12 +4,16 @@
 
 #include "core/saving/SaveableEntity.h"
 #include "engine/Gameplay.h"
+#include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "presentation/labels/AreaLock.h"
 #include "presentation/labels/Label.h"
 #include "presentation/labels/LabelManager.h"
 #include "presentation/labels/LabelText.h"
+#include "presentation/labels/ShowLocalUpgradeUI.h"
+#include "presentation/labels/ShowUI.h"
+#include "services/publisher/Orvelin.h"
 
 namespace velmora {
 namespace {
@@ -142,6 +146,41 @@ TEST_F(LabelsTest, ALockKeepsTheLevelItWasFirstShownWithAndItsSignGoesWhenItOpen
     for (const Label* label : manager->gameObject().GetComponentsInChildren<Label>())
         EXPECT_FALSE(label->gameObject().activeSelf());
     EXPECT_EQ(Store().GetString(kLockIdentifier), R"({"AreaLock":{"IsUnlocked":"True"}})");
+}
+
+TEST(WorkerUpgradeLabelTest, ShowsNearAWorkerOnlyWhenWorkersAreUpgradedPerFloor) {
+    for (const int separate : {0, 1}) {
+        SCOPED_TRACE(separate);
+        Engine engine;
+        Orvelin::remoteConfig().SeparateWorkersAndPlayerUpgrades = separate;
+        GameObject& player = GameObject::Create("Player");
+        player.AddComponent<CapsuleCollider>(0.5f, 2.0f, Vec3(0, 1, 0)).visitor = true;
+        player.AddComponent<ShowUI>();
+        player.SetPosition({20, 0, 0});
+
+        GameObject& worker = GameObject::Create("Worker trigger");
+        worker.SetTag("LocalUpgradeUI");
+        worker.AddComponent<BoxCollider>(Vec3(2, 2, 2));
+        auto& labelOwner = worker.AddComponent<ShowLocalUpgradeUI>();
+        GameObject& label = worker.AddChild("Upgrade label");
+        label.SetActive(false);
+        labelOwner.m_LocalUpgradeWorkerUi = label;
+        int shown = 0, hidden = 0;
+        labelOwner.m_OnActivatePanel.Subscribe(worker, [&] { ++shown; });
+        labelOwner.m_OnDisablePanel.Subscribe(worker, [&] { ++hidden; });
+
+        const auto play = [&](double seconds) {
+            for (double done = 0; done < seconds; done += Time::kPhysicsStep) engine.Step(Time::kPhysicsStep);
+        };
+        player.SetPosition(kZero);
+        play(0.5);
+        EXPECT_EQ(label.activeSelf(), separate == 1);
+        EXPECT_EQ(shown, separate);
+        player.SetPosition({20, 0, 0});
+        play(0.5);
+        EXPECT_FALSE(label.activeSelf());
+        EXPECT_EQ(hidden, separate);
+    }
 }
 
 }  // namespace
