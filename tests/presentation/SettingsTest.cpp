@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "engine/Gameplay.h"
 #include "engine/graphics/Device.h"
 #include "engine/graphics/Quality.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "presentation/settings/GameQuality.h"
+#include "presentation/settings/HapticFeedback.h"
+#include "presentation/settings/OptionPanel.h"
 #include "services/publisher/Orvelin.h"
 
 namespace velmora {
@@ -86,6 +92,30 @@ TEST(GameQualityTest, TheChoiceIsMadeOncePerRunUntilAnOverrideIsSaved) {
     EXPECT_EQ(GameQuality::GetUserQualitySettingsIndex(), Quality::kLevelCount - 1);
     EXPECT_EQ(Store().GetInt(GameQuality::QUALITY_KEY), 9);
     EXPECT_EQ(announced, std::vector<int>{9});
+}
+
+TEST(OptionPanelTest, SwitchingHapticsOnGivesOneTapAndSwitchingThemOffNone) {
+    Engine engine;
+    std::vector<HapticFeedback::Tap> taps;
+    HapticFeedback::SetVibrator([&](HapticFeedback::Tap tap) { taps.push_back(tap); });
+    GameObject& root = GameObject::Create("Options");
+    auto& panel = root.AddComponent<OptionPanel>();
+    panel.m_OptionPanel = root.AddChild("Pop-up");
+    panel.m_Background = root.AddChild("Backdrop").AddComponent<ui::CanvasGroup>();
+    panel.m_SoundButton = root.AddChild("Sounds").AddComponent<ui::Image>();
+    panel.m_MusicButton = root.AddChild("Music").AddComponent<ui::Image>();
+    panel.m_HapticButton = root.AddChild("Haptics").AddComponent<ui::Image>();
+    panel.m_VersionLabel = root.AddChild("Version").AddComponent<ui::Text>();
+
+    panel.HapticButton();
+    EXPECT_FALSE(GameManager::settings().m_IsHapticOn);
+    EXPECT_TRUE(taps.empty());
+    HapticFeedback::Emit(0);
+    EXPECT_TRUE(taps.empty());
+
+    panel.HapticButton();
+    EXPECT_TRUE(GameManager::settings().m_IsHapticOn);
+    EXPECT_EQ(taps, std::vector<HapticFeedback::Tap>{HapticFeedback::Tap::KeyboardTap});
 }
 
 }  // namespace
