@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Gameplay.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/widgets/LevelProgressionBar.h"
 #include "presentation/widgets/UITextTimer.h"
 
 namespace velmora {
@@ -73,6 +75,34 @@ TEST(UITextTimerTest, AFinishedCountdownIsAnnouncedOnceAndShowsNoNegativeTime) {
     for (int frame = 0; frame < 4000; ++frame) countdown.engine.Step(Time::kPhysicsStep);
     EXPECT_EQ(ups, 2);
     EXPECT_EQ(countdown.label->text(), "00:00");
+}
+
+TEST(LevelProgressionBarTest, ALevelUpShowsTheFullOldGoalForASecondBeforeTheNewLevel) {
+    Engine engine;
+    GameObject& root = GameObject::Create("Level bar");
+    auto& bar = root.AddComponent<LevelProgressionBar>();
+    bar.m_Slider = root.AddChild("Fill").AddComponent<ui::Image>();
+    bar.m_LevelText = root.AddChild("Level").AddComponent<ui::Text>();
+    bar.m_StarCountText = root.AddChild("Stars").AddComponent<ui::Text>();
+    bar.m_StarObject = root.AddChild("Star");
+    const auto play = [&](double seconds) {
+        for (double done = 0; done < seconds - Time::kTolerance; done += Time::kPhysicsStep) {
+            engine.Step(Time::kPhysicsStep);
+        }
+    };
+
+    bar.UpdateProgressionBar(1, 10, 20, "10/20", false);
+    bar.UpdateProgressionBar(2, 20, 45, "20/45", true);
+    play(0.9);
+    EXPECT_EQ(bar.m_LevelText->text(), "1");
+    EXPECT_EQ(bar.m_StarCountText->text(), "20/20");
+    EXPECT_EQ(bar.m_Slider->fillAmount, 1);
+
+    play(1);
+    EXPECT_EQ(bar.m_LevelText->text(), "2");
+    EXPECT_EQ(bar.m_StarCountText->text(), "20/45");
+    EXPECT_FLOAT_EQ(bar.m_Slider->fillAmount, 20.0f / 45);
+    EXPECT_EQ(bar.m_StarObject->localScale(), Vec3(1));
 }
 
 }  // namespace
