@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "core/progression/StepRewards.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
@@ -14,6 +15,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "presentation/currency/CurrencyUISpawner.h"
+#include "presentation/currency/StartUiSpawner.h"
 
 namespace velmora {
 namespace {
@@ -119,6 +121,33 @@ TEST_F(CurrencyTest, BillsStillInFlightAreSavedWhenTheGameIsSentAway) {
     Play(5);
     EXPECT_EQ(counter->text(), "20");
     EXPECT_EQ(wallet->ReturnMoney(), 20);
+}
+
+TEST(StarFlyInTest, FiveStarsLandOneStarEachAndGoBackToThePool) {
+    Engine engine;
+    GameObject& hud = Instantiate("Stars", [](GameObject& root) {
+        auto& pool = root.AddChild("Pool").AddComponent<StartUIPooler>();
+        pool.m_UIStar = [](GameObject&) {};
+        auto& spawner = root.AddComponent<StartUiSpawner>();
+        spawner.m_StarUiPooler = pool;
+        spawner.m_MovePosition = root.AddChild("Counter", {400, 900, 0}).AddChild("Icon");
+    });
+    const StartUIPooler& pool = *hud.GetComponentInChildren<StartUIPooler>();
+    const GameObject& counter = *hud.FindChild("Counter");
+    GameObject& pad = GameObject::Create("Pad");
+    int landed = 0;
+    StartUiSpawner::IncreaseStars.Subscribe(hud, [&] { ++landed; });
+
+    // Twice at once: the pool grows for the second batch.
+    StepRewards::m_GiveStars.Raise(pad);
+    StepRewards::m_GiveStars.Raise(pad);
+    for (int frame = 0; frame < 100; ++frame) engine.Step(Time::kPhysicsStep);
+    EXPECT_EQ(landed, 2 * StepRewards::kStars);
+    int flying = 0;
+    for (const GameObject* star : pool.transform().children()) flying += star->activeSelf();
+    EXPECT_EQ(flying, 0);
+    EXPECT_EQ(pool.transform().children().size(), 2u * StepRewards::kStars);
+    EXPECT_EQ(counter.localScale(), Vec3(1));
 }
 
 }  // namespace
