@@ -7,7 +7,7 @@ namespace velmora {
 class Mover;
 
 /// On the player: shows the labels of what is near. Opening an upgrade station's panel on stopping there, once
-/// per visit, is to come with the per-floor upgrade stations; the visit is already tracked.
+/// per visit, comes with the per-floor upgrade stations; each entry and exit already starts a new visit.
 class ShowUI : public Component {
 public:
     Required<Mover> m_Mover;
