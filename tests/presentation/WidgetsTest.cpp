@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/widgets/LevelProgressionBar.h"
+#include "presentation/widgets/RugPlane.h"
 #include "presentation/widgets/UITextTimer.h"
 
 namespace velmora {
@@ -103,6 +104,29 @@ TEST(LevelProgressionBarTest, ALevelUpShowsTheFullOldGoalForASecondBeforeTheNewL
     EXPECT_EQ(bar.m_StarCountText->text(), "20/45");
     EXPECT_FLOAT_EQ(bar.m_Slider->fillAmount, 20.0f / 45);
     EXPECT_EQ(bar.m_StarObject->localScale(), Vec3(1));
+}
+
+TEST(RugPlaneTest, APadSwellsWithoutAJumpAndIsIdleAgainOnceSwitchedOff) {
+    Engine engine;
+    GameObject& object = GameObject::Create("Pad");
+    auto& pad = object.AddComponent<RugPlane>();
+    pad.m_RugSprite = object.AddComponent<ui::Image>();
+    pad.m_ColorRug = Color::Hex(0x5FCB52);
+
+    pad.ActivateRugPlane();
+    float before = 1;
+    for (int frame = 0; frame < 15; ++frame) {
+        if (frame == 5) pad.ActivateRugPlane();
+        engine.Step(Time::kPhysicsStep);
+        EXPECT_GE(object.localScale().x, before) << frame;
+        before = object.localScale().x;
+    }
+    EXPECT_FLOAT_EQ(object.localScale().x, 1.1f);
+    EXPECT_EQ(pad.m_RugSprite->color, Color::Hex(0x5FCB52));
+
+    object.SetActive(false);
+    EXPECT_EQ(object.localScale(), Vec3(1));
+    EXPECT_EQ(pad.m_RugSprite->color, (Color{1, 1, 1, 1}));
 }
 
 }  // namespace
