@@ -122,7 +122,8 @@ void ClientService::DisableSpetcialUpgrade(const SpetcialUpgrade& boost) {
     if (boost.m_UpgradeScopteType == SpetcialUpgrade::UpgradeScopeType::Other) return;
     m_HoldMedicineAnimOvveride = m_HoldMedicineAnimDefaultOvveride;
     for (DiagnozeItemList& entry : m_Items) {
-        const auto authored = std::ranges::find(m_ItemsDefault, entry.m_DiagnozeType, &DiagnozeItemList::m_DiagnozeType);
+        const auto authored =
+            std::ranges::find(m_ItemsDefault, entry.m_DiagnozeType, &DiagnozeItemList::m_DiagnozeType);
         if (authored != m_ItemsDefault.end()) entry.m_AnimationOverride = authored->m_AnimationOverride;
     }
 }

@@ -30,7 +30,7 @@ Routine OutputHolder::FillSlots() {
 // The slot is found first, so that a full holder takes nothing from the pool.
 bool OutputHolder::PlaceOne() {
     const auto slot = std::ranges::find(m_SpawnMedicine, true, &SpawnLocation::m_IsFreeSlot);
-    if (slot == m_SpawnMedicine.end()) return false;
+    if (slot == m_SpawnMedicine.end() || !m_MedicinePooler) return false;
     const Transform& start = style_.flight == Flight::None ? *slot->m_SpawnLocation : NextSpawnPoint();
     Medicine* item = m_MedicinePooler->PlaceMedicine(m_MedicineType, start);
     if (!item) return false;

@@ -84,6 +84,8 @@ public:
     /// Those still on their way included.
     int ReturnSpawnedMedicineCount() const;
     bool empty() const { return ReturnSpawnedMedicineCount() == 0; }
+    /// Each start places one product, rather than filling every free slot.
+    bool fillsOneItem() const { return style_.filling == HolderStyle::Filling::OneItem; }
 
 protected:
     explicit OutputHolder(const HolderStyle& style) : style_(style) {}
