@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "production/MachineFloor.h"
+#include "production/machines/holders/SharedHolders.h"
+#include "production/machines/medicine/MedicineMachines.h"
+#include "production/machines/medicine/MedicineUpgradeMachine.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing_floor;
+
+/// A machine of the kind that places one product per clip event and keeps its input shut while it works.
+class OneAtATimeMachine final : public ProductionMachine {
+public:
+    OneAtATimeMachine()
+        : ProductionMachine({.arrival = arrival::kShowAndStart, .staysShutWhileWorking = true}) {}
+};
+
+const Model kSilentModel{"", "", [](GameObject&, ProductionMachine&) {}};
+
+const MachineRow kOneAtATime{"OneAtATime", Add<OneAtATimeMachine>, Add<TeddyBearMedicineSpawn>,
+                             {Kind::TeddyBearIngridient1}, Kind::TeddyBear, kSilentModel};
+/// Its clips are played by the test, through the calls they make.
+const MachineRow kSyrup{"SyrupMachine", Add<SyrupMachine>, Add<SyrupMachineMedicineSpawn>,
+                        {Kind::SimpleSyrup_Pink_Bottle_Igridiant, Kind::SimpleSyrup_Purple_Bottle_Igridiant},
+                        Kind::Syrup, kSilentModel};
+const MachineRow kPillUpgrade{"PillUpgradeMachine", Add<PillUpgradeMachine>, Add<UpgradePillMachineMedicineSpawn>,
+                              {Kind::Pill}, Kind::Upgraded_Pill, kSilentModel};
+
+int ItemsOf(Kind kind) {
+    return static_cast<int>(std::ranges::count(FindAllObjects<Medicine>(), kind, &Medicine::m_MedicineType));
+}
+
+class ProductionMachineTest : public testing::Test {
+protected:
+    template <class Condition>
+    bool PlayUntil(Condition done, double budget = 30) {
+        for (double time = 0; time < budget; time += kFrame) {
+            if (done()) return true;
+            engine.Step(kFrame);
+        }
+        return done();
+    }
+    void Play(double seconds) {
+        PlayUntil([] { return false; }, seconds);
+    }
+
+    Engine engine;
+};
+
+TEST_F(ProductionMachineTest, AnOutputEmptiedDuringTheWorkReopensTheInputWhenTheWorkEnds) {
+    Floor floor(kOneAtATime, kQuickClip);
+    floor.Feed(kOneAtATime.recipe);
+    ASSERT_TRUE(PlayUntil([&] { return floor.machine->working(); }));
+
+    floor.machine->StartSpawnMedicine();
+    ASSERT_TRUE(PlayUntil([&] { return floor.Offering(); }));
+    EXPECT_EQ(floor.Take(true), 1);
+    Play(0.5);
+    ASSERT_TRUE(floor.machine->working());
+    EXPECT_FALSE(floor.machine->m_Collider->enabled()) << "shut while it works";
+
+    ASSERT_TRUE(PlayUntil([&] { return !floor.machine->working(); }));
+    EXPECT_TRUE(floor.machine->m_Collider->enabled());
+    EXPECT_TRUE(floor.machine->IsNeededIngridiant(Kind::TeddyBearIngridient1));
+}
+
+TEST_F(ProductionMachineTest, StartRequestsDuringABatchMakeNothingMore) {
+    Floor floor(kSyrup, kQuickClip);
+    int taken = 0;
+    bool fed = false;
+    // A clip that asks to start and to spawn on every frame, while products are taken as soon as they are offered.
+    Play(0);
+    for (double time = 0; time < 20; time += kFrame) {
+        if (!fed) floor.Feed(kSyrup.recipe);
+        fed = fed || floor.machine->working();
+        floor.machine->StartMachineWorking();
+        floor.machine->StartSpawnMedicine();
+        taken += floor.Take(false);
+        engine.Step(kFrame);
+    }
+    EXPECT_EQ(taken, kSlots);
+    EXPECT_TRUE(floor.holder->empty());
+}
+
+struct OddSetting {
+    const char* name;
+    void (*setUp)(Floor&);
+    bool offers;
+};
+
+class OddSettingTest : public ProductionMachineTest, public testing::WithParamInterface<OddSetting> {};
+
+TEST_P(OddSettingTest, NeitherStopsNorLeaks) {
+    const auto& [name, setUp, offers] = GetParam();
+    Floor floor(kPillUpgrade, kQuickClip);
+    setUp(floor);
+    floor.Feed(kPillUpgrade.recipe);
+    EXPECT_EQ(PlayUntil([&] { return floor.Offering(); }, 10), offers);
+    EXPECT_EQ(floor.Take(true), offers ? kSlots : 0);
+    EXPECT_EQ(ItemsOf(Kind::Upgraded_Pill), offers ? kSlots : 0);
+    EXPECT_FALSE(FindObject<Medicine>()) << "every item is back in the pool";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, OddSettingTest,
+    testing::Values(OddSetting{"WorkTime0", [](Floor& floor) { floor.machine->m_WorkingTime = 0; }, true},
+                    OddSetting{"WorkTimeBelow0", [](Floor& floor) { floor.machine->m_WorkingTime = -3; }, true},
+                    OddSetting{"NoProductInThePool",
+                               [](Floor& floor) { floor.pool->m_Medicine.erase(Kind::Upgraded_Pill); }, false}),
+    [](const testing::TestParamInfo<OddSetting>& info) { return std::string(info.param.name); });
+
+TEST_F(ProductionMachineTest, AFullOneItemHolderTakesNothingFromThePool) {
+    Floor floor(kOneAtATime, kQuickClip);
+    floor.Feed(kOneAtATime.recipe);
+    ASSERT_TRUE(PlayUntil([&] { return floor.machine->working(); }));
+    for (int call = 0; call < kSlots + 2; ++call) floor.machine->StartSpawnMedicine();
+    EXPECT_EQ(ItemsOf(Kind::TeddyBear), kSlots);
+}
+
+}  // namespace
+}  // namespace velmora
