@@ -72,8 +72,8 @@ inline ControllerPtr ModelController(const MachineRow& row, WorkingClip working)
     controller.Transition("Working", "Idle", {.trigger = "EndWorking"});
     for (const Kind kind : row.recipe) {
         const std::string name(NameOf(kind));
-        controller.State(name, Clip(name, kIngredientClipSeconds, row.model.ingredientEvent, kIngredientClipSeconds)
-                                   .Share());
+        controller.State(name,
+                         Clip(name, kIngredientClipSeconds, row.model.ingredientEvent, kIngredientClipSeconds).Share());
         controller.Transition(AnimatorController::kAnyState, name, {.trigger = name});
         controller.Transition(name, "Idle", {.exitTime = 1});
     }
@@ -122,8 +122,9 @@ struct Floor {
         machine->m_IngridiantNeed.clear();
         for (const Kind kind : row.recipe) {
             machine->m_IngridiantNeed.push_back({.m_IngridiantType = kind});
-            machine->m_MedicineAnimationList.push_back(
-                {.m_MedicineType = kind, .m_MedicineObject = body.AddChild("Shown"), .m_AnimationName = std::string(NameOf(kind))});
+            machine->m_MedicineAnimationList.push_back({.m_MedicineType = kind,
+                                                        .m_MedicineObject = body.AddChild("Shown"),
+                                                        .m_AnimationName = std::string(NameOf(kind))});
         }
         machine->m_RugPlane = spot.AddComponent<RugPlane>();
         machine->m_Collider = spot.AddComponent<BoxCollider>();

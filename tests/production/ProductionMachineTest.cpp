@@ -13,20 +13,23 @@ using namespace testing_floor;
 /// A machine of the kind that places one product per clip event and keeps its input shut while it works.
 class OneAtATimeMachine final : public ProductionMachine {
 public:
-    OneAtATimeMachine()
-        : ProductionMachine({.arrival = arrival::kShowAndStart, .staysShutWhileWorking = true}) {}
+    OneAtATimeMachine() : ProductionMachine({.arrival = arrival::kShowAndStart, .staysShutWhileWorking = true}) {}
 };
 
 const Model kSilentModel{"", "", [](GameObject&, ProductionMachine&) {}};
 
-const MachineRow kOneAtATime{"OneAtATime", Add<OneAtATimeMachine>, Add<TeddyBearMedicineSpawn>,
-                             {Kind::TeddyBearIngridient1}, Kind::TeddyBear, kSilentModel};
+const MachineRow kOneAtATime{
+    "OneAtATime", Add<OneAtATimeMachine>, Add<TeddyBearMedicineSpawn>, {Kind::TeddyBearIngridient1}, Kind::TeddyBear,
+    kSilentModel};
 /// Its clips are played by the test, through the calls they make.
-const MachineRow kSyrup{"SyrupMachine", Add<SyrupMachine>, Add<SyrupMachineMedicineSpawn>,
+const MachineRow kSyrup{"SyrupMachine",
+                        Add<SyrupMachine>,
+                        Add<SyrupMachineMedicineSpawn>,
                         {Kind::SimpleSyrup_Pink_Bottle_Igridiant, Kind::SimpleSyrup_Purple_Bottle_Igridiant},
-                        Kind::Syrup, kSilentModel};
+                        Kind::Syrup,
+                        kSilentModel};
 const MachineRow kPillUpgrade{"PillUpgradeMachine", Add<PillUpgradeMachine>, Add<UpgradePillMachineMedicineSpawn>,
-                              {Kind::Pill}, Kind::Upgraded_Pill, kSilentModel};
+                              {Kind::Pill},         Kind::Upgraded_Pill,     kSilentModel};
 
 int ItemsOf(Kind kind) {
     return static_cast<int>(std::ranges::count(FindAllObjects<Medicine>(), kind, &Medicine::m_MedicineType));
