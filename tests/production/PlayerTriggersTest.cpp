@@ -10,9 +10,15 @@
 #include "presentation/widgets/RugPlane.h"
 #include "production/Tags.h"
 #include "production/drop/DropMedicineIntoTrashBox.h"
+#include "production/drop/MedicineDropIntoTable.h"
 #include "production/items/MedicineHolder.h"
+#include "production/pickup/CheckToDestroyObject.h"
+#include "production/pickup/MedicinePickUp.h"
+#include "production/pickup/MedicineStackHolder.h"
 #include "production/player/ClientService.h"
 #include "production/player/Mover.h"
+#include "production/player/PlayerController.h"
+#include "production/player/PlayerHints.h"
 
 namespace velmora {
 namespace {
@@ -171,6 +177,53 @@ TEST_F(PlayerTriggersTest, ServingNeedsStillnessAndAPatientAndTheToolsStayUntilT
     room.SetPosition({10, 0, 0});
     Steps(2);
     EXPECT_FALSE(station.timerShown) << "left";
+}
+
+MedicineStackHolder& AddShelf(GameObject& object, int slots, int filled) {
+    auto& shelf = object.AddComponent<MedicineStackHolder>();
+    shelf.m_MedicineType = Kind::Toilet_Paper;
+    shelf.m_RugPlane = object.AddComponent<RugPlane>();
+    for (int slot = 0; slot < slots; ++slot) {
+        GameObject& place = object.AddChild("Slot");
+        Ref<Medicine> roll;
+        if (slot < filled) {
+            roll = place.AddChild("Roll").AddComponent<Medicine>();
+            roll->m_MedicineType = Kind::Toilet_Paper;
+        }
+        shelf.m_MedicineStackHolder.push_back({.m_SpawnLocation = place, .m_SpawnedMedicine = roll});
+    }
+    return shelf;
+}
+
+TEST_F(PlayerTriggersTest, AnEmptiedSupplyPileNoLongerKeepsTheTableShut) {
+    constexpr int kRolls = 2;
+    GameObject& controls = GameObject::Create("Controls");
+    controls.SetActive(false);
+    auto& hands = player.AddComponent<MedicinePickUp>();
+    hands.m_MedicineHolder = stack;
+    hands.m_Mover = mover;
+    hands.playerController = controls.AddComponent<PlayerController>();
+    hands.m_PlayerHints = player.AddChild("Bubble").AddComponent<PlayerHints>();
+
+    GameObject& pile = Volume(tags::kMedicinePickUpFromTable);
+    MedicineStackHolder& pileShelf = AddShelf(pile, kRolls, kRolls);
+    pile.AddComponent<CheckToDestroyObject>().m_MedicineStackHolder = pileShelf;
+    GameObject& table = GameObject::Create("Table");
+    MedicineStackHolder& tableShelf = AddShelf(table, 3, 0);
+    GameObject& point = Volume(tags::kMedicineDropIntoTable);
+    auto& drop = point.AddComponent<MedicineDropIntoTable>();
+    drop.m_MedicineHolder = tableShelf;
+    drop.m_RugPlane = point.AddComponent<RugPlane>();
+    point.SetActive(true);
+    Steps(2);
+    drop.ActivateMedicineDropIntoTable();
+    pile.SetActive(true);
+
+    Steps(100);
+    EXPECT_EQ(tableShelf.count(), 0) << "nothing is shelved while the player takes from the pile";
+    Steps(100);
+    EXPECT_FALSE(pile.activeSelf());
+    EXPECT_EQ(tableShelf.count(), kRolls);
 }
 
 }  // namespace
