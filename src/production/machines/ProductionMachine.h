@@ -111,6 +111,7 @@ public:
     virtual void ActivateIngridiantSpot();
 
     bool busy() const { return m_IsGivingMedicine; }
+    bool IsOpen() const { return open_; }
     bool working() const { return m_Working; }
 
 protected:

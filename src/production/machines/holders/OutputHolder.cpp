@@ -68,7 +68,7 @@ void OutputHolder::Fly(Medicine& item, SpawnLocation& slot) {
 
 void OutputHolder::JumpToSlot(Medicine& item, SpawnLocation& slot) {
     const Transform& place = *slot.m_SpawnLocation;
-    tween::Jump(item.transform(), place.position(), m_JumpPower, 1, m_MoveTime);
+    tween::Jump(item.transform(), place.position(), style_.jumpsAtUnitPower ? 1 : m_JumpPower, 1, m_MoveTime);
     if (style_.turnsToSlot) tween::Rotate(item.transform(), place.rotation(), m_MoveTime).SetEase(Ease::Linear);
     slot.m_SpawnedMedicine = item;
 }

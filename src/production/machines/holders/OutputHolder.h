@@ -33,6 +33,8 @@ struct HolderStyle {
     Flight flight = Flight::MoveThenJump;
     /// A jumping product turns to its slot's rotation.
     bool turnsToSlot = true;
+    /// A jump rises by one whatever m_JumpPower says.
+    bool jumpsAtUnitPower = false;
     /// Filling::OneItem: the count at which the pick-up point opens.
     int offersAt = 1;
     /// The point opens, and the machine hears that it has been emptied, without the usual waits.
