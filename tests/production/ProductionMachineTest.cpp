@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+#include "presentation/labels/LabelManager.h"
 #include "production/MachineFloor.h"
+#include "production/machines/MedicineMakingLabel.h"
 #include "production/machines/holders/SharedHolders.h"
 #include "production/machines/medicine/MedicineMachines.h"
 #include "production/machines/medicine/MedicineUpgradeMachine.h"
@@ -113,6 +116,37 @@ INSTANTIATE_TEST_SUITE_P(
                     OddSetting{"NoProductInThePool",
                                [](Floor& floor) { floor.pool->m_Medicine.erase(Kind::Upgraded_Pill); }, false}),
     [](const testing::TestParamInfo<OddSetting>& info) { return std::string(info.param.name); });
+
+TEST_F(ProductionMachineTest, AnIngredientGivenBeforeTheRecipeCardExistsIsLeftOffIt) {
+    const Kind pink = Kind::SimpleSyrup_Pink_Bottle_Igridiant;
+    const Kind purple = Kind::SimpleSyrup_Purple_Bottle_Igridiant;
+    GameObject& labels = GameObject::Create("Labels");
+    labels.SetActive(false);
+    labels.AddComponent<LabelManager>().m_PrefebLabels[LabelEnum{}] = [=](GameObject& root) {
+        auto& card = root.AddComponent<MedicineMakingLabel>();
+        card.m_1SlotBackground = root.AddChild("One");
+        card.m_2SlotBackground = root.AddChild("Two");
+        for (const Kind kind : {pink, purple}) {
+            GameObject& row = root.AddChild(std::string(NameOf(kind)));
+            card.m_Text.push_back({.m_Text = row.AddComponent<ui::Text>(), .m_Label = row, .m_MedicineType = kind});
+        }
+    };
+    labels.SetActive(true);
+    Floor floor(kSyrup, kQuickClip);
+    floor.Feed({pink});
+    Play(1.5);
+
+    const MedicineMakingLabel* card = FindObject<MedicineMakingLabel>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->m_Text[0].m_Label->activeSelf());
+    EXPECT_TRUE(card->m_Text[1].m_Label->activeSelf());
+    EXPECT_EQ(card->m_Text[1].m_Text->text(), "x1");
+
+    floor.machine->StartMachineWorking();
+    floor.Feed({purple});
+    Play(0.5);
+    EXPECT_EQ(FindObject<MedicineMakingLabel>(), nullptr) << "nothing is missing";
+}
 
 TEST_F(ProductionMachineTest, AFullOneItemHolderTakesNothingFromThePool) {
     Floor floor(kOneAtATime, kQuickClip);

@@ -30,10 +30,8 @@ void ProductionMachine::OnEnable() {
 // The machine may already have been fed, or be at work.
 void ProductionMachine::SetUpLabels() {
     m_MedicineMakingLabel = TakeRecipeLabel(m_ReceptIngridiantLabelEnum, *m_ReceptIngridiantLabelPosition);
-    if (open_ && !CanMachineStartWorking()) {
-        ShowRecipeLabel();
-        if (m_MedicineMakingLabel) m_MedicineMakingLabel->UpdateIngridiantRecept(m_IngridiantNeed);
-    }
+    // The card shows what is still missing, so it may come up after the first ingredients.
+    if (open_ && !CanMachineStartWorking()) ShowRecipeLabel();
 
     m_WorkingLabel = LabelManager::Instance()->ReturnHiddenLabel(m_WorkingLabelEnum, *m_WorkingLabelPosition);
     if (!m_WorkingLabel) return;
