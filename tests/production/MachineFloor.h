@@ -83,8 +83,7 @@ inline ControllerPtr ModelController(const MachineRow& row, WorkingClip working)
 /// One machine on a floor: its input spot, its model, its output holder and pick-up point, and the floor's pool.
 struct Floor {
     Floor(const MachineRow& row, WorkingClip working) {
-        GameObject& upgrades = GameObject::Create("Upgrades");
-        upgrades.AddComponent<UpgradeController>();
+        if (!FindObject<UpgradeController>()) GameObject::Create("Upgrades").AddComponent<UpgradeController>();
 
         GameObject& pool = GameObject::Create("Pool");
         pool.SetActive(false);

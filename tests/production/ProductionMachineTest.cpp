@@ -7,6 +7,7 @@
 #include "production/machines/holders/SharedHolders.h"
 #include "production/machines/medicine/MedicineMachines.h"
 #include "production/machines/medicine/MedicineUpgradeMachine.h"
+#include "production/machines/medicine/PillMachine.h"
 
 namespace velmora {
 namespace {
@@ -146,6 +147,45 @@ TEST_F(ProductionMachineTest, AnIngredientGivenBeforeTheRecipeCardExistsIsLeftOf
     floor.Feed({purple});
     Play(0.5);
     EXPECT_EQ(FindObject<MedicineMakingLabel>(), nullptr) << "nothing is missing";
+}
+
+UpgradeData WorkSpeed(const char* label, float initial, float step) {
+    UpgradeData data;
+    data.upgradeLabel = label;
+    data.upgradeType = UpgradeType::INCREASE_WORK_SPEED;
+    data.upgradeScopeType = UpgradeScopeType::PILL_MACHINE;
+    data.upgradeValueType = UpgradeValueType::NUMERICAL;
+    data.initialValue = initial;
+    data.upgradeValueStep = step;
+    data.maxLevel = 5;
+    return data;
+}
+
+TEST_F(ProductionMachineTest, WorkSpeedUpgradesOfTheMachinesScopeShortenItsWorkAndTheLastOneDecides) {
+    GameObject& upgrades = GameObject::Create("Upgrades");
+    upgrades.SetActive(false);
+    auto& controller = upgrades.AddComponent<UpgradeController>();
+    controller.upgradesDatabase.upgradesDatabase = {WorkSpeed("first", kWorkSeconds, 1),
+                                                    WorkSpeed("last", kWorkSeconds, 0.5f)};
+    upgrades.SetActive(true);
+    const MachineRow pill{"PillMachine", Add<PillMachine>, Add<PillMachineMedicineSpawn>, {Kind::Pill_BagIgridiant},
+                          Kind::Pill,    kSilentModel};
+    Floor floor(pill, kQuickClip);
+    Play(0.1);
+    EXPECT_FLOAT_EQ(floor.machine->m_WorkingTime, kWorkSeconds);
+
+    const struct {
+        const char* raised;
+        float work, speed;
+    } steps[] = {
+        {"first", kWorkSeconds, 1},  // Outweighed by the last, still at its start.
+        {"last", kWorkSeconds - 0.5f, (kWorkSeconds + 0.5f) / kWorkSeconds},
+    };
+    for (const auto& [raised, work, speed] : steps) {
+        controller.IncreaseUpgradeLevel(raised, false);
+        EXPECT_FLOAT_EQ(floor.machine->m_WorkingTime, work) << raised;
+        EXPECT_FLOAT_EQ(floor.machine->m_Animator->GetFloat("WorkingSpeed"), speed) << raised;
+    }
 }
 
 TEST_F(ProductionMachineTest, AFullOneItemHolderTakesNothingFromThePool) {
