@@ -51,6 +51,7 @@ void AiPatientController::OnUpdate() {
         case AiControllerStates::LeaveHospital:
             if (MovoToTarget()) OnDisableObject();
             break;
+        case WaitForEmptyBed:
         case EndActivitie:
         case Idle:
             break;

@@ -26,6 +26,8 @@ class AiPatientController : public Component {
 public:
     enum class AiControllerStates {
         EnterHospital,
+        /// Nothing enters it.
+        WaitForEmptyBed,
         StartActivitie,
         LoopActivitie,
         EndActivitie,
