@@ -7,6 +7,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "patients/agent/Activities.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
@@ -37,7 +38,14 @@ inline void BuildFloor() {
         for (std::size_t kind = 0; kind < kLabelKindCount; ++kind) {
             labels.m_PrefebLabels[static_cast<LabelEnum>(kind)] = [](GameObject& label) {
                 label.AddComponent<UIBarTimer>();
-                label.AddComponent<PacientReceptLabel>().m_Background = label.AddComponent<ui::Image>();
+                auto& card = label.AddComponent<PacientReceptLabel>();
+                card.m_Background = label.AddComponent<ui::Image>();
+                card.iconOf = [](MedicineType) { return ui::Sprite{}; };
+                for (int row = 0; row < PacientReceptLabel::kMostRows; ++row) {
+                    GameObject& line = label.AddChild("Row");
+                    card.m_Text.push_back(
+                        {line, line.AddComponent<ui::Image>(), line.AddChild("Count").AddComponent<ui::Text>()});
+                }
             };
         }
     });

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Gameplay.h"
+#include "patients/Hospital.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/PacientRecept.h"
 #include "patients/prescriptions/PatientReceptManager.h"
@@ -128,6 +129,32 @@ TEST_F(PrescriptionTest, TheMedicineJustIntroducedIsPrescribedOnceBeforeItIsUnlo
     }
     EXPECT_EQ(game.m_IntriduceMedicineIndex, GameManager::kNoIntroduction);
     EXPECT_LE(prescribed.count(Ointment), 1u);
+}
+
+TEST_F(PrescriptionTest, APatientsCardCountsDownHangsLowerForFewerRowsAndStaysThere) {
+    hospital::BuildFloor();
+    GameObject& patient = Instantiate("Patient", hospital::BuildPatient);
+    auto& recept = *patient.GetComponent<PacientRecept>();
+    recept.m_MedicineCosts = {{Pill, 3}, {Syrup, 5}};
+    const Transform& card = recept.ReturnLabelRecept()->transform();
+    const float labelPoint = recept.m_LabelPosition->position().y;
+
+    patient.GetComponent<AiPatientController>()->SetRecept(Entry({{Pill, 2}, {Syrup, 1}, {Ointment, 0}}));
+    EXPECT_EQ(recept.ReturnCost(), 2 * 3 + 5);
+    EXPECT_NEAR(card.position().y, labelPoint - 0.4f, 1e-4f) << "two rows";
+    for (int refresh = 0; refresh < 3; ++refresh) recept.UpdateReceptText();
+    EXPECT_NEAR(card.position().y, labelPoint - 0.4f, 1e-4f);
+
+    for (int item = 0; item < 3; ++item) recept.IncreaseMedineGivedCount(Syrup);
+    EXPECT_EQ(recept.ReturnPacientRecept().m_Medicine.at(1).m_MedicineGive, 1) << "never above the need";
+    for (int refresh = 0; refresh < 3; ++refresh) recept.UpdateReceptText();
+    EXPECT_NEAR(card.position().y, labelPoint - 0.8f, 1e-4f) << "one row left";
+
+    EXPECT_FALSE(recept.IsAllMedicineGived());
+    recept.IncreaseMedineGivedCount(Pill);
+    recept.IncreaseMedineGivedCount(Pill);
+    EXPECT_TRUE(recept.IsAllMedicineGived());
+    EXPECT_FALSE(recept.IsReceptActivated());
 }
 
 }  // namespace
