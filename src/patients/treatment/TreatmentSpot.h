@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "patients/treatment/IPatientTreatment.h"
 #include "presentation/tutorial/Itutorial.h"
+#include "production/machines/ProductionMachine.h"
 
 namespace velmora {
 
@@ -40,6 +41,8 @@ public:
     Ref<CleaningBed> m_CleaningBed;
     /// Raised when the last item has landed.
     EventList m_ActivateObjects;
+    /// Objects that stand for items at the spot; hidden for each new patient.
+    std::vector<MedicineAnimationList> m_MedicineAnimationList;
     Event<AiPatientController&> m_HealthyPacient;
 
     /// Starts treating the spot's occupant.
