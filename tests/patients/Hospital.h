@@ -68,6 +68,7 @@ inline void BuildPatient(GameObject& root) {
     auto& smile = root.AddComponent<AiPatientSmiles>();
     smile.m_SmileObject = root.AddChild("Smile").AddComponent<ui::Image>();
     smile.m_SmileAnimator = animator;
+    smile.m_Sprites = {ui::Sprite{}};
 
     auto& patient = root.AddComponent<AiPatientController>();
     patient.m_Mover = mover;
