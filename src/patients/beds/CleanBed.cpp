@@ -12,7 +12,7 @@ namespace velmora {
 void CleanBed::OnTriggerStay(Collider& other) {
     auto* bed = Tagged<CleaningBed>(other, tags::kBedCleaning);
     if (!bed) return;
-    // A bed that has gone without a leave, such as one a cleaner finished, is no longer the one being touched.
+    // A bed switched off under the mop fires no leave, yet it is no longer the one being touched.
     if (m_CleaningBed && !m_CleaningBed->gameObject().activeInHierarchy()) PutMopAway();
     // While two beds overlap, the one begun goes on until it is done or left.
     if (m_CleaningBed && m_CleaningBed.get() != bed) return;
