@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "patients/Hospital.h"
+#include "patients/beds/EmptyBed.h"
+#include "patients/beds/PatientBedManager.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
@@ -30,7 +32,7 @@ protected:
             built.m_RugPlane = root.AddChild("Pad").AddComponent<RugPlane>();
             built.m_NeedChairLabel = root.AddChild("Need chair").AddComponent<Label>();
             built.m_PacientDiagnozeZone = desk;
-            built.m_WithHardDeseasesPacientZone = Spot(Patient_Room_, {-4, 0, -4});
+            built.m_WithHardDeseasesPacientZone = couch.m_AiPatientActivitie;
             for (const float x : {-3.0f, -5.0f, -7.0f}) {
                 built.m_WaitingPositions.emplace_back(Spot(Waiting_At_Patient_Room_Chair, {x, 0, 3}));
             }
@@ -63,7 +65,7 @@ protected:
         return std::ranges::any_of(
             office->waiting(), [&](const PacientList& visit) { return visit.m_AiPatientController.get() == &patient; });
     }
-    /// Serves the patient at the desk and lets the end of its clip send it on to a chair.
+    /// Serves the patient at the desk once it has sat down.
     AiPatientController& Serve() {
         for (int frame = 0; frame < 1200 && !office->IsPacientReadyForDiagnoze(); ++frame) Play(kFrame);
         if (!office->IsPacientReadyForDiagnoze()) throw std::runtime_error("nobody sits down at the desk");
@@ -71,12 +73,12 @@ protected:
         for (int frame = 0; frame < 200 && office->IsPacientReadyForDiagnoze(); ++frame) {
             office->ClientService(0.05f);
         }
-        served.LeaveOrStartAnotherActivitieAnimator();
         return served;
     }
 
     Engine engine;
     AiPatientActivitie& desk = Spot(DoctorDiagnozeZone, {0, 0, 0});
+    PacientTreatment& couch = Chair({-4, 0, -4});
     std::vector<PacientTreatment*> chairs;
     DoctorDiagnozeManager* office = nullptr;
     MedicineManager& medicines = *MedicineManager::Instance();
@@ -123,6 +125,47 @@ TEST_F(DoctorOfficeTest, AVisitServedBeforeTheSixthPurchaseLeavesTheQueueWhenHea
 
     Play(3);
     EXPECT_EQ(office->waiting().size(), 3u) << "the queue of six purchases fills up";
+}
+
+TEST_F(DoctorOfficeTest, AHardCaseTakesTheCouchThenWaitsAtTheDeskForABed) {
+    GameObject& ward = GameObject::Create("Ward");
+    auto& beds = ward.AddComponent<PatientBedManager>();
+    AiPatientActivitie& lying = Spot(Patient_Room_, {6, 0, 4});
+    Instantiate("Free bed", [&](GameObject& root) {
+        auto& bed = root.AddComponent<EmptyBed>();
+        bed.m_AiPatientActivitie = lying;
+        bed.m_AiMovePosition = root.AddChild("Crew point");
+        bed.m_Recept = root.AddComponent<Recept>();
+        bed.m_RugPlane = root.AddChild("Pad").AddComponent<RugPlane>();
+        beds.m_EmptyBedList.emplace_back(bed);
+    });
+    EmptyBed& bed = *beds.m_EmptyBedList.front();
+    const auto needBedShown = [this] {
+        return office->GetReturnLabel()->GetComponent<DiagnozeRoomLabel>()->m_NeedBed->activeSelf();
+    };
+
+    medicines.AddSimpleDeseaseToList(MedicineType::Pill);
+    Open(6);
+    Serve();
+    std::vector<AiPatientController*> hard;
+    for (int patient = 0; patient < 2; ++patient) {
+        Play(0.5);
+        ASSERT_NE(AtDesk(), nullptr);
+        hard.push_back(AtDesk());
+        hard.back()->OnDeseaseActivateCharacter(MedicineType::Syrup, DeseasesType::Hard);
+        Serve();
+        Play(0.5);
+    }
+    EXPECT_EQ(hard[0]->ReturnPacientActivitie(), couch.m_AiPatientActivitie.get())
+        << "the only bed is kept for emergencies";
+    EXPECT_EQ(AtDesk(), hard[1]);
+    EXPECT_TRUE(needBedShown());
+
+    bed.ActivateEmptyBed();  // cleaned, and so offered to the office
+    Play(0.5);
+    EXPECT_EQ(hard[1]->ReturnPacientActivitie(), &lying);
+    EXPECT_FALSE(bed.gameObject().activeSelf());
+    EXPECT_FALSE(needBedShown());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Gameplay.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -13,10 +14,12 @@
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/AiPatientSmiles.h"
 #include "patients/agent/PacientSkinChange.h"
+#include "patients/agent/PatientAnimationEvents.h"
 #include "patients/agent/PatientPools.h"
 #include "patients/amenities/ToiletActivitie.h"
 #include "patients/prescriptions/PacientRecept.h"
 #include "patients/prescriptions/PacientReceptLabel.h"
+#include "patients/stations/NeedLabels.h"
 #include "patients/treatment/ActivateRecept.h"
 #include "patients/treatment/PacientTreatment.h"
 #include "presentation/labels/LabelManager.h"
@@ -30,6 +33,22 @@ inline ControllerPtr Body() {
     return AnimatorController().State("Idle").Share();
 }
 
+/// Sits down when told to start, and at the end of getting up sends the patient on, as the patient's clips do.
+inline ControllerPtr PatientBody() {
+    constexpr float kGetUpSeconds = 0.1f;
+    const ClipPtr getUp =
+        AnimationClip("Get up", kGetUpSeconds).Fire(kGetUpSeconds, "StartAnotherActivitieAnimationEvent").Share();
+    return AnimatorController()
+        .State("Stand")
+        .State("Sit")
+        .State("Get up", getUp)
+        .Transition("Stand", "Sit", {.trigger = "StartActivitie", .fadeSeconds = 0})
+        .Transition("Stand", "Sit", {.trigger = "LoopActivitie", .fadeSeconds = 0})
+        .Transition("Sit", "Get up", {.trigger = "EndActivitie", .fadeSeconds = 0})
+        .Transition("Get up", "Stand", {.exitTime = 1, .fadeSeconds = 0})
+        .Share();
+}
+
 /// A floor to walk on, and labels of every kind, each with a bar.
 inline void BuildFloor() {
     GameObject::Create("Floor").AddComponent<NavFloor>(Vec2{40, 40});
@@ -38,6 +57,7 @@ inline void BuildFloor() {
         for (std::size_t kind = 0; kind < kLabelKindCount; ++kind) {
             labels.m_PrefebLabels[static_cast<LabelEnum>(kind)] = [](GameObject& label) {
                 label.AddComponent<UIBarTimer>();
+                label.AddComponent<DiagnozeRoomLabel>().m_NeedBed = label.AddChild("Need bed");
                 auto& card = label.AddComponent<PacientReceptLabel>();
                 card.m_Background = label.AddComponent<ui::Image>();
                 card.iconOf = [](MedicineType) { return ui::Sprite{}; };
@@ -54,7 +74,7 @@ inline void BuildFloor() {
 /// An adult with all a patient needs, and nothing to look at.
 inline void BuildPatient(GameObject& root) {
     auto& agent = root.AddComponent<NavAgent>();
-    auto& animator = root.AddComponent<Animator>(Body());
+    auto& animator = root.AddComponent<Animator>(PatientBody());
     auto& mover = root.AddComponent<AiMover>();
     mover.m_NavMeshAgent = agent;
     mover.m_Animator = animator;
@@ -79,6 +99,8 @@ inline void BuildPatient(GameObject& root) {
     patient.m_PacientRecept = recept;
     patient.m_PacientSkinChange = skin;
     patient.m_Smile = smile;
+    auto& clips = root.AddComponent<PatientAnimationEvents>();
+    clips.m_AiPAtientController = patient;
 }
 
 inline void BuildPatientPool() {
