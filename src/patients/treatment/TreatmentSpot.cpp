@@ -83,7 +83,6 @@ void TreatmentSpot::HealhPacientActivate() {
     if (!recept.IsAllMedicineGived()) return;
 
     m_IsPacientHealty = true;
-    ++patientsFinished_;
     DiActivateRugPlane();
     m_ActivateObjects.Raise();
     recept.DisableLabel();

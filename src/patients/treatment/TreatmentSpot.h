@@ -64,9 +64,6 @@ public:
     bool IsActionDoneByPlayer() const override { return m_IsPacientHealty; }
     bool IsReadyForTutorialActivation() const override { return IsObjectActivate(); }
 
-    /// How many prescriptions have been completed here since the scene loaded.
-    int patientsFinished() const { return patientsFinished_; }
-
 protected:
     void OnEnable() override;
 
@@ -94,7 +91,6 @@ private:
     void ResetMedicineGived();
     void HealhPacientActivate();
 
-    int patientsFinished_ = 0;
     bool m_IsPacientHealty = false;
     bool m_IsNurseComing = false;
     bool m_IsGivingMedicine = false;
