@@ -21,13 +21,20 @@ constexpr Color kPressedBeforeColor{0.745f, 0.745f, 0.745f, 1};
 
 const char* TagName(ProgressionTags tag) {
     switch (tag) {
-        case ProgressionTags::PurchareObject: return "PurchareObject";
-        case ProgressionTags::AdditionalUnlockObjects: return "AdditionalUnlockObjects";
-        case ProgressionTags::UnlockWithKeyObjects: return "UnlockWithKeyObjects";
-        case ProgressionTags::Tutorial: return "Tutorial";
-        case ProgressionTags::RewardBag: return "RewardBag";
-        case ProgressionTags::MedicineIntriduce: return "MedicineIntriduce";
-        case ProgressionTags::MedicineAddToList: return "MedicineAddToList";
+        case ProgressionTags::PurchareObject:
+            return "PurchareObject";
+        case ProgressionTags::AdditionalUnlockObjects:
+            return "AdditionalUnlockObjects";
+        case ProgressionTags::UnlockWithKeyObjects:
+            return "UnlockWithKeyObjects";
+        case ProgressionTags::Tutorial:
+            return "Tutorial";
+        case ProgressionTags::RewardBag:
+            return "RewardBag";
+        case ProgressionTags::MedicineIntriduce:
+            return "MedicineIntriduce";
+        case ProgressionTags::MedicineAddToList:
+            return "MedicineAddToList";
     }
     return "";
 }

@@ -25,7 +25,7 @@ void StepRow(GameObject& row) {
     plate.cornerRadius = 12;
     MakePressable(row);
     AddText(row, "ProgressId", "", {{12, 0}, {100, 34}, ui::kLeftEdge, ui::kLeftEdge}, 20);
-    AddText(row, "ProgressTag", "", {{0, 0}, {210, 34}}, 18, kSlate);
+    AddText(row, "ProgressTag", "", {{0, 0}, {210, 34}}, 18);
     AddText(row, "ProgressCost", "", {{-12, 0}, {80, 34}, ui::kRightEdge, ui::kRightEdge}, 20);
 }
 

@@ -14,7 +14,7 @@ constexpr float kMedal = 180;
 constexpr float kBeam = 540;
 constexpr float kGlow = 330;
 constexpr float kHorn = 96;
-constexpr float kHornsApart = 175;
+constexpr float kHornsApart = 160;
 constexpr Vec2 kCardAt{0, -80};
 constexpr Vec2 kCardSize{470, 210};
 constexpr Vec2 kTileSize{104, 150};
@@ -65,7 +65,9 @@ LevelUpPanel& AddLevelUpPopup(GameObject& hudCanvas, ActivateElevatorUIButton& e
     ui::Image& beam = AddRays(popUp, "Beam", kMedalAt, kBeam);
     GameObject& light = ui::AddRect(popUp, "Light", ui::Stretched());
     auto& lightGroup = light.AddComponent<ui::CanvasGroup>();
-    AddIcon(light, "Glow", {ui::Shape::Circle, kYellow.WithAlpha(0.45f)}, kMedalAt, kGlow);
+    ui::Image& glow =
+        AddIcon(light, "Glow", {ui::Shape::Circle, Lighter(kYellow, 0.5f).WithAlpha(0.8f)}, kMedalAt, kGlow);
+    glow.softness = kGlow / 3;
     Transform& hornL = AddHorn(popUp, "HornL", -1);
     Transform& hornR = AddHorn(popUp, "HornR", 1);
 

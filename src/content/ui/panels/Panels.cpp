@@ -14,9 +14,9 @@ constexpr float kElevatorBelow = -200;
 }  // namespace
 
 ActivateElevatorUIButton& AddElevatorButton(GameObject& hudCanvas) {
-    ui::Button& button = AddIconButton(
-        hudCanvas, "ElevatorButton", ui::Sprite::Emoji("🛗"),
-        {{-kMargin - kElevatorButton / 2, kElevatorBelow}, Vec2{kElevatorButton}, ui::kTopRight});
+    ui::Button& button =
+        AddIconButton(hudCanvas, "ElevatorButton", ui::Sprite::Emoji("🛗"),
+                      {{-kMargin - kElevatorButton / 2, kElevatorBelow}, Vec2{kElevatorButton}, ui::kTopRight});
     GameObject& badge = AddBadge(button);
     badge.SetActive(false);
     auto& elevator = button.gameObject().AddComponent<ActivateElevatorUIButton>();
