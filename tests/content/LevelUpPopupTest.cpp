@@ -9,6 +9,7 @@
 #include "core/progression/GameProgressionManager.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
+#include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -30,9 +31,8 @@ class LevelUpPopupTest : public testing::Test {
 protected:
     LevelUpPopupTest() {
         Store().DeleteAll();
-        GameObject& floor = GameObject::Create("1_Floor");
-        BuildGroundFloor(floor);
-        AddPanels(*floor.FindChild("HUD"));
+        Scenes::Register("1_Floor", BuildGroundFloor);
+        Scenes::LoadNow("1_Floor");
         wallet = FindObject<SaveProgression>();
         RewardManager::Instance()->m_MoneyReward = kReward;
         Play(0.5);
