@@ -85,10 +85,12 @@ Fixture KeyDoor(int level, float width) {
         room.m_Key = site.root.AddChild("KeyHole", {0, 0.62f, -0.2f});
         door.AddComponent<UnlockableItem>();
 
-        auto& popUp = door.AddComponent<ActivateLockUP>();
+        // The door switches the pop-up's object off once it is offered, so the pop-up has an object of its own.
+        GameObject& popUpObject = door.AddChild("PopUp", {0, 2.4f, 0});
+        auto& popUp = popUpObject.AddComponent<ActivateLockUP>();
         popUp.m_LabenEnum = LabelEnum::ShowNeededLevelLabel;
         popUp.m_Level = level;
-        popUp.m_PositionLabel = door.AddChild("PopUp", {0, 2.4f, 0});
+        popUp.m_PositionLabel = popUpObject;
         room.m_ActivateLockUp = popUp;
 
         auto& animator = site.root.AddComponent<Animator>(OpeningClip());
