@@ -4,6 +4,7 @@
 
 #include "core/progression/GameProgressionManager.h"
 #include "core/progression/UnlockableItem.h"
+#include "core/unlock/Key.h"
 #include "core/unlock/PurchareArea.h"
 #include "core/unlock/TimedStep.h"
 #include "core/unlock/UnlockRoom.h"
@@ -40,9 +41,42 @@ std::vector<IUnlock*> Steps(const GameProgressionManager& progression) {
     return steps;
 }
 
+/// Whether the player has the key that a finished level hands out; a locked room waits for it.
+std::string KeyNow() {
+    const Key* key = FindObject<Key>();
+    return key && key->IsKeyActivate() ? "; the player carries the key" : "; the player has no key";
+}
+
+std::string NameOf(const UnlockableItem& item) {
+    return FixtureName(item.gameObject());
+}
+
+/// The steps not yet bought, each with what keeps it from being offered: "'WardBed1' (after 'WardDoor')".
+std::string StepsLeft(const GameProgressionManager& progression) {
+    std::vector<std::string> left;
+    const auto add = [&](const UnlockableItem* item, const std::vector<Ref<UnlockableItem>>& needs) {
+        if (!item || item->bought()) return;
+        std::vector<std::string> missing;
+        for (const Ref<UnlockableItem>& need : needs) {
+            if (need && !need->bought()) missing.push_back("'" + NameOf(*need) + "'");
+        }
+        const IUnlock* step = item->step().get();
+        const bool active = item->gameObject().activeInHierarchy();
+        left.push_back(fmt::format("'{}' ({}{}{})", NameOf(*item), active ? "shown" : "hidden",
+                                   step && step->IsPurchareObjectActive() ? ", on offer" : "",
+                                   missing.empty() ? "" : fmt::format(", after {}", fmt::join(missing, " and "))));
+    };
+    for (const ProgressionLevels& level : progression.m_ProgressionLevels) {
+        for (const ProgressLabel& label : level.m_ProgressionLabel)
+            add(label.m_UnlockPurchareArea, label.m_NeedToBeUnlocked);
+        for (const AreaUnlockList& area : level.m_AreaUnlockList) add(area.m_AreaUnlock, {});
+    }
+    return fmt::format("{}", fmt::join(left, ", "));
+}
+
 GoalPtr NextStep() {
     GameProgressionManager* progression = FindObject<GameProgressionManager>();
-    if (!progression) return WaitFor("a floor with a progression");
+    if (!progression) return WaitFor([] { return std::string("a floor with a progression"); });
     if (progression->finished()) return nullptr;
 
     const std::vector<IUnlock*> steps = Steps(*progression);
@@ -55,11 +89,17 @@ GoalPtr NextStep() {
     }
     if (!offered.empty()) {
         const auto& object = dynamic_cast<const Component&>(*offered.front());
-        return WaitFor(fmt::format("the step '{}', a {} that autoplay cannot play yet",
-                                   FixtureName(object.gameObject()), ClassName(object)));
+        return WaitFor([step = Ref<const Component>(object)] {
+            return fmt::format("the step '{}', a {} that autoplay cannot play yet",
+                               step ? FixtureName(step->gameObject()) : "?", step ? ClassName(*step) : "?");
+        });
     }
-    return WaitFor(fmt::format("a step to be offered (level {}, {} of {} stars, {} of {} steps done)", Level(),
-                               progression->stars(), progression->starsNeeded(), StepsDone(), StepsTotal()));
+    return WaitFor([] {
+        const GameProgressionManager* now = FindObject<GameProgressionManager>();
+        return fmt::format("a step to be offered (level {}, {} of {} stars, {} of {} steps done{}; left: {})", Level(),
+                           now ? now->stars() : 0, now ? now->starsNeeded() : 0, StepsDone(), StepsTotal(), KeyNow(),
+                           now ? StepsLeft(*now) : "");
+    });
 }
 
 std::string Where(const Vec3& point) {

@@ -45,7 +45,8 @@ std::vector<std::string> WordsOf(const ui::VisibleButton& button) {
 }
 
 bool Says(const std::vector<std::string>& words, std::span<const std::string_view> any) {
-    return std::ranges::any_of(words, [&](const std::string& word) { return std::ranges::find(any, word) != any.end(); });
+    return std::ranges::any_of(words,
+                               [&](const std::string& word) { return std::ranges::find(any, word) != any.end(); });
 }
 
 /// The plain button that closes or collects, when one is shown and free to press.
@@ -58,7 +59,6 @@ std::optional<ui::VisibleButton> ClosingButton() {
     return std::nullopt;
 }
 
-
 class CloseCover final : public Goal {
 public:
     explicit CloseCover(GameObject& cover) : cover_(cover) {}
@@ -70,7 +70,8 @@ public:
     bool done() const override { return !cover_ || !cover_->activeInHierarchy() || !Hand::ThumbBlocked(); }
     std::string Describe() const override {
         std::vector<std::string> shown;
-        for (const ui::VisibleButton& button : ui::VisibleButtons()) shown.push_back(button.button->gameObject().path());
+        for (const ui::VisibleButton& button : ui::VisibleButtons())
+            shown.push_back(button.button->gameObject().path());
         return fmt::format("'{}', which covers the screen, to show a plain close or collect button (shown: {})",
                            cover_ ? cover_->path() : "?", fmt::join(shown, ", "));
     }
@@ -93,8 +94,8 @@ public:
     GameObject* place() const override { return pile_ ? &pile_->gameObject() : nullptr; }
     bool done() const override { return !pile_ || !HasCash(*pile_); }
     std::string Describe() const override {
-        return fmt::format("the pile '{}' to be picked up (it holds {})", pile_ ? FixtureName(pile_->gameObject()) : "?",
-                           pile_ ? pile_->value() : 0);
+        return fmt::format("the pile '{}' to be picked up (it holds {})",
+                           pile_ ? FixtureName(pile_->gameObject()) : "?", pile_ ? pile_->value() : 0);
     }
 
 private:
@@ -164,15 +165,15 @@ private:
 
 class Wait final : public Goal {
 public:
-    explicit Wait(std::string what) : what_(std::move(what)) {}
+    explicit Wait(std::function<std::string()> what) : what_(std::move(what)) {}
 
     bool done() const override { return false; }
-    std::string Describe() const override { return what_; }
+    std::string Describe() const override { return what_(); }
 
 private:
     const void* subject() const override { return nullptr; }
 
-    std::string what_;
+    std::function<std::string()> what_;
 };
 
 }  // namespace
@@ -189,7 +190,8 @@ GoalPtr CollectPile() {
     ClientPayMoney* nearest = nullptr;
     for (ClientPayMoney* pile : FindObjects<ClientPayMoney>()) {
         if (!Pile::HasCash(*pile)) continue;
-        if (!nearest || Distance(pile->transform().position(), from) < Distance(nearest->transform().position(), from)) nearest = pile;
+        if (!nearest || Distance(pile->transform().position(), from) < Distance(nearest->transform().position(), from))
+            nearest = pile;
     }
     return nearest ? std::make_unique<Pile>(*nearest) : nullptr;
 }
@@ -201,21 +203,26 @@ GoalPtr TakeStep(IUnlock& step) {
     return nullptr;
 }
 
-GoalPtr WaitFor(std::string what) {
+GoalPtr WaitFor(std::function<std::string()> what) {
     return std::make_unique<Wait>(std::move(what));
 }
 
 std::string PilesNow() {
     std::vector<std::string> holding;
     for (const ClientPayMoney* pile : FindObjects<ClientPayMoney>()) {
-        if (pile->value() > 0) holding.push_back(fmt::format("'{}' holds {}", FixtureName(pile->gameObject()), pile->value()));
+        if (pile->value() > 0)
+            holding.push_back(fmt::format("'{}' holds {}", FixtureName(pile->gameObject()), pile->value()));
     }
     if (holding.empty()) return "no pile has cash";
     return fmt::format("the pile {}", fmt::join(holding, ", the pile "));
 }
 
 std::string FixtureName(const GameObject& object) {
-    return object.path();
+    // The floor places its fixtures right below the scene's root: "1_Floor/PillMachine/Pad" is "PillMachine".
+    const std::string path = object.path();
+    const auto first = path.find('/');
+    if (first == std::string::npos) return path;
+    return path.substr(first + 1, path.find('/', first + 1) - first - 1);
 }
 
 }  // namespace velmora::playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,8 @@ GoalPtr CloseWhatCovers();
 GoalPtr CollectPile();
 /// The goal that completes this progression step, or none when autoplay does not know its kind.
 GoalPtr TakeStep(IUnlock& step);
-/// A step that autoplay cannot play, or nothing on offer: wait, so that a stall says what for.
-GoalPtr WaitFor(std::string what);
+/// A step that autoplay cannot play, or nothing on offer: wait, so that a stall says what for, as things are then.
+GoalPtr WaitFor(std::function<std::string()> what);
 
 /// "no pile has cash" or "the pile 'X' holds 40", for a stall's message.
 std::string PilesNow();
