@@ -3,9 +3,10 @@
 #include "content/floor/Floor.h"
 #include "content/floor/Furniture.h"
 #include "content/kit/Kit.h"
+#include "content/models/Machines.h"
+#include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "content/progression/KeyRoom.h"
-#include "content/props/Props.h"
 #include "core/GameManager.h"
 #include "core/money/ClientPayMoney.h"
 
@@ -13,7 +14,6 @@ namespace velmora::content {
 namespace {
 
 using namespace palette;
-using namespace props;
 
 /// In front of what it sells, where the player walks up to it.
 constexpr Vec3 kPadInFront{0, 0, -1.7f};
@@ -25,8 +25,22 @@ Sale PadSale(LabelEnum label) {
     return {.label = label, .padAt = kPadInFront};
 }
 
-Fixture Standing(const Prop& prop, Color color, std::optional<Sale> sale = std::nullopt) {
-    return Furniture(Cached(prop.model, color), prop.footprint, std::move(sale));
+Fixture Standing(Model (*model)(Color), Color color, Vec2 footprint, std::optional<Sale> sale = std::nullopt) {
+    return Furniture(Cached(model, color), footprint, std::move(sale));
+}
+
+Model PillDispenser(Color color) {
+    return models::Dispenser(color, models::IngredientLook::Box);
+}
+
+Model BottleDispenser(Color color) {
+    return models::Dispenser(color, models::IngredientLook::Bottle);
+}
+
+/// The press as it stands still, its piston up.
+Model PillPress(Color) {
+    const models::PillPressParts parts = models::PillPress(models::MachineGrade::Basic);
+    return Model().Add(parts.body).Add(parts.piston, parts.pistonAt);
 }
 
 /// Until patients pay, the very first play finds a pile of bills at the reception to start with.
@@ -56,22 +70,30 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     AddMoneyPool(floor.root());
     floor.Place("WelcomePile", "Reception", {3, 0, -1}, 0, WelcomePile());
 
-    floor.Place("DoctorDesk", "Office", {-16, 0, 2}, 0, Standing(kLabBench, kBlue));
-    floor.Place("WaitingChairs", "Office", {-12, 0, -3}, 0, Standing(kSofa, kBlue));
+    floor.Place("DoctorDesk", "Office", {-16, 0, 2}, 0,
+                Standing(models::DoctorDesk, kBlue, models::kDoctorDeskFootprint));
+    floor.Place("WaitingChairs", "Office", {-12, 0, -3}, 0,
+                Standing(models::WaitingChairs, kBlue, models::kWaitingChairsFootprint));
 
-    floor.Place("PillBoxes", "Pharmacy", {-21, 0, 22}, 90, Standing(kPallet, kPeach));
-    floor.Place("PillBottles", "Pharmacy", {-21, 0, 19}, 90, Standing(kRack, kPeach));
+    floor.Place("PillBoxes", "Pharmacy", {-21, 0, 22}, 90, Standing(PillDispenser, kSky, models::kDispenserFootprint));
+    floor.Place("PillBottles", "Pharmacy", {-21, 0, 19}, 90,
+                Standing(BottleDispenser, kPink, models::kDispenserFootprint));
     floor.Place("PillMachine", "Pharmacy", {-16, 0, 21}, 0,
-                Standing(kVendingMachine, kPeach, PadSale(LabelEnum::UnlockPillMachineLabel)));
+                Standing(PillPress, kPeach, models::MachineFootprint(models::MachineGrade::Basic),
+                         PadSale(LabelEnum::UnlockPillMachineLabel)));
 
-    floor.Place("PillShelf", "Treatment", {-20, 0, 14}, 0,
-                Standing(kMedicineCabinet, kGreen, PadSale(LabelEnum::UnlockStackPill)));
+    floor.Place(
+        "PillShelf", "Treatment", {-20, 0, 14}, 0,
+        Standing(models::MedicineShelf, kSky, models::kMedicineShelfFootprint, PadSale(LabelEnum::UnlockStackPill)));
     floor.Place("TreatmentChair", "Treatment", {-14, 0, 10}, 0,
-                Standing(kWheelchair, kGreen, PadSale(LabelEnum::UnlockDiagnoseSpot)));
+                Standing(models::TreatmentChair, kGreen, models::kTreatmentChairFootprint,
+                         PadSale(LabelEnum::UnlockDiagnoseSpot)));
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
-    floor.Place("WardBed1", "Ward", {-5, 0, 14}, 0, Standing(kTrolley, kSky, PadSale(LabelEnum::UnlockBedLabel)));
-    floor.Place("WardBed2", "Ward", {-1, 0, 14}, 0, Standing(kTrolley, kSky, PadSale(LabelEnum::UnlockBedLabel)));
+    floor.Place("WardBed1", "Ward", {-5, 0, 14}, 0,
+                Standing(models::WardBed, kSky, models::kWardBedFootprint, PadSale(LabelEnum::UnlockBedLabel)));
+    floor.Place("WardBed2", "Ward", {-2, 0, 14}, 0,
+                Standing(models::WardBed, kSky, models::kWardBedFootprint, PadSale(LabelEnum::UnlockBedLabel)));
 }
 
 const StepTable& GroundFloorSteps() {

@@ -10,6 +10,8 @@ class AnimationSound : public Component {
 public:
     void Sfx(SoundEffect& effect) const { effect.Play(); }
     void Sfx3D(SoundEffect& effect) const { effect.Play3D(transform().position()); }
+    void PlaySoundEffect(SoundEffect& effect) const { Sfx(effect); }
+    void PlaySoundEffect3D(SoundEffect& effect) const { Sfx3D(effect); }
 };
 
 }  // namespace velmora

@@ -44,7 +44,8 @@ void Sounds::RefreshSoundSettings() {
 }
 
 void Sounds::SpawnMedicineSound(const Vec3& position, SoundEffect* effect) {
-    (effect ? *effect : medicineSpawn).Play3D(position);
+    // A machine without a sound of its own may hold an empty one.
+    (effect && !effect->clips.empty() ? *effect : medicineSpawn).Play3D(position);
 }
 
 void Sounds::TimerSfx(float fillMultiplier) {

@@ -63,6 +63,7 @@ public:
     Ref<Transform> m_Label;
 
     void RotatePurchareObj(const Vec3& angles);
+    void SetLabelObject(Transform& label) { m_Label = label; }
 };
 
 }  // namespace velmora

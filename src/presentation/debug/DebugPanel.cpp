@@ -6,6 +6,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "liveops/AdBannerManager.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +32,8 @@ void DebugOnOFf::OnCreate() {
 }
 
 void DebugPanel::OnFirstFrame() {
+    // Kept now: once switched off, the banners can no longer be found.
+    m_AdBannerManager = FindObject<AdBannerManager>();
     ShowSwitches();
 }
 
@@ -51,6 +54,13 @@ void DebugPanel::OnIncreaseProjectSpeedDisableEnable() {
 
 void DebugPanel::ChangeBannerAd() {
     m_BannerAd = !m_BannerAd;
+    if (m_AdBannerManager) {
+        if (m_BannerAd) {
+            m_AdBannerManager->EnableAdBanners();
+        } else {
+            m_AdBannerManager->DisableAdBanners();
+        }
+    }
     ShowSwitches();
 }
 

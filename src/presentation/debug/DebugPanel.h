@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class AdBannerManager;
+
 namespace ui {
 class Image;
 class Text;
@@ -49,6 +51,7 @@ private:
 
     void ShowSwitches();
 
+    Ref<AdBannerManager> m_AdBannerManager;
     std::size_t m_PalleteIndex = 0;
     bool m_BannerAd = true;
 };

@@ -46,6 +46,7 @@ void DrawPath::OnLateUpdate() {
     points.clear();
     if (!m_Destination) return;
 
+    // Asked again also while no way is known, so that a line lost with its agent or its floor comes back.
     elapsed += Time::delta();
     if (elapsed > kRepathSeconds) FindPath();
     const Vec3 start = transform().position();

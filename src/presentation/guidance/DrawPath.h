@@ -28,6 +28,8 @@ public:
     /// A tutorial takes the line, unless another has it, and holds it until any tutorial releases it.
     void HoldOn(Transform& target);
     void Release();
+    /// Only the hold; the line keeps its target.
+    void SetIsTutorial(bool held) { m_Tutorial = held; }
     bool IsTutorial() const { return m_Tutorial; }
 
 private:

@@ -17,7 +17,8 @@ void AreaLock::ActivateLock(float level) {
     if (!m_Label) {
         m_Label = LabelManager::Instance()->ReturnLabel(m_LabenEnum);
         if (!m_Label) return;
-        if (auto* text = m_Label->GetComponent<LabelText>()) text->SetText(level);
+        m_level = level;
+        if (auto* text = m_Label->GetComponent<LabelText>()) text->SetText(m_level);
         PopIn(m_Label->transform(), kAppear);
     }
     m_Label->transform().SetPosition(transform().position() + kUp * kLabelHeight);
@@ -30,7 +31,8 @@ void AreaLock::UnlockLock() {
 }
 
 void AreaLock::RestoreState(const SaveState& state) {
-    if (state.GetBool("IsUnlocked")) Open();
+    // The progression opens only the current level's areas again, so an area opened earlier opens itself.
+    if (state.GetBool("IsUnlocked", false)) Open();
 }
 
 void AreaLock::Open() {

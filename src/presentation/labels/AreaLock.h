@@ -17,6 +17,7 @@ public:
 
     /// Shows the sign. One that has been shown before keeps its first level.
     void ActivateLock(float level);
+    /// Opens the area for good, also when its sign was never shown since the floor loaded.
     void UnlockLock();
     bool IsUnlcokedLock() const { return m_IsUnlocked; }
     bool IsLockActivated() const { return m_IsLockActivated; }
@@ -28,6 +29,8 @@ private:
     void Open();
 
     Ref<Label> m_Label;
+    /// The level on the sign, fixed when it is first shown.
+    float m_level = 0;
     bool m_IsUnlocked = false;
     bool m_IsLockActivated = false;
 };

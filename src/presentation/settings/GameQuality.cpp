@@ -21,12 +21,18 @@ constexpr std::array<std::string_view, 1> BAD_GPUS{"Adreno (TM) 308"};
 
 struct Choice {
     int CachedQualityIndex = kUnknown;
+    Event<int> changed;
 };
+
+constexpr int HighestLevel() {
+    return Quality::kLevelCount - 1;
+}
 
 }  // namespace
 
 void SetupQualitySettings() {
-    Quality::SetLevel(GetUserQualitySettingsIndex());
+    const int index = GetUserQualitySettingsIndex();
+    if (index != kUnknown && index != Quality::level()) Quality::SetLevel(index);
 }
 
 int GetUserQualitySettingsIndex() {
@@ -40,7 +46,11 @@ bool HasQualityOverride() {
 }
 
 int GetQualityOverrideIndex() {
-    return Store().GetInt(QUALITY_KEY, kUnknown);
+    // An entry that is not a number reads as either fallback.
+    const bool readable = Store().GetInt(QUALITY_KEY, kLow) == Store().GetInt(QUALITY_KEY, kHigh);
+    if (!readable) return kUnknown;
+    // A record from another build may name a level that this one does not have.
+    return std::clamp(Store().GetInt(QUALITY_KEY), kLow, HighestLevel());
 }
 
 int GetQualitySettingsIndexForDevice() {
@@ -49,7 +59,17 @@ int GetQualitySettingsIndexForDevice() {
     const bool capable = device.systemMemoryMb >= kLeastSystemMemoryMb &&
                          device.graphicsMemoryMb > kTooLittleGraphicsMemoryMb &&
                          std::ranges::find(BAD_GPUS, device.graphicsName) == BAD_GPUS.end();
-    return std::min(capable ? kHigh : kLow, Quality::kLevelCount - 1);
+    return std::min(capable ? kHigh : kLow, HighestLevel());
+}
+
+void SaveQualityOverrideIndex(int index) {
+    Store().SetInt(QUALITY_KEY, index);
+    PerRun<Choice>().CachedQualityIndex = std::clamp(index, kLow, HighestLevel());
+    PerRun<Choice>().changed.Raise(index);
+}
+
+Event<int>& OnQualityIndexChanged() {
+    return PerRun<Choice>().changed;
 }
 
 }  // namespace velmora::GameQuality

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Gameplay.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/widgets/LevelProgressionBar.h"
+#include "presentation/widgets/RugPlane.h"
+#include "presentation/widgets/UITextTimer.h"
+
+namespace velmora {
+namespace {
+
+using Format = UITextTimer::Format;
+
+/// A countdown on a button, between frames of a running game.
+struct Countdown {
+    Countdown() {
+        GameObject& button = GameObject::Create("Button");
+        timer = button.AddComponent<UITextTimer>();
+        label = button.AddChild("Label").AddComponent<ui::Text>();
+        label->fontSize = 30;
+        timer->buttonLabel = *label;
+        engine.Step(Time::kPhysicsStep);
+    }
+
+    Engine engine;
+    Ref<UITextTimer> timer;
+    Ref<ui::Text> label;
+};
+
+TEST(UITextTimerTest, WritesTheWholeSecondsLeftInEachForm) {
+    const struct {
+        Format format;
+        const char* pattern;
+        int notationCount;
+        int seconds;
+        const char* shown;
+    } cases[] = {
+        {Format::SECONDS, "", 0, 42, "42"},
+        {Format::MINUTES, "", 0, 3725, "62:05"},
+        {Format::HOURS, "", 0, 3725, "01:02:05"},
+        {Format::DAYS, "", 0, 86400, "24:00:00"},
+        {Format::DAYS, "", 0, 86461, "2 D"},
+        {Format::DAYS, "", 0, 172800, "2 D"},
+        {Format::DAYS, "[D]:[H]:[M]:[S]", 0, 90061, "01:01:01:01"},
+        {Format::MAJOR_MINOR, "", 0, 5400, "1h:30min"},
+        {Format::MAJOR_MINOR, "", 0, 95, "1min:35s"},
+        {Format::MAJOR_MINOR, "", 0, 90000, "1<size=24>D</size>:1<size=24>H</size>"},
+        {Format::CUSTOM, "", 2, 1800, " < 1<size=24>H</size> "},
+        {Format::CUSTOM, "", 4, 3605, " 1<size=24>H</size>  5<size=24>S</size> "},
+    };
+    for (const auto& [format, pattern, notationCount, seconds, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Countdown countdown;
+        countdown.timer->format = format;
+        countdown.timer->formattingString = pattern;
+        countdown.timer->notationCount = notationCount;
+        // The first step at once takes off the frame's time, so one second more shows `seconds`.
+        countdown.timer->InitTimer(seconds + 1);
+        EXPECT_EQ(countdown.label->text(), shown);
+    }
+}
+
+TEST(UITextTimerTest, AFinishedCountdownIsAnnouncedOnceAndShowsNoNegativeTime) {
+    Countdown countdown;
+    int ups = 0;
+    countdown.timer->OnTimerUp.Subscribe(*countdown.timer, [&] { ++ups; });
+    countdown.timer->InitTimer(0);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(countdown.label->text(), "00:00");
+
+    countdown.timer->InitTimer(60);
+    EXPECT_EQ(countdown.label->text(), "00:59");
+    for (int frame = 0; frame < 4000; ++frame) countdown.engine.Step(Time::kPhysicsStep);
+    EXPECT_EQ(ups, 2);
+    EXPECT_EQ(countdown.label->text(), "00:00");
+}
+
+TEST(LevelProgressionBarTest, ALevelUpShowsTheFullOldGoalForASecondBeforeTheNewLevel) {
+    Engine engine;
+    GameObject& root = GameObject::Create("Level bar");
+    auto& bar = root.AddComponent<LevelProgressionBar>();
+    bar.m_Slider = root.AddChild("Fill").AddComponent<ui::Image>();
+    bar.m_LevelText = root.AddChild("Level").AddComponent<ui::Text>();
+    bar.m_StarCountText = root.AddChild("Stars").AddComponent<ui::Text>();
+    bar.m_StarObject = root.AddChild("Star");
+    const auto play = [&](double seconds) {
+        for (double done = 0; done < seconds - Time::kTolerance; done += Time::kPhysicsStep) {
+            engine.Step(Time::kPhysicsStep);
+        }
+    };
+
+    bar.UpdateProgressionBar(1, 10, 20, "10/20", false);
+    bar.UpdateProgressionBar(2, 20, 45, "20/45", true);
+    play(0.9);
+    EXPECT_EQ(bar.m_LevelText->text(), "1");
+    EXPECT_EQ(bar.m_StarCountText->text(), "20/20");
+    EXPECT_EQ(bar.m_Slider->fillAmount, 1);
+
+    play(1);
+    EXPECT_EQ(bar.m_LevelText->text(), "2");
+    EXPECT_EQ(bar.m_StarCountText->text(), "20/45");
+    EXPECT_FLOAT_EQ(bar.m_Slider->fillAmount, 20.0f / 45);
+    EXPECT_EQ(bar.m_StarObject->localScale(), Vec3(1));
+}
+
+TEST(RugPlaneTest, APadSwellsWithoutAJumpAndIsIdleAgainOnceSwitchedOff) {
+    Engine engine;
+    GameObject& object = GameObject::Create("Pad");
+    auto& pad = object.AddComponent<RugPlane>();
+    pad.m_RugSprite = object.AddComponent<ui::Image>();
+    pad.m_ColorRug = Color::Hex(0x5FCB52);
+
+    pad.ActivateRugPlane();
+    float before = 1;
+    for (int frame = 0; frame < 15; ++frame) {
+        if (frame == 5) pad.ActivateRugPlane();
+        engine.Step(Time::kPhysicsStep);
+        EXPECT_GE(object.localScale().x, before) << frame;
+        before = object.localScale().x;
+    }
+    EXPECT_FLOAT_EQ(object.localScale().x, 1.1f);
+    EXPECT_EQ(pad.m_RugSprite->color, Color::Hex(0x5FCB52));
+
+    object.SetActive(false);
+    EXPECT_EQ(object.localScale(), Vec3(1));
+    EXPECT_EQ(pad.m_RugSprite->color, (Color{1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace velmora
