@@ -65,6 +65,15 @@ TEST(Autoplay, PlaysTheFirstLevelOfAFreshFloorWithCashFromItsPiles) {
     EXPECT_EQ(report["gems"], 0);
 }
 
+TEST(Autoplay, ClosesAPopUpThatCoversTheScreenBeforePlaying) {
+    const TempFolder folder;
+    const Played run = Play(folder, "tap OptionsButton\nwait 1\nreport\nautoplay steps 1\nreport\n");
+    ASSERT_EQ(run.reports.size(), 2u);
+    EXPECT_THAT(run.reports.front()["texts"], testing::Contains("Settings"));
+    EXPECT_THAT(run.last()["texts"], testing::Not(testing::Contains("Settings")));
+    EXPECT_EQ(run.last()["steps_done"], 1);
+}
+
 /// Opens the crates and dirt piles, reports the wallet, then pays part of the first pad.
 constexpr const char* kUpToThePad = R"(
 autoplay steps 4

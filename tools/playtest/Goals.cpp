@@ -26,7 +26,9 @@ namespace {
 constexpr std::array<std::string_view, 9> kClosing{"close", "collect", "continue", "claim", "ok",
                                                    "back",  "exit",    "later",    "thanks"};
 /// Words of a button that plays an ad or sells; autoplay declines them all.
-constexpr std::array<std::string_view, 8> kSelling{"ad", "ads", "2x", "x2", "watch", "video", "buy", "reward2x"};
+constexpr std::array<std::string_view, 7> kSelling{"ad", "ads", "watch", "video", "buy", "offer", "free"};
+/// A doubled reward is an ad's, however the button spells it: "2x", "x2", "Reward2XButton".
+constexpr std::array<std::string_view, 2> kDoubling{"2x", "x2"};
 
 std::vector<std::string> WordsOf(const ui::VisibleButton& button) {
     std::string all = button.button->gameObject().name();
@@ -49,12 +51,19 @@ bool Says(const std::vector<std::string>& words, std::span<const std::string_vie
                                [&](const std::string& word) { return std::ranges::find(any, word) != any.end(); });
 }
 
+bool Doubles(const std::vector<std::string>& words) {
+    return std::ranges::any_of(words, [](const std::string& word) {
+        return std::ranges::any_of(kDoubling,
+                                   [&](std::string_view mark) { return word.find(mark) != std::string::npos; });
+    });
+}
+
 /// The plain button that closes or collects, when one is shown and free to press.
 std::optional<ui::VisibleButton> ClosingButton() {
     for (const ui::VisibleButton& button : ui::VisibleButtons()) {
         if (button.coveredBy || !button.button->interactable) continue;
         const std::vector<std::string> words = WordsOf(button);
-        if (Says(words, kClosing) && !Says(words, kSelling)) return button;
+        if (Says(words, kClosing) && !Says(words, kSelling) && !Doubles(words)) return button;
     }
     return std::nullopt;
 }
