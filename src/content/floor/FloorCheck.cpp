@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "core/progression/GameProgressionManager.h"
+#include "core/progression/ProgressionCheck.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/unlock/PadArea.h"
 #include "engine/core/World.h"
@@ -43,6 +45,12 @@ void FindLabelsWithoutTemplates(std::vector<std::string>& findings) {
     }
 }
 
+void FindStallingSteps(std::vector<std::string>& findings) {
+    for (const GameProgressionManager* progression : FindAllObjects<GameProgressionManager>()) {
+        for (std::string& finding : CheckProgression(*progression, false)) findings.push_back(std::move(finding));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckFloor() {
@@ -50,6 +58,7 @@ std::vector<std::string> CheckFloor() {
     FindUnsetReferences(findings);
     FindSharedIdentifiers(findings);
     FindLabelsWithoutTemplates(findings);
+    FindStallingSteps(findings);
     return findings;
 }
 

@@ -18,6 +18,7 @@
 #include "core/saving/Version.h"
 #include "core/unlock/UnlockRoom.h"
 #include "core/wallet/SaveProgression.h"
+#include "liveops/RewardManager.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 
 namespace velmora::content {
@@ -28,6 +29,8 @@ using namespace props;
 
 constexpr int kNumber = 1;
 constexpr Vec3 kPlayerStart{0, 0, -3};
+/// What one level-up reward, or one cash bag, pays on this floor: about one early purchase.
+constexpr int kRewardCash = 50;
 
 /// Reception in the middle, the doctor's office and treatment to the west, the ward and the laboratory to the north,
 /// emergency to the east by the ambulance bay; production behind treatment, and the staff's rooms in the north east.
@@ -159,6 +162,7 @@ void AddGameState(GameObject& root, UIManager& hud) {
     auto& game = AddShared<GameManager>(root, "GameManager");
     game.m_SaveProgression = wallet;
     game.m_UiManager = hud;
+    root.AddChild("RewardManager").AddComponent<RewardManager>().m_MoneyReward = kRewardCash;
     AddShared<PlayerLevelManager>(root, "PlayerLevelManager").m_PlayerLevelProgressionBar =
         hud.gameObject().GetComponentInChildren<PlayerLevelProgressionBar>();
 }

@@ -17,6 +17,7 @@
 #include "production/Tags.h"
 #include "production/items/MedicineHolder.h"
 #include "production/player/CameraHolder.h"
+#include "production/player/ClientService.h"
 #include "production/player/CollideRugPlane.h"
 #include "production/player/Mover.h"
 #include "production/player/PlayerController.h"
@@ -73,6 +74,23 @@ ParticleSystem& AddMagnetSparkles(GameObject& parent) {
     sparkles.emitExtent = {0.8f, 0.4f, 0.8f};
     sparkles.endScale = 0;
     return sparkles;
+}
+
+/// Serving at a station: the tools each kind of station puts in the player's hands, and the poses.
+ClientService& AddService(const Character& character, Mover& mover, MedicineHolder& stack) {
+    auto& service = character.body.parent()->AddComponent<ClientService>();
+    service.m_Mover = mover;
+    service.m_MedicineHolder = stack;
+    service.m_Animator = character.animator;
+    service.m_HoldMedicineAnimOvveride = stack.m_CarryMedicineAnimator;
+    service.m_Items.push_back(
+        {.m_DiagnozeType = DiagnozeType::DoctorDiagnoze,
+         .m_ListObject = {character.Hold(Tool::Clipboard), character.Hold(Tool::Pen)},
+         .m_AnimationOverride = {Animations({.job = Job::Examine}), Animations({.job = Job::Type})}});
+    service.m_Items.push_back({.m_DiagnozeType = DiagnozeType::Operation,
+                               .m_ListObject = {character.Hold(Tool::Scalpel)},
+                               .m_AnimationOverride = {Animations({.job = Job::Operate})}});
+    return service;
 }
 
 /// The puff in which the player appears where the taxi leaves them.
@@ -154,6 +172,7 @@ Fixture Player() {
         mopping.m_Mover = mover;
         mopping.m_MedicineHolder = stack;
         controller.m_CleanBed = mopping;
+        controller.m_ClientService = AddService(character, mover, stack);
         controller.m_CollectMoney = AddMoneyPickUp(player);
         AddPurchasing(site.floor, player, character, mover, stack);
         character.animator.SetOverrides(controller.m_DefaultAnim);

@@ -3,6 +3,7 @@
 #include "content/ui/FlyIns.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Widgets.h"
+#include "content/ui/panels/Panels.h"
 #include "core/UIManager.h"
 #include "presentation/settings/OptionPanel.h"
 #include "presentation/tutorial/Tutorials.h"
@@ -166,6 +167,7 @@ GameObject& AddHud(GameObject& scene) {
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
     AddCounters(canvas, bars);
     AddOptions(canvas, bars);
+    AddPanels(canvas);
     return canvas;
 }
 

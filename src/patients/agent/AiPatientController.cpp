@@ -51,6 +51,7 @@ void AiPatientController::OnUpdate() {
         case AiControllerStates::LeaveHospital:
             if (MovoToTarget()) OnDisableObject();
             break;
+        case WaitForEmptyBed:
         case EndActivitie:
         case Idle:
             break;
@@ -64,7 +65,12 @@ void AiPatientController::OnLateUpdate() {
 void AiPatientController::OnActivateObject(const Transform& spawn, Transform& leave) {
     transform().PlaceAt(spawn);
     m_leaveHospitalPosition = leave;
+    // Whoever switched the character off last, a visit starts afresh.
+    m_FollowRecept = true;
+    m_WasInAdditionalActivitie = false;
+    m_ChildDisableUseUnusableActivities = false;
     Appear();
+    m_PacientRecept->FollowPatient();
     m_Animator->SetOverrides(m_DefaultAnimationOverrideController);
     m_NavMeshAgent->SetEnabled(true);
     m_NavMeshAgent->Warp(spawn.position());

@@ -26,6 +26,8 @@ class AiPatientController : public Component {
 public:
     enum class AiControllerStates {
         EnterHospital,
+        /// Nothing enters it.
+        WaitForEmptyBed,
         StartActivitie,
         LoopActivitie,
         EndActivitie,
@@ -55,6 +57,8 @@ public:
     void OnDeseaseActivateCharacter(MedicineType need, DeseasesType severity);
     void OnChildBornDeseaseActivateCharacter(MedicineType need, DeseasesType severity, SkinType skin);
     void LeaveHospitalBool() { m_IsLeavingHospital = true; }
+    /// Healed or sent home: no room sends it on any more.
+    bool ReturnIsleavingGym() const { return m_IsLeavingHospital; }
     void LeaveHospital();
     void OnDisableObject();
 

@@ -11,7 +11,11 @@ namespace velmora {
 
 void CleanBed::OnTriggerStay(Collider& other) {
     auto* bed = Tagged<CleaningBed>(other, tags::kBedCleaning);
-    if (!bed || (m_CleaningBed && m_CleaningBed.get() != bed)) return;
+    if (!bed) return;
+    // A bed switched off under the mop fires no leave, yet it is no longer the one being touched.
+    if (m_CleaningBed && !m_CleaningBed->gameObject().activeInHierarchy()) PutMopAway();
+    // While two beds overlap, the one begun goes on until it is done or left.
+    if (m_CleaningBed && m_CleaningBed.get() != bed) return;
     if (bed->IsBedClean() || !m_Mover->IsAtRest()) return PutMopAway();
 
     m_CleaningBed = bed;

@@ -24,6 +24,7 @@ constexpr float kAtDeskRadius = 0.3f;
 constexpr float kSitDownSeconds = 1;
 constexpr float kLookForPatientSeconds = 1;
 constexpr float kLookForBedSeconds = 0.2f;
+constexpr float kLookForOpeningSeconds = 0.01f;
 
 int Purchases() {
     return GameManager::Instance()->m_HowMuchObjectUnlocked;
@@ -48,7 +49,9 @@ Routine DoctorDiagnozeManager::ActivateClients() {
     const bool justOpened = Purchases() < kOpeningPurchases;
     const Ref<MedicineManager> medicines = MedicineManager::Instance();
     // After a restart the diseases come back only with the replay of the steps.
-    while (Purchases() < kOpeningPurchases || medicines->m_SimpleDiseasies.empty()) co_await NextFrame();
+    while (Purchases() < kOpeningPurchases || medicines->m_SimpleDiseasies.empty()) {
+        co_await Seconds(kLookForOpeningSeconds);
+    }
 
     AiPatientActivitie& desk = *m_PacientDiagnozeZone;
     if (m_SpawnedPatientList.empty() && !desk.IsUsed()) {
@@ -103,6 +106,8 @@ void DoctorDiagnozeManager::DisableCostumerServiceTimerImage() {
 }
 
 bool DoctorDiagnozeManager::CanServe() {
+    // Only one who has sat down is served.
+    if (!deskPatient().IsTargetNull()) return false;
     if (deskPatient().ReturnDeseasesType() == DeseasesType::Hard) return true;
     if (!FirstFreeSpot(m_WaitingMedicinePositions)) {
         HideLabel();

@@ -12,9 +12,9 @@ class Recept;
 
 /// The doctor's office, where a floor's first patients get their prescriptions. A simple case goes on to a
 /// treatment chair; a hard one to a ward bed or, with none free, to the office's own couch.
-class DoctorDiagnozeManager : public ServiceStation, public WaitingRoom {
+class DoctorDiagnozeManager : public WorkStation, public WaitingRoom {
 public:
-    DoctorDiagnozeManager() : ServiceStation(Pace::Work), WaitingRoom(static_cast<Component&>(*this)) {}
+    DoctorDiagnozeManager() : WaitingRoom(static_cast<Component&>(*this)) {}
 
     Required<AiPatientActivitie> m_PacientDiagnozeZone;
     Required<AiPatientActivitie> m_WithHardDeseasesPacientZone;

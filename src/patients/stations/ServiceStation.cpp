@@ -41,7 +41,7 @@ void ServiceStation::MarkReady() {
 }
 
 float ServiceStation::Duration(float amount) const {
-    return pace_ == Pace::Work ? m_MaxServiceTime : m_MaxServiceTime + amount;
+    return pace_ == Pace::Work ? ServiceTime() : ServiceTime() + amount;
 }
 
 void ServiceStation::ClientService(float amount) {

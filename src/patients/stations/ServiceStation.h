@@ -10,11 +10,13 @@ class RugPlane;
 class UIBarTimer;
 
 /// What all stations share: the pad, the service label and its bar, and the service itself.
-/// A station states its pace, what follows a completed service, and its working effect if it has one.
+/// A station derives from WorkStation or ClockStation below, and states what follows a completed service,
+/// and its working effect if it has one.
 class ServiceStation : public Component, public IMedicineMachine {
 public:
+    static constexpr float kDefaultServiceSeconds = 2;
+
     DiagnozeType m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
-    float m_MaxServiceTime = 2;
     LabelEnum m_LabelEnum{};
     Required<Transform> m_LabelPosition;
     /// Set where a hired doctor takes the station over: the label moves here, and the pad and trigger below go.
@@ -51,6 +53,8 @@ protected:
     explicit ServiceStation(Pace pace) : pace_(pace) {}
 
     void OnCreate() override;
+    /// The station's time field.
+    virtual float ServiceTime() const = 0;
     /// A further condition on each step, asked only while a patient is ready.
     virtual bool CanServe() { return true; }
     /// By now the station is no longer ready, its bar is empty, and its label and effect are off.
@@ -75,6 +79,26 @@ private:
     bool m_PacientReadyForDiagnoze = false;
     bool m_IsActiveRugPlane = false;
     bool takenOver_ = false;
+};
+
+/// A service that adds up what its servers put in, so that a faster server, or two at once, finish sooner.
+class WorkStation : public ServiceStation {
+public:
+    float m_MaxServiceTime = kDefaultServiceSeconds;
+
+protected:
+    WorkStation() : ServiceStation(Pace::Work) {}
+    float ServiceTime() const override { return m_MaxServiceTime; }
+};
+
+/// A service that takes its time whoever serves.
+class ClockStation : public ServiceStation {
+public:
+    float m_OperationTime = kDefaultServiceSeconds;
+
+protected:
+    ClockStation() : ServiceStation(Pace::Clock) {}
+    float ServiceTime() const override { return m_OperationTime; }
 };
 
 }  // namespace velmora

@@ -13,6 +13,8 @@ struct PacientList {
     Ref<AiPatientController> m_AiPatientController;
     Ref<AiPatientController> m_AiPatientChildController = nullptr;
     bool m_HaveDiagnoze = false;
+    /// Sent to a room's own hard-case spot.
+    bool m_HardPatient = false;
 };
 
 /// The waiting chairs of a room, and the one routine that keeps them filled. A room's manager derives from this

@@ -23,6 +23,7 @@ void TreatmentSpot::OnEnable() {
 void TreatmentSpot::ActivatePacientTreatment() {
     m_IsPacientHealty = m_IsNurseComing = m_IsGivingMedicine = false;
     gameObject().SetActive(true);
+    for (const MedicineAnimationList& shown : m_MedicineAnimationList) shown.m_MedicineObject->SetActive(false);
     if (m_RugPlaneHolder) m_RugPlaneHolder->SetActive(true);
     if (m_LifeMonitor) m_LifeMonitor->ActivateMonitor();
     OnOpened();
@@ -82,7 +83,6 @@ void TreatmentSpot::HealhPacientActivate() {
     if (!recept.IsAllMedicineGived()) return;
 
     m_IsPacientHealty = true;
-    ++patientsFinished_;
     DiActivateRugPlane();
     m_ActivateObjects.Raise();
     recept.DisableLabel();

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "patients/treatment/IPatientTreatment.h"
 #include "presentation/tutorial/Itutorial.h"
+#include "production/machines/ProductionMachine.h"
 
 namespace velmora {
 
@@ -40,6 +41,8 @@ public:
     Ref<CleaningBed> m_CleaningBed;
     /// Raised when the last item has landed.
     EventList m_ActivateObjects;
+    /// Objects that stand for items at the spot; hidden for each new patient.
+    std::vector<MedicineAnimationList> m_MedicineAnimationList;
     Event<AiPatientController&> m_HealthyPacient;
 
     /// Starts treating the spot's occupant.
@@ -60,9 +63,6 @@ public:
 
     bool IsActionDoneByPlayer() const override { return m_IsPacientHealty; }
     bool IsReadyForTutorialActivation() const override { return IsObjectActivate(); }
-
-    /// How many prescriptions have been completed here since the scene loaded.
-    int patientsFinished() const { return patientsFinished_; }
 
 protected:
     void OnEnable() override;
@@ -91,7 +91,6 @@ private:
     void ResetMedicineGived();
     void HealhPacientActivate();
 
-    int patientsFinished_ = 0;
     bool m_IsPacientHealty = false;
     bool m_IsNurseComing = false;
     bool m_IsGivingMedicine = false;

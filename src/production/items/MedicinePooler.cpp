@@ -6,13 +6,14 @@ namespace velmora {
 
 Medicine* MedicinePooler::ReturnMedicine(MedicineType kind) {
     Medicine* item = FindFree(kind);
-    if (!item) item = CreateMedicine(kind);
+    if (!item) item = MakeCopy(kind);
     if (!item) return nullptr;
 
     // Its last holder may have left it anywhere, and at any size.
     tween::Kill(item->transform());
     item->transform().SetParent(nullptr);
-    item->transform().SetLocalScale(1);
+    OnLabelTakeFromPool(*item);
+    item->SetPool(this);
     return item;
 }
 
@@ -28,6 +29,10 @@ void MedicinePooler::OnMedicineReturnToPool(Medicine& item) {
     item.gameObject().SetActive(false);
 }
 
+void MedicinePooler::OnLabelTakeFromPool(Medicine& item) {
+    item.transform().SetLocalScale(1);
+}
+
 Medicine* MedicinePooler::FindFree(MedicineType kind) const {
     for (Medicine* item : m_MedicineSpawnedList) {
         // The item's own flag decides: one in a hidden stack is still in use.
@@ -36,15 +41,13 @@ Medicine* MedicinePooler::FindFree(MedicineType kind) const {
     return nullptr;
 }
 
-Medicine* MedicinePooler::CreateMedicine(MedicineType kind) {
+Medicine* MedicinePooler::MakeCopy(MedicineType kind) {
     const auto found = m_Medicine.find(kind);
     if (found == m_Medicine.end()) return nullptr;
 
     GameObject& object = Instantiate(std::string(NameOf(kind)), found->second);
     object.SetActive(false);
-    Medicine* item = m_MedicineSpawnedList.emplace_back(object.GetComponent<Medicine>());
-    item->SetPool(this);
-    return item;
+    return m_MedicineSpawnedList.emplace_back(object.GetComponent<Medicine>());
 }
 
 }  // namespace velmora

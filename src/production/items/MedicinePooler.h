@@ -17,13 +17,17 @@ public:
     /// A free item, switched off and at unit scale, or none for a kind without a template.
     /// The caller places it and switches it on before anything else can ask.
     Medicine* ReturnMedicine(MedicineType kind);
+    /// The same take, under the name that some holders call.
+    Medicine* CreateMedicine(MedicineType kind) { return ReturnMedicine(kind); }
     /// ReturnMedicine(), with the item put at `place` and switched on.
     Medicine* PlaceMedicine(MedicineType kind, const Transform& place);
     void OnMedicineReturnToPool(Medicine& item);
+    /// Part of a take: back to unit scale.
+    static void OnLabelTakeFromPool(Medicine& item);
 
 private:
     Medicine* FindFree(MedicineType kind) const;
-    Medicine* CreateMedicine(MedicineType kind);
+    Medicine* MakeCopy(MedicineType kind);
 
     std::vector<Ref<Medicine>> m_MedicineSpawnedList;
 };

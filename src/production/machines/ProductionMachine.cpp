@@ -30,6 +30,7 @@ void ProductionMachine::OnEnable() {
 // The machine may already have been fed, or be at work.
 void ProductionMachine::SetUpLabels() {
     m_MedicineMakingLabel = TakeRecipeLabel(m_ReceptIngridiantLabelEnum, *m_ReceptIngridiantLabelPosition);
+    // The card shows what is still missing, so it may come up after the first ingredients.
     if (open_ && !CanMachineStartWorking()) ShowRecipeLabel();
 
     m_WorkingLabel = LabelManager::Instance()->ReturnHiddenLabel(m_WorkingLabelEnum, *m_WorkingLabelPosition);
@@ -103,7 +104,7 @@ bool ProductionMachine::StartMachineWorking() {
         return false;
     }
 
-    batchUnderWay_ = m_Working = true;
+    batchUnderWay_ = m_Working = spawnDue_ = true;
     if (m_WorkingLabel) m_WorkingLabel->LabelActivation(*m_WorkingLabelPosition);
     SetTrigger(trigger::kStartWorking);
     DisableIngridiantSpot();
@@ -133,13 +134,22 @@ void ProductionMachine::FinishWork() {
     m_Working = m_IsGivingMedicine = false;
     if (cycle_.spawnStart == SpawnStart::TimerEnd) StartSpawnMedicine();
     if (cycle_.clearsIngredients) ResetAnimationObject();
-    SetTrigger(cycle_.endTrigger);
+    // A work shortened by an upgrade ends before its clip has asked for the products; leaving the clip now would
+    // lose them, so the end waits for that request.
+    if (spawnDue_ && cycle_.spawnStart == SpawnStart::Relay && !m_MedicineSpawner->fillsOneItem()) {
+        endTriggerPending_ = true;
+    } else {
+        SetTrigger(cycle_.endTrigger);
+    }
     OnWorkEnded();
     if (std::exchange(reopenPending_, false) && m_MedicineSpawner->empty()) ActivateIngridiantSpot();
 }
 
 void ProductionMachine::StartSpawnMedicine() {
+    const bool due = std::exchange(spawnDue_, false);
+    if (!due && !m_MedicineSpawner->fillsOneItem()) return;
     m_MedicineSpawner->StartSpawnMedicine();
+    if (std::exchange(endTriggerPending_, false)) SetTrigger(cycle_.endTrigger);
 }
 
 void ProductionMachine::ActivateIngridiantSpot() {

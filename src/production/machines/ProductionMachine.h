@@ -104,12 +104,14 @@ public:
     /// call started it: a request during a batch is ignored.
     bool StartMachineWorking();
     virtual bool CanMachineStartWorking() const;
-    /// Has the holder produce: a batch or one item, as is its way.
+    /// Has the holder produce: a batch or one item, as is its way. A holder that fills a batch does so once for each
+    /// work start; a further request would refill what has been taken since.
     virtual void StartSpawnMedicine();
     /// Asks the input to re-open for a new batch. An open input ignores it, and so keeps what it was given.
     virtual void ActivateIngridiantSpot();
 
     bool busy() const { return m_IsGivingMedicine; }
+    bool IsOpen() const { return open_; }
     bool working() const { return m_Working; }
 
 protected:
@@ -161,6 +163,9 @@ private:
     bool batchUnderWay_ = false;
     bool open_ = true;
     bool reopenPending_ = false;
+    /// From the work's start until the holder has been told to produce.
+    bool spawnDue_ = false;
+    bool endTriggerPending_ = false;
     bool m_IsActivateRugPlane = false;
 
     // None until the labels have been set up.

@@ -37,14 +37,10 @@ void CheckToDestroyObject::RestoreState(const SaveState& state) {
     m_IsUnlocked = usedUp;
 }
 
-// Saving at each change keeps the count through a floor change, which announces itself to no one.
 Routine CheckToDestroyObject::WatchShelf() {
     co_await Until([this] { return m_MedicineStackHolder->MedicinePickUp() || m_MedicineStackHolder->IsEmpty(); });
     TakeOffUsedItems();
-    while (!m_MedicineStackHolder->IsEmpty()) {
-        SaveCount();
-        co_await Seconds(kPollInterval);
-    }
+    while (!m_MedicineStackHolder->IsEmpty()) co_await Seconds(kPollInterval);
     UseUp(kLingerSeconds);
 }
 

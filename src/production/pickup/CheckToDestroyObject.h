@@ -21,6 +21,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// A floor change tells no one but the objects it switches off.
+    void OnDisable() override { SaveCount(); }
     void OnPause(bool paused) override;
     void OnQuit() override { SaveCount(); }
 
@@ -34,7 +36,8 @@ private:
     bool m_IsUnlocked = false;
     int m_HowMuchUsedMedicine = 0;
     bool m_IsActivate = false;
-    /// The shelf has caught up with the record, and from now on is what counts.
+    /// The shelf has caught up with the record, and from now on is what counts. Before, the shelf's count would
+    /// save a pile whose taken items have not yet been taken off as full.
     bool restored_ = false;
 };
 

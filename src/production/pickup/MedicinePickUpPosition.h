@@ -24,6 +24,8 @@ public:
     Medicine* MedicinePickUp() const { return m_MedicineSpawner->ReturnMedicine(); }
     /// Takes the item last peeked from the producer.
     void TakeMedicine();
+    /// The slots that the item on offer takes; ask only while there is one.
+    int ReturnMedicineNeededSpace() const { return MedicinePickUp()->ReturnSlotSpaceRequirement(); }
     MedicineType ReturnType() const { return m_MedicineSpawner->ReturnMedicineType(); }
     Transform& ReturnAiMovePosition() const { return *m_AiMovePosition; }
 

@@ -31,6 +31,10 @@ Medicine* SpawnMedicine::ReturnMedicine() {
 void SpawnMedicine::TakeMedicine() {
     if (!m_TakedMedicine) return;
     std::exchange(m_TakedMedicine, nullptr)->m_SpawnedMedicine = nullptr;
+    StartSpawn();
+}
+
+void SpawnMedicine::StartSpawn() {
     if (!refill_.running()) refill_ = StartRoutine(Refill());
 }
 

@@ -25,6 +25,9 @@ public:
     void TakeMedicine() override;
     MedicineType ReturnMedicineType() const override { return m_MedicineType; }
     bool ReturnIsFreeSpace() const override;
+    void SetMedicineType(MedicineType kind) { m_MedicineType = kind; }
+    /// Refills the empty slots one by one, unless that is already under way.
+    void StartSpawn();
 
 private:
     void OnFirstFrame() override;

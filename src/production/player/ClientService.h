@@ -11,19 +11,21 @@ namespace velmora {
 class Animator;
 class MedicineHolder;
 class Mover;
+class ReceptionDeskManager;
 struct SpetcialUpgrade;
 
 /// The player at work: standing at the reception desk or a station, they serve its patient, posed and with its tools.
 class ClientService : public Component {
 public:
     struct DiagnozeItemList {
-        DiagnozeType m_DiagnozeType;
+        DiagnozeType m_DiagnozeType{};
         /// The tools in the player's hands.
         std::vector<Ref<GameObject>> m_ListObject;
         /// Poses, of which one is picked at random.
         std::vector<AnimationSet> m_AnimationOverride;
     };
 
+    /// Service per second.
     float m_ClientServiceSpeed = 1;
     Required<Mover> m_Mover;
     Required<MedicineHolder> m_MedicineHolder;
@@ -34,6 +36,20 @@ public:
 
     void SetWorkingSpeed(float speed) { m_ClientServiceSpeed = speed; }
 
+    void ActivateDiagnozeItems(DiagnozeType kind) { ShowDiagnozeItems(kind, true); }
+    void DiActivateDiagnozeItems(DiagnozeType kind) { ShowDiagnozeItems(kind, false); }
+    /// Switches to one of the kind's poses, picked at random.
+    void OvverideAnimation(DiagnozeType kind);
+    /// Brings the carrying set back if there is something to carry; else the current set stays.
+    void IsHoldAnimChange();
+
+    void ActivateSpetcialUpgrade(const SpetcialUpgrade& boost);
+    void DisableSpetcialUpgrade(const SpetcialUpgrade& boost);
+    /// Puts the boost's poses in place of the station poses of the same kinds.
+    void ChangeSpetcialAnimation(const SpetcialUpgrade& boost);
+
+    bool IsServing() const { return m_IsActivated; }
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -43,14 +59,14 @@ private:
 
     void Attend(IMedicineMachine& station);
     void Serve(IMedicineMachine& station);
-    void StopServing(IMedicineMachine& station);
+    /// Hands free again; the tools stay out only when `keepTools`.
+    void StopServing(IMedicineMachine& station, bool keepTools);
     void ShowDiagnozeItems(DiagnozeType kind, bool show);
-    void OvverideAnimation(DiagnozeType kind);
-    void ActivateSpetcialUpgrade(const SpetcialUpgrade& boost);
-    void DisableSpetcialUpgrade(const SpetcialUpgrade& boost);
 
     AnimationSet m_HoldMedicineAnimDefaultOvveride;
     std::vector<DiagnozeItemList> m_ItemsDefault;
+    Ref<ReceptionDeskManager> m_ReceptionDesk;
+    Ref<IMedicineMachine> m_MedicineDiagnoze;
     bool m_IsActivated = false;
 };
 

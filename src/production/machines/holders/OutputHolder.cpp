@@ -30,7 +30,7 @@ Routine OutputHolder::FillSlots() {
 // The slot is found first, so that a full holder takes nothing from the pool.
 bool OutputHolder::PlaceOne() {
     const auto slot = std::ranges::find(m_SpawnMedicine, true, &SpawnLocation::m_IsFreeSlot);
-    if (slot == m_SpawnMedicine.end()) return false;
+    if (slot == m_SpawnMedicine.end() || !m_MedicinePooler) return false;
     const Transform& start = style_.flight == Flight::None ? *slot->m_SpawnLocation : NextSpawnPoint();
     Medicine* item = m_MedicinePooler->PlaceMedicine(m_MedicineType, start);
     if (!item) return false;
@@ -68,7 +68,7 @@ void OutputHolder::Fly(Medicine& item, SpawnLocation& slot) {
 
 void OutputHolder::JumpToSlot(Medicine& item, SpawnLocation& slot) {
     const Transform& place = *slot.m_SpawnLocation;
-    tween::Jump(item.transform(), place.position(), m_JumpPower, 1, m_MoveTime);
+    tween::Jump(item.transform(), place.position(), style_.jumpsAtUnitPower ? 1 : m_JumpPower, 1, m_MoveTime);
     if (style_.turnsToSlot) tween::Rotate(item.transform(), place.rotation(), m_MoveTime).SetEase(Ease::Linear);
     slot.m_SpawnedMedicine = item;
 }

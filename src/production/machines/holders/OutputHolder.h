@@ -33,6 +33,8 @@ struct HolderStyle {
     Flight flight = Flight::MoveThenJump;
     /// A jumping product turns to its slot's rotation.
     bool turnsToSlot = true;
+    /// A jump rises by one whatever m_JumpPower says.
+    bool jumpsAtUnitPower = false;
     /// Filling::OneItem: the count at which the pick-up point opens.
     int offersAt = 1;
     /// The point opens, and the machine hears that it has been emptied, without the usual waits.
@@ -84,6 +86,8 @@ public:
     /// Those still on their way included.
     int ReturnSpawnedMedicineCount() const;
     bool empty() const { return ReturnSpawnedMedicineCount() == 0; }
+    /// Each start places one product, rather than filling every free slot.
+    bool fillsOneItem() const { return style_.filling == HolderStyle::Filling::OneItem; }
 
 protected:
     explicit OutputHolder(const HolderStyle& style) : style_(style) {}

@@ -32,7 +32,7 @@ public:
 /// One product for each animation event, riding out and jumping into its slot.
 class TeddyBearMedicineSpawn final : public OutputHolder {
 public:
-    TeddyBearMedicineSpawn() : OutputHolder({.filling = HolderStyle::Filling::OneItem}) {}
+    TeddyBearMedicineSpawn() : OutputHolder({.filling = HolderStyle::Filling::OneItem, .jumpsAtUnitPower = true}) {}
 };
 
 /// The same, with the product keeping the rotation it came out with.

@@ -1,5 +1,6 @@
 #include "production/machines/medicine/MedicineUpgradeMachine.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/tween/Pop.h"
 
 namespace velmora {
@@ -9,6 +10,11 @@ MedicineUpgradeMachine::MedicineUpgradeMachine(Scope scope)
                                  .hidesDispensers = false,
                                  .spawnStart = SpawnStart::TimerEnd,
                                  .clearsIngredients = true}) {}
+
+void MedicineUpgradeMachine::SetUpLabels() {
+    ProductionMachine::SetUpLabels();
+    m_Collider->SetEnabled(IsOpen());
+}
 
 void MedicineUpgradeMachine::Accept(MedicineType kind) {
     DisableIngridiantSpot();

@@ -16,6 +16,8 @@ protected:
     explicit MedicineUpgradeMachine(Scope scope);
 
 private:
+    /// Its input's volume may be authored off, so that nothing is handed over before the recipe card is up.
+    void SetUpLabels() override;
     void Accept(MedicineType kind) override;
     void Reopen() override;
 };

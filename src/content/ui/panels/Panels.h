@@ -1,0 +1,26 @@
+#pragma once
+
+namespace velmora {
+class ActivateElevatorUIButton;
+class GameObject;
+class LevelUpPanel;
+struct LevelUpDatabase;
+}  // namespace velmora
+
+namespace velmora::content {
+
+/// The HUD's pop-ups and the buttons they need: the level-up pop-up, the elevator button it announces to (hidden
+/// until the elevator opens), and the debug menu with its corner button (shown only when the tunables ask for it).
+void AddPanels(GameObject& hudCanvas);
+
+/// What each level of the ground floor brings, by the index of the level completed.
+const LevelUpDatabase& GroundFloorLevelUps();
+
+/// A round button on the right side, switched off, with its badge switched off too.
+ActivateElevatorUIButton& AddElevatorButton(GameObject& hudCanvas);
+/// Full screen, switched off until a level is completed.
+LevelUpPanel& AddLevelUpPopup(GameObject& hudCanvas, ActivateElevatorUIButton& elevator,
+                              const LevelUpDatabase& rewards);
+void AddDebugMenu(GameObject& hudCanvas);
+
+}  // namespace velmora::content

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "production/MachineFloor.h"
+#include "production/machines/holders/SharedHolders.h"
+#include "production/machines/medicine/MedicineMachines.h"
+#include "production/machines/medicine/MedicineRelays.h"
+#include "production/machines/medicine/MedicineUpgradeMachine.h"
+#include "production/machines/medicine/PillMachine.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing_floor;
+
+MeshRenderer& Liquid(GameObject& model, const char* name) {
+    return model.AddChild(name).AddComponent<MeshRenderer>();
+}
+
+const Model kPillModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                       [](GameObject& model, ProductionMachine& machine) {
+                           auto& relay = model.AddComponent<PillMachineAnimationEvents>();
+                           relay.m_PillMachine = machine;
+                           relay.m_LiquidMeshRender = Liquid(model, "Liquid");
+                           relay.m_Liquid1MeshRender = Liquid(model, "Liquid1");
+                       }};
+const Model kSyrupModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                        [](GameObject& model, ProductionMachine& machine) {
+                            auto& relay = model.AddComponent<SyrupMachineAnimationEvent>();
+                            relay.m_SyrupMachine = machine;
+                            relay.m_LiquidMeshRender = Liquid(model, "Liquid");
+                        }};
+const Model kSyringeModel{"StartMachineWorking", "SpawnSyringeMedicine",
+                          [](GameObject& model, ProductionMachine& machine) {
+                              auto& relay = model.AddComponent<SyringeMachineAnimationEvents>();
+                              relay.m_SyringeMachine = machine;
+                              relay.m_RocksIngridient = model.AddChild("Rocks");
+                              relay.m_SyrupMeshRender = Liquid(model, "Serum");
+                              relay.m_LaserParticalSystem = model.AddChild("Laser").AddComponent<ParticleSystem>();
+                              relay.m_SyrupWaterParticals = model.AddChild("Drops").AddComponent<ParticleSystem>();
+                          }};
+const Model kBandageModel{"", "AnimateIngridient", [](GameObject& model, ProductionMachine& machine) {
+                              auto& relay = model.AddComponent<BandageMachineAnimationEvents>();
+                              relay.m_BandageMachine = machine;
+                              relay.m_SkinnedMeshRender1 = Liquid(model, "Spool1");
+                              relay.m_SkinnedMeshRender2 = Liquid(model, "Spool2");
+                              relay.m_BandageIngridient = model.AddChild("Thread1");
+                              relay.m_BandageIngridient1 = model.AddChild("Thread2");
+                          }};
+/// The upgrade machines start at the arrival and fill at the timer's end: their clips only show.
+const Model kUpgradeModel{"", "", [](GameObject&, ProductionMachine&) {}};
+
+// Later machines join by a row here.
+const MachineRow kMachines[] = {
+    {"PillMachine",
+     Add<PillMachine>,
+     Add<PillMachineMedicineSpawn>,
+     {Kind::Pill_BagIgridiant, Kind::Pill_BottleIgridiant},
+     Kind::Pill,
+     kPillModel},
+    {"SyrupMachine",
+     Add<SyrupMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::SimpleSyrup_Pink_Bottle_Igridiant, Kind::SimpleSyrup_Purple_Bottle_Igridiant},
+     Kind::Syrup,
+     kSyrupModel},
+    {"SyringeMachine",
+     Add<SyringeMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::Syringe_Ingridient_1, Kind::Syringe_Ingridient_2},
+     Kind::Syringe,
+     kSyringeModel},
+    {"BandageMachine",
+     Add<BandageMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::Bandage_Thread_Ingridient1, Kind::Bandage_Thread_Ingridient2},
+     Kind::Bandage,
+     kBandageModel},
+    {"PillUpgradeMachine",
+     Add<PillUpgradeMachine>,
+     Add<UpgradePillMachineMedicineSpawn>,
+     {Kind::Pill},
+     Kind::Upgraded_Pill,
+     kUpgradeModel},
+    {"SyrupUpgradeMachine",
+     Add<SyrupUpgradeMachine>,
+     Add<SyrupUpgradeMachineMedicineSpawn>,
+     {Kind::Syrup},
+     Kind::Upgraded_Syrup,
+     kUpgradeModel},
+    {"BandageUpgradeMachine",
+     Add<BandageUpgradeMachine>,
+     Add<UpgradePillMachineMedicineSpawn>,
+     {Kind::Bandage},
+     Kind::Upgraded_Bandage,
+     kUpgradeModel},
+    {"SyringeUpgradeMachine",
+     Add<SyringeUpgradeMachine>,
+     Add<UpgradePillMachineMedicineSpawn>,
+     {Kind::Syringe},
+     Kind::Upgraded_Syringe,
+     kUpgradeModel},
+};
+
+struct Case {
+    const MachineRow* row;
+    bool reversed;
+    bool takenAtOnce;
+    bool slowClip;
+};
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (const MachineRow& row : kMachines) {
+        for (const bool reversed : {false, true}) {
+            for (const bool takenAtOnce : {false, true}) {
+                for (const bool slowClip : {false, true}) cases.push_back({&row, reversed, takenAtOnce, slowClip});
+            }
+        }
+    }
+    return cases;
+}
+
+class MachineTableTest : public testing::TestWithParam<Case> {
+protected:
+    Engine engine;
+};
+
+TEST_P(MachineTableTest, MakesTwoBatchesRunningAndNoMore) {
+    constexpr double kBudget = 60;
+    constexpr int kWanted = 2 * kSlots;
+    const auto [row, reversed, takenAtOnce, slowClip] = GetParam();
+    std::vector<Kind> order = row->recipe;
+    if (reversed) std::ranges::reverse(order);
+    Floor floor(*row, slowClip ? kSlowClip : kQuickClip);
+
+    int taken = 0;
+    for (double time = 0; time < kBudget && taken < kWanted; time += kFrame) {
+        engine.Step(kFrame);
+        floor.Feed(order);
+        // Without haste, a whole batch is taken at once when it is offered full.
+        if (takenAtOnce || !floor.holder->ReturnIsFreeSpace()) taken += floor.Take(!takenAtOnce);
+    }
+    ASSERT_EQ(taken, kWanted);
+
+    // The third batch's ingredients are refused until the input is open, and no product comes unasked.
+    for (double time = 0; time < kSlowClip.seconds; time += kFrame) engine.Step(kFrame);
+    EXPECT_TRUE(floor.holder->empty());
+    EXPECT_TRUE(floor.machine->m_Collider->enabled());
+    EXPECT_TRUE(floor.machine->IsNeededIngridiant(order.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineTableTest, testing::ValuesIn(AllCases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.row->name) + (info.param.reversed ? "_Reversed" : "") +
+                                    (info.param.takenAtOnce ? "_TakenAtOnce" : "") +
+                                    (info.param.slowClip ? "_SlowClip" : "");
+                         });
+
+}  // namespace
+}  // namespace velmora
