@@ -22,7 +22,10 @@ TEST(Script, RefusesABadLineWithItsNumberAndWhatWasWanted) {
     } cases[] = {
         {"dance", "line 1: there is no command 'dance'"},
         {"jump 2", "line 1: 'jump' cannot be played yet"},
-        {"autoplay floor", "'autoplay' cannot be played yet"},
+        {"autoplay", "'' is not a plan: autoplay steps N"},
+        {"autoplay steps 0", "'0' is not a whole number from 1"},
+        {"autoplay minutes", "'minutes' needs a number"},
+        {"autoplay floor 2", "'floor' takes nothing more"},
         {"wait", "too few arguments: wait SECONDS"},
         {"wait -1", "'-1' is not a number of seconds"},
         {"wait nan", "'nan' is not a number of seconds"},
@@ -56,6 +59,8 @@ TEST(Script, KeepsATrailingNameWholeAndDropsComments) {
         {"shot out.png", Verb::Shot, {"out.png"}},
         {"shot out.png Lab bench", Verb::Shot, {"out.png", "Lab bench"}},
         {"\tstick -1 0.5 2\r", Verb::Stick, {"-1", "0.5", "2"}},
+        {"autoplay  steps 7", Verb::Autoplay, {"steps", "7"}},
+        {"autoplay floor", Verb::Autoplay, {"floor"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const std::vector<Command> script = Parse("# comment only\n\n" + line);

@@ -11,6 +11,7 @@
 #include "engine/graphics/Device.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Screen.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Buttons.h"
 #include "playtest/Failure.h"
 #include "playtest/GameFacts.h"
@@ -101,6 +102,8 @@ void Driver::Run(const Command& command) {
             return Goto(command.arguments.at(0));
         case Verb::Tap:
             return Tap(command.arguments.at(0));
+        case Verb::Autoplay:
+            return Autoplayer(hand_, [this] { Frame(); }).Play(AutoplayPlan::From(command.arguments));
         case Verb::Shot:
             return Shot(command.arguments.at(0), command.Optional(1));
         case Verb::Overview:

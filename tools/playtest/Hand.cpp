@@ -51,6 +51,10 @@ void Hand::Steer(Vec2 stick) {
     Input::MovePointer(hold_->center + push * hold_->reach);
 }
 
+GameObject* Hand::WhatBlocksTheThumb() {
+    return ui::PressTarget(Screen::size() * kThumbRest);
+}
+
 void Hand::LetGo() {
     hold_.reset();
     Input::ReleasePointer();

@@ -4,6 +4,10 @@
 
 #include "engine/core/Math.h"
 
+namespace velmora {
+class GameObject;
+}
+
 namespace velmora::playtest {
 
 /// The player's one finger, fed to the game through Input exactly as the window's mouse is.
@@ -17,6 +21,10 @@ public:
 
     /// The first half of a tap; the game reads it in the next frame.
     void PressAt(Vec2 point);
+
+    /// What takes a press where the thumb rests, as a pop-up over the screen does; none while the joystick does.
+    static GameObject* WhatBlocksTheThumb();
+    static bool ThumbBlocked() { return WhatBlocksTheThumb() != nullptr; }
 
 private:
     /// Where the thumb came down, and the stick's reach in pixels.

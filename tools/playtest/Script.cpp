@@ -14,12 +14,13 @@ namespace velmora::playtest {
 namespace {
 
 enum class Argument {
-    Seconds,   ///< A number, 0 or more.
-    Axis,      ///< A number from -1 to 1.
-    Count,     ///< A whole number, 1 or more.
-    Word,      ///< Up to the next space.
-    Name,      ///< The rest of the line.
-    MaybeName  ///< The rest of the line, if any.
+    Seconds,    ///< A number, 0 or more.
+    Axis,       ///< A number from -1 to 1.
+    Count,      ///< A whole number, 1 or more.
+    Word,       ///< Up to the next space.
+    Name,       ///< The rest of the line.
+    MaybeName,  ///< The rest of the line, if any.
+    Plan        ///< What autoplay plays to: `steps N`, `floor` or `minutes M`; one argument a word.
 };
 
 struct Grammar {
@@ -30,6 +31,8 @@ struct Grammar {
 
 using enum Argument;
 
+constexpr std::string_view kAutoplayUsage = "autoplay steps N | autoplay floor | autoplay minutes M";
+
 const std::array kGrammars{
     std::pair{Verb::Wait, Grammar{"wait", "wait SECONDS", {Seconds}}},
     std::pair{Verb::Stick, Grammar{"stick", "stick X Y SECONDS", {Axis, Axis, Seconds}}},
@@ -38,12 +41,13 @@ const std::array kGrammars{
     std::pair{Verb::Shot, Grammar{"shot", "shot FILE [NAME]", {Word, MaybeName}}},
     std::pair{Verb::Overview, Grammar{"overview", "overview FILE", {Word}}},
     std::pair{Verb::Bench, Grammar{"bench", "bench FRAMES", {Count}}},
+    std::pair{Verb::Autoplay, Grammar{"autoplay", kAutoplayUsage, {Plan}}},
     std::pair{Verb::Report, Grammar{"report", "report", {}}},
     std::pair{Verb::Kill, Grammar{"kill", "kill", {}}},
 };
 
 /// Known to scripts, but played by nothing here yet.
-constexpr std::array<std::string_view, 3> kNotYetPlayed{"autoplay", "ride", "jump"};
+constexpr std::array<std::string_view, 2> kNotYetPlayed{"ride", "jump"};
 
 constexpr std::string_view kBlanks = " \t\r";
 
@@ -85,9 +89,26 @@ std::optional<std::string> Misfit(Argument kind, std::string_view word) {
         case Word:
         case Name:
         case MaybeName:
+        case Plan:
             break;
     }
     return std::nullopt;
+}
+
+/// The words of an autoplay plan, checked.
+std::vector<std::string> PlanWords(std::string_view text) {
+    std::string_view rest = text;
+    const std::string_view kind = TakeWord(rest);
+    if (kind == "floor") {
+        if (!rest.empty()) throw std::invalid_argument("'floor' takes nothing more");
+        return {std::string(kind)};
+    }
+    const std::string_view amount = TakeWord(rest);
+    if (kind != "steps" && kind != "minutes") throw std::invalid_argument(fmt::format("'{}' is not a plan", kind));
+    if (amount.empty()) throw std::invalid_argument(fmt::format("'{}' needs a number", kind));
+    if (!rest.empty()) throw std::invalid_argument("too many arguments");
+    if (const auto why = Misfit(kind == "steps" ? Count : Seconds, amount)) throw std::invalid_argument(*why);
+    return {std::string(kind), std::string(amount)};
 }
 
 Command ParseLine(std::string_view text, int line) {
@@ -103,6 +124,14 @@ Command ParseLine(std::string_view text, int line) {
 
     Command command{.verb = kind, .text = std::string(text), .line = line};
     for (const Argument argument : grammar.arguments) {
+        if (argument == Plan) {
+            try {
+                command.arguments = PlanWords(std::exchange(rest, {}));
+            } catch (const std::invalid_argument& why) {
+                fail(fmt::format("{}: {}", why.what(), grammar.usage));
+            }
+            continue;
+        }
         if (rest.empty()) {
             if (argument == MaybeName) break;
             fail(fmt::format("too few arguments: {}", grammar.usage));

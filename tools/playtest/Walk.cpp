@@ -50,6 +50,12 @@ Walk::Walk(std::string name) : name_(std::move(name)), player_(PlayerBody()) {
     Plan();
 }
 
+Walk::Walk(GameObject& target) : name_(target.name()), player_(PlayerBody()), target_(target) {
+    if (!player_) throw CommandFailed("there is no player to walk");
+    if (!Camera::Main()) throw CommandFailed("there is no camera to steer by");
+    Plan();
+}
+
 void Walk::Plan() {
     const Vec3 from = player_->position();
     goal_ = target_->position();

@@ -14,6 +14,8 @@ class Walk {
 public:
     /// Plans at once. Throws CommandFailed when there is no player, no such object or no path to it.
     explicit Walk(std::string name);
+    /// Plans at once to that very object. Throws CommandFailed when there is no player or no path to it.
+    explicit Walk(GameObject& target);
 
     /// The push for the coming frame, or none once the player stands at the path's end. Throws CommandFailed when the
     /// player has stopped getting nearer.

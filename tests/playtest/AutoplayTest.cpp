@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/unlock/PurchareArea.h"
+#include "engine/core/World.h"
+#include "playtest/Driver.h"
+#include "playtest/Failure.h"
+#include "support/TempFolder.h"
+
+namespace velmora::playtest {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::int64_t kClock = 1'700'000'000;
+
+/// The ground floor's first cash pad, which its crates and dirt piles lead to.
+const PurchareArea* FirstPad() {
+    for (const PurchareArea* pad : FindAllObjects<PurchareArea>()) {
+        if (pad->gameObject().parent() && pad->gameObject().parent()->name() == "PillMachine") return pad;
+    }
+    return nullptr;
+}
+
+/// What a run printed, and the first pad as the run left it.
+struct Played {
+    std::vector<Json> reports;
+    int padLeft = -1;
+    float padPaid = -1;
+    int padPrice = -1;
+
+    const Json& last() const { return reports.back(); }
+};
+
+Played Play(const TempFolder& folder, const std::string& script, Ending ending = Ending::Played) {
+    std::istringstream text(script);
+    std::ostringstream out;
+    Played run;
+    Driver driver({.game = {.dataFolder = folder.path(), .seed = 1, .clock = kClock}}, out);
+    try {
+        EXPECT_EQ(driver.Play(ParseScript(text)), ending) << script;
+    } catch (const CommandFailed& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.reports.push_back(Json::parse(line));
+    if (const PurchareArea* pad = FirstPad()) {
+        run.padLeft = pad->ReturnUnlcokAreaCost();
+        run.padPaid = pad->paid();
+        run.padPrice = pad->ReturnPurchareCost();
+    }
+    // A killed run leaves only what it had saved.
+    if (ending == Ending::Played) driver.Quit();
+    if (run.reports.empty()) run.reports.emplace_back(Json::object());
+    return run;
+}
+
+TEST(Autoplay, PlaysTheFirstLevelOfAFreshFloorWithCashFromItsPiles) {
+    const TempFolder folder;
+    const Json report = Play(folder, "autoplay steps 7\nreport\n").last();
+    EXPECT_EQ(report["steps_done"], 7);
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(report["gems"], 0);
+}
+
+TEST(Autoplay, ClosesAPopUpThatCoversTheScreenBeforePlaying) {
+    const TempFolder folder;
+    const Played run = Play(folder, "tap OptionsButton\nwait 1\nreport\nautoplay steps 1\nreport\n");
+    ASSERT_EQ(run.reports.size(), 2u);
+    EXPECT_THAT(run.reports.front()["texts"], testing::Contains("Settings"));
+    EXPECT_THAT(run.last()["texts"], testing::Not(testing::Contains("Settings")));
+    EXPECT_EQ(run.last()["steps_done"], 1);
+}
+
+/// Opens the crates and dirt piles, reports the wallet, then pays part of the first pad.
+constexpr const char* kUpToThePad = R"(
+autoplay steps 4
+wait 1
+report
+goto PurchareArea
+wait 0.3
+)";
+constexpr const char* kLeaveThePad = "stick 0 -1 0.6\nwait 2\nreport\n";
+
+TEST(Autoplay, ARestartFindsTheStepsTheWalletAndAPartlyPaidPadAsTheFirstRunLeftThem) {
+    const struct {
+        const char* name;
+        std::string script;
+        Ending ending;
+        /// Left in order, or killed after the pad had saved what it got.
+        bool endSaved;
+    } cases[] = {
+        {"quit after leaving the pad", std::string(kUpToThePad) + kLeaveThePad, Ending::Played, true},
+        {"killed after leaving the pad", std::string(kUpToThePad) + kLeaveThePad + "kill\n", Ending::Killed, true},
+        {"killed on the pad, coins in flight", std::string(kUpToThePad) + "report\nkill\n", Ending::Killed, false},
+    };
+    for (const auto& [name, script, ending, endSaved] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const Played first = Play(folder, script, ending);
+        ASSERT_GE(first.reports.size(), 2u);
+        const int walletBeforeThePad = first.reports.front()["cash"];
+        ASSERT_GT(first.padPaid, 0);
+        ASSERT_GT(first.padLeft, 0);
+
+        const Played second = Play(folder, "wait 1\nreport\n");
+        EXPECT_EQ(second.last()["steps_done"], first.last()["steps_done"]);
+        // Whatever the last save caught, the wallet and the pad caught it together.
+        EXPECT_EQ(walletBeforeThePad - second.last()["cash"].get<int>(), static_cast<int>(second.padPaid));
+        EXPECT_EQ(second.padLeft + static_cast<int>(second.padPaid), second.padPrice);
+        if (endSaved) {
+            EXPECT_EQ(second.last()["cash"], first.last()["cash"]);
+            EXPECT_EQ(second.padLeft, first.padLeft);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora::playtest
