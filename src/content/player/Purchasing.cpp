@@ -7,6 +7,7 @@
 #include "core/unlock/Key.h"
 #include "core/unlock/UnclokArea.h"
 #include "core/wallet/SaveProgression.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "presentation/currency/CurrencyDropper.h"
@@ -62,7 +63,21 @@ CurrencyDropper& AddDropper(GameObject& player, std::string name, ParticleType t
     return dropper;
 }
 
-Key& AddKey(GameObject& player, const Character& character) {
+/// The key springs up over the player's head, turning, when it is handed over.
+ControllerPtr KeyShow() {
+    const ClipPtr show = AnimationClip("Show", 0.8f)
+                             .Scale("Model", {{0, Vec3{0}}, {0.35f, Vec3{1.3f}, Ease::OutBack}, {0.8f, Vec3{1}}})
+                             .Turn("Model", {{0, kZero}, {0.8f, {0, 360, 0}, Ease::OutQuad}})
+                             .Share();
+    return AnimatorController()
+        .State("Held")
+        .State("Show", show)
+        .Transition("Held", "Show", {.trigger = "Key", .fadeSeconds = 0})
+        .Transition("Show", "Held", {.exitTime = 1, .fadeSeconds = 0})
+        .Share();
+}
+
+Key& AddKey(GameObject& player) {
     GameObject& holder = player.AddChild("Key", kHeldKey);
     auto& shine = holder.AddComponent<ParticleSystem>();
     shine.mesh = ParticleShapes::Sparkle();
@@ -79,7 +94,7 @@ Key& AddKey(GameObject& player, const Character& character) {
     GameObject& model = AddModel(holder, "Model", Cached(KeyModel));
     model.SetActive(false);
     key.m_Key = model;
-    key.m_Animator = character.animator;
+    key.m_Animator = holder.AddComponent<Animator>(KeyShow());
     key.m_ParticalSystem = shine;
     return key;
 }
@@ -99,7 +114,7 @@ void AddPurchasing(Floor& floor, GameObject& player, const Character& character,
     unlocking.m_MedicineHolder = stack;
     unlocking.m_InterstitialsAllowed = [] { return GameManager::Instance()->IsInterstitialAvalableByLevel(); };
 
-    Key& key = AddKey(player, character);
+    Key& key = AddKey(player);
     unlocking.m_Key = key;
     floor.Wire([&floor, &unlocking, &key] {
         unlocking.m_SaveProgression = floor.Get<SaveProgression>();

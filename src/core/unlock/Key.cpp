@@ -1,6 +1,7 @@
 #include "core/unlock/Key.h"
 
 #include "core/GameManager.h"
+#include "core/levelup/LevelUpPanel.h"
 #include "core/progression/GameProgressionManager.h"
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
@@ -17,6 +18,7 @@ void Key::OnCreate() {
 void Key::OnEnable() {
     if (m_GameManager) Listen(m_GameManager->m_ActivateTutorial, &Key::ActivateKeyAtTutorial);
     Listen(GameProgressionManager::m_GiveKeyToPlayer, &Key::ActivateKey);
+    Listen(LevelUpPanel::m_ActivateKey, &Key::ActivateKey);
 }
 
 void Key::ActivateKeyAtTutorial() {
