@@ -11,6 +11,7 @@
 #include "core/progression/GameProgressionManager.h"
 #include "core/progression/IUnlock.h"
 #include "core/progression/IntriduceNewMedicine.h"
+#include "core/unlock/UnclokArea.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/core/World.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
@@ -59,11 +60,14 @@ void GameManager::OnEnable() {
     Listen(DebugPanel::m_OnProjectTimeIncreaseDisableEnable, &GameManager::ProjectSpeedIncreaseEnableDisable);
     Listen(DebugPanel::m_OnVideoRewardDisableEnable, &GameManager::IsVideoRewardDisableEnable);
     Listen(OptionPanel::OnSave, &GameManager::SaveNow);
+    Listen(UnclokArea::m_IncreaseHowMuchObjectCountUnlocked, &GameManager::IncreaseObjectUnlockedCount);
     Listen(GameProgressionManager::m_IncreaseObjectCountDebug, &GameManager::IncreaseObjectUnlockedCount);
     Listen(Taxi::m_EnableCharacterTutorial, &GameManager::EnableTutorial);
+    Listen(UnclokArea::m_IntersticialActivation, &GameManager::ShowInterstitial);
     Listen(CollectMoney::m_IntersticialActivation, &GameManager::ShowInterstitial);
     Listen(PlayerController::m_IntersticialActivation, &GameManager::ShowInterstitial);
     Listen(SaveProgression::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+    Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
     Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);

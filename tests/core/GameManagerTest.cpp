@@ -8,6 +8,7 @@
 #include "core/saving/SaveableEntity.h"
 #include "core/saving/SavingWrapper.h"
 #include "core/saving/Version.h"
+#include "core/unlock/UnclokArea.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
@@ -102,7 +103,7 @@ TEST_F(GameManagerTest, PurchasesRaiseTheCountAndOpenItsGatesOnTheNextStartToo) 
         GameManager& game = Start();
         game.m_HowMuchObjectUnlocked = before;
         helpButtons = 0;
-        game.IncreaseObjectUnlockedCount();
+        UnclokArea::m_IncreaseHowMuchObjectCountUnlocked.Raise();  // A pad bought, a crate opened, dirt cleaned.
         EXPECT_EQ(game.IsInterstitialAvalableByLevel(), interstitials) << before;
         EXPECT_EQ(helpButtons, helpButton ? 1 : 0) << before;
 

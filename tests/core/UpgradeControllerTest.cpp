@@ -9,6 +9,7 @@
 #include "core/saving/SaveableEntity.h"
 #include "core/upgrades/UpgradeCardDraw.h"
 #include "core/upgrades/UpgradeController.h"
+#include "core/upgrades/WorkerStats.h"
 #include "engine/Gameplay.h"
 #include "engine/store/KeyValueStore.h"
 #include "services/publisher/OrvelinRemoteConfig.h"
@@ -75,6 +76,17 @@ TEST(UpgradeDataTest, ValuesStopAtTheMaximumLevel) {
     for (const auto& [data, level, shown, applied] : cases) {
         EXPECT_FLOAT_EQ(data.GetValueForLevel(level), shown) << data.upgradeLabel << level;
         EXPECT_FLOAT_EQ(data.GetAppliedValueForLevel(level), applied) << data.upgradeLabel << level;
+    }
+}
+
+TEST(WorkerStatsTest, AWorkersLooksStopChangingAfterItsThirdLevel) {
+    const struct {
+        int rows, level, row;
+    } cases[] = {{4, 1, 0}, {4, 3, 2}, {4, 4, 2}, {4, 9, 2}, {2, 3, 1}, {1, 5, 0}, {3, 0, 0}};
+    for (const auto& [rows, level, row] : cases) {
+        WorkerStats looks;
+        looks.m_WorkerStats.resize(static_cast<std::size_t>(rows));
+        EXPECT_EQ(&looks.ForLevel(level), &looks.m_WorkerStats[static_cast<std::size_t>(row)]) << rows << " " << level;
     }
 }
 

@@ -16,10 +16,15 @@ struct WorkerStats {
 
     std::vector<WorkerStat> m_WorkerStats;
 
-    /// Levels count from 1, and the last row serves all beyond it. The table must not be empty.
+    /// A worker's looks change over its first three levels only: row min(level - 1, 2), or the last row of a shorter
+    /// table. Levels count from 1. The table must not be empty.
     const WorkerStat& ForLevel(int level) const {
-        return m_WorkerStats.at(std::clamp(level, 1, static_cast<int>(m_WorkerStats.size())) - 1);
+        const int last = std::min(kLastLookRow, static_cast<int>(m_WorkerStats.size()) - 1);
+        return m_WorkerStats.at(std::clamp(level - 1, 0, std::max(last, 0)));
     }
+
+private:
+    static constexpr int kLastLookRow = 2;
 };
 
 }  // namespace velmora
