@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/upgrades/UpgradeController.h"
+#include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "engine/Gameplay.h"
 #include "production/items/MedicineHolder.h"
 #include "production/player/Mover.h"
@@ -35,6 +36,7 @@ protected:
             PlayerUpgrade("walk", UpgradeType::INCREASE_WALKSPEED, UpgradeValueType::NUMERICAL, 3.75f, 0.5f),
             PlayerUpgrade("price", UpgradeType::INCREASE_MEDICINE_VALUE, UpgradeValueType::PERCENTAGE, 1, 50),
         };
+        boosts = floor.AddComponent<SpetcialUpgrades>();
         floor.SetActive(true);
 
         player.SetActive(false);
@@ -46,6 +48,7 @@ protected:
 
     Engine engine;
     Ref<UpgradeController> upgrades;
+    Ref<SpetcialUpgrades> boosts;
     GameObject& player = GameObject::Create("Player");
     Mover& mover = player.AddComponent<Mover>();
     MedicineHolder& stack = player.AddChild("Stack").AddComponent<MedicineHolder>();
@@ -69,6 +72,29 @@ TEST_F(PlayerUpgradesTest, EachLevelUpReachesThePartItRaisesWhileThePlayerIsOn) 
         upgrades->IncreaseUpgradeLevel(label, false);
         EXPECT_FLOAT_EQ(read(), after) << label;
     }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PlayerUpgradesTest, ARideHoldsItsOwnSpeedThroughAWalkingUpgradeAndAnyOtherBoostLeavesTheWalkAlone) {
+    SpetcialUpgrade ride;
+    ride.m_UpgradeScopteType = SpetcialUpgrade::UpgradeScopeType::Movement;
+    const SpetcialUpgrade other;
+
+    boosts->m_ActivateSpetcialUpgrade.Raise(other);
+    EXPECT_FLOAT_EQ(mover.m_MoveSpeed, 3.75f);
+
+    boosts->m_ActivateSpetcialUpgrade.Raise(ride);
+    upgrades->IncreaseUpgradeLevel("walk", false);
+    EXPECT_FLOAT_EQ(mover.m_MoveSpeed, 6) << "riding";
+    boosts->m_DefaultUpgrade.Raise(other);
+    EXPECT_FLOAT_EQ(mover.m_MoveSpeed, 6) << "still riding";
+    boosts->m_DefaultUpgrade.Raise(ride);
+    EXPECT_FLOAT_EQ(mover.m_MoveSpeed, 4.25f) << "off the ride";
 }
 
 }  // namespace

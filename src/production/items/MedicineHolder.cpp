@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
 #include "presentation/audio/Sounds.h"
@@ -24,6 +25,30 @@ void MedicineHolder::OnCreate() {
     m_DefaultAnimatorDefault = m_DefaultAnimator;
     m_CarryMedicineAnimatorDefault = m_CarryMedicineAnimator;
     defaultPose_ = transform().localPose();
+}
+
+void MedicineHolder::OnEnable() {
+    if (!m_IsPlayer) return;
+    if (auto* boosts = FindObject<SpetcialUpgrades>()) {
+        Listen(boosts->m_ActivateSpetcialUpgrade, &MedicineHolder::ActivateSpetcialUpgrade);
+        Listen(boosts->m_DefaultUpgrade, &MedicineHolder::DisableSpetcialUpgrade);
+    }
+}
+
+void MedicineHolder::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
+    if (boost.m_UpgradeScopteType == SpetcialUpgrade::UpgradeScopeType::Other) return;
+    // The set on show is the controller's to switch.
+    if (boost.m_HoldMedicineSpetcialAnim) m_CarryMedicineAnimator = boost.m_HoldMedicineSpetcialAnim;
+    if (m_XRootObject) transform().SetParent(*m_XRootObject);
+}
+
+void MedicineHolder::DisableSpetcialUpgrade(const SpetcialUpgrade& boost) {
+    if (boost.m_UpgradeScopteType == SpetcialUpgrade::UpgradeScopeType::Other) return;
+    m_DefaultAnimator = m_DefaultAnimatorDefault;
+    m_CarryMedicineAnimator = m_CarryMedicineAnimatorDefault;
+    if (!m_RootObject) return;
+    transform().SetParent(*m_RootObject);
+    transform().SetLocalPose(defaultPose_);
 }
 
 Tween MedicineHolder::AddMedicine(Medicine& item) {

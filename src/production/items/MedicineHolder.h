@@ -60,6 +60,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate() override;
 
     void Land();

@@ -18,6 +18,7 @@ class CleanBed;
 class ClientService;
 class CollectMoney;
 class DrawPath;
+class GameManager;
 class MedicalStretcherController;
 class MedicineHolder;
 class Mover;
@@ -67,7 +68,7 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnFirstFrame() override { CheckForUpgrades(); }
+    void OnFirstFrame() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
@@ -78,7 +79,7 @@ private:
     void ActivateMedicalStretcherController(MedicalStretcherController& stretcher);
     void ActivateDoctorController();
     void DisableObjectTutorial();
-    void EnableObject(const Transform& spot);
+    void EnableObject(Transform& spot);
 
     void ActivateSpetcialUpgrade(const SpetcialUpgrade& boost);
     void DisableSpetcialUpgrade(const SpetcialUpgrade& boost);
@@ -88,6 +89,7 @@ private:
     Ref<ui::FloatingJoystick> m_FloytingJoystick;
     Ref<MedicalStretcherController> m_MedicalStretcherController;
     Ref<UpgradeController> upgradeController;
+    Ref<GameManager> m_GameManager;
     /// Despite its name: movement is locked, and the camera does not follow.
     bool m_FollowCamera = false;
 
