@@ -71,9 +71,9 @@ TEST_F(SavingTest, AnObjectWritesOneCompactEntryWithAMemberPerComponentInOrder) 
 }
 
 TEST_F(SavingTest, AComponentWithoutAGoodMemberKeepsItsDefaultsAndTheOthersRestore) {
-    for (const char* stored : {R"({"Lamp":{}})", R"({"Doors":{"Open":"TRUE"},"Lamp":{}})",
-                               R"({"Doors":{"Open":"yes","Count":"2"},"Lamp":{}})",
-                               R"({"Doors":"broken","Lamp":{}})"}) {
+    for (const char* stored :
+         {R"({"Lamp":{}})", R"({"Doors":{"Open":"TRUE"},"Lamp":{}})",
+          R"({"Doors":{"Open":"yes","Count":"2"},"Lamp":{}})", R"({"Doors":"broken","Lamp":{}})"}) {
         GameObject& object = Saving("Ward 2");
         Store().SetString("Ward 2", stored);
         SavingSystem::RestoreOneState(*object.GetComponent<SaveableEntity>());
@@ -96,10 +96,13 @@ TEST_F(SavingTest, AFirstStartAfterAnUpdateStoresTheNewVersionOnly) {
     for (const auto& [stored, running, saved] : {
              std::tuple{R"({"Version":{"Version":"0.9"}})", "1.0", R"({"Version":{"Version":"1.0"}})"},
              std::tuple{"", "1.0", R"({"Version":{"Version":"1.0"}})"},
-             std::tuple{R"({"Version":{"Version":"1.0"},"Other":{}})", "1.0", R"({"Version":{"Version":"1.0"},"Other":{}})"},
+             std::tuple{R"({"Version":{"Version":"1.0"},"Other":{}})", "1.0",
+                        R"({"Version":{"Version":"1.0"},"Other":{}})"},
          }) {
-        if (*stored) Store().SetString("Version", stored);
-        else Store().DeleteKey("Version");
+        if (*stored)
+            Store().SetString("Version", stored);
+        else
+            Store().DeleteKey("Version");
         GameObject& holder = GameObject::Create("Version");
         holder.AddComponent<SaveableEntity>("Version");
         holder.AddComponent<Version>().Record(running);
