@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ProgressionFloor.h"
 #include "core/progression/IUpgradeStation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/Sounds.h"
 #include "presentation/currency/StartUiSpawner.h"
 #include "presentation/debug/DebugUnlockLevel.h"
 #include "services/publisher/Orvelin.h"
@@ -205,6 +210,31 @@ TEST_F(ProgressionTest, ARoomRestoredOpenBeforeTheStarsAreCountedCompletesNothin
     EXPECT_EQ(floor.manager().levelIndex(), 0);
     EXPECT_EQ(floor.manager().starsNeeded(), 5);
     EXPECT_THAT(floor.step(1).offers, ElementsAre(Pair(100, true)));
+}
+
+TEST_F(ProgressionTest, ARoomRestoredOpenShowsTheCurrentLevelsLocksWithTheKeySoundAtTheStart) {
+    Fenmarch::AudioManager& audio = GameObject::Create("Audio").AddComponent<Fenmarch::AudioManager>();
+    The::Sounds().useKey.clips = {std::make_shared<AudioClip>(AudioClip{"key", 1, {}})};
+    const auto keyHeard = [&] {
+        const auto sources = audio.gameObject().GetComponentsInChildren<AudioSource>();
+        return std::ranges::any_of(
+            sources, [](const AudioSource* source) { return source->isPlaying() && source->clip->name == "key"; });
+    };
+    // A room opened with the key before the level's pad; finishing the level shows the next one's lock silently.
+    const Row room{.cost = 0, .tag = Tag::UnlockWithKeyObjects, .starred = false, .announces = true};
+    TestFloor floor({{.rows = {room, {}}}, {.rows = {{}}, .keyRoom = true}, {.rows = {{}}}});
+    floor.Build();
+    floor.Start();
+    BuyAll(floor, 0, 2);
+    ASSERT_TRUE(floor.lock(1).IsLockActivated());
+    EXPECT_FALSE(keyHeard());
+    engine.Step(2);
+
+    floor.Restart();
+    EXPECT_TRUE(floor.lock(1).IsLockActivated());
+    EXPECT_TRUE(keyHeard());
+    EXPECT_EQ(floor.manager().levelIndex(), 1);
+    EXPECT_THAT(levelUps, ElementsAre(Pair(0, false)));
 }
 
 TEST_F(ProgressionTest, AStepAppliedWithoutItsRecordAnswersBoughtToTheStepsThatNeedIt) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "core/TessarkConfig.h"
 #include "core/TunableDocument.h"
@@ -157,13 +158,14 @@ void GameProgressionManager::UnlockAreasOnStart() {
     if (done > 0) ReofferKeyRoom(done - 1);
     if (finished()) return m_DrawPurcharePath.Raise();
 
-    ShowLocks(false);
+    ShowLocks(std::exchange(locksCalled_, false));
     Walk(true, lastPrice);
     // A quit after a level's last purchase and before its completion left the stars full.
     while (!finished() && StarCount == StarNeededCollect) {
         CompleteLevel(true);
         if (!finished()) Walk(true);
     }
+    locksCalled_ = false;
 }
 
 void GameProgressionManager::ReofferKeyRoom(int finishedLevel) {
@@ -183,7 +185,12 @@ void GameProgressionManager::ReofferKeyRoom(int finishedLevel) {
 
 void GameProgressionManager::UnlockAreas(bool showLocks) {
     // A restored room announces itself while the floor is set up, before the need is known: 0 stars would meet it.
-    if (!starsCounted_ || replaying_ || finished()) return;
+    // Its call for the level's locks is kept for the start, which shows them.
+    if (!starsCounted_ || replaying_) {
+        locksCalled_ = locksCalled_ || showLocks;
+        return;
+    }
+    if (finished()) return;
     if (showLocks) ShowLocks(true);
     if (StarCount == StarNeededCollect) CompleteLevel(false);
     if (!finished()) Walk(false);

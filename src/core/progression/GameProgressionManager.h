@@ -116,6 +116,8 @@ private:
     /// Set once the start has counted the stars: until then the need is not known.
     bool starsCounted_ = false;
     bool replaying_ = false;
+    /// A step restored before the start asked for the level's locks, which the start then shows with the key sound.
+    bool locksCalled_ = false;
 };
 
 }  // namespace velmora
