@@ -27,19 +27,21 @@ using namespace palette;
 using namespace stations;
 using enum ActivitiesObjectEnum;
 
-// The office about the desk, whose doctor's side is +Z: the patient's chair in front, the player's pad behind, and
-// the couch to the right.
-constexpr Vec3 kPatientChairAt{0, 0, -1.05f};
-constexpr Vec3 kDeskMarkerAt{kPatientChairAt.x - kDeskSeatFromMarker.x, 0, kPatientChairAt.z};
+// The office about the desk, whose doctor's side is +Z: the patient's chair at its left end, turned to the doctor
+// so that the camera sees the patient's face; the player's pad behind, and the couch to the right.
+constexpr Vec3 kPatientChairAt{-1.15f, 0, -0.35f};
+/// Facing +X, with the seat on its left.
+constexpr float kDeskMarkerYaw = 90;
+constexpr Vec3 kDeskMarkerAt{kPatientChairAt.x, 0, kPatientChairAt.z + kDeskSeatFromMarker.x};
 constexpr Vec3 kServicePad{0, 0, 1.3f};
 constexpr Vec3 kServiceVolume{1.3f, 2, 1.3f};
 constexpr Vec3 kLabelAtPlayer{0, 2.5f, 1.3f};
 constexpr Vec3 kLabelAtDoctor{0, 2.4f, 0.5f};
 constexpr Vec3 kCouchAt{2.7f, 0, 0.2f};
 constexpr Vec3 kCouchPadFromCouch{1.25f, 0, -0.45f};
-constexpr Vec3 kCardOverDeskPatient{0, 2.2f, -1.05f};
-constexpr Vec2 kOfficeFootprint{5.6f, 3.6f};
-constexpr Vec2 kOfficeFootprintCenter{1.8f, 0.15f};
+constexpr Vec3 kCardOverDeskPatient{kPatientChairAt.x, 2.2f, kPatientChairAt.z};
+constexpr Vec2 kOfficeFootprint{6.4f, 3.4f};
+constexpr Vec2 kOfficeFootprintCenter{1.45f, 0.25f};
 constexpr float kSecondsBetweenPatients = 4;
 
 // Three chairs on one beam; each patient stands in front of a seat and sits back onto it.
@@ -97,7 +99,7 @@ Fixture DoctorOffice(std::string treatment) {
         AddModel(body, "Desk", Cached(models::DoctorDesk, kBlue));
         body.AddComponent<NavObstacle>(models::kDoctorDeskFootprint);
         GameObject& chair =
-            AddModel(body, "Patient chair", Cached(models::PatientChair, kBlue), kPatientChairAt, {0, 180, 0});
+            AddModel(body, "Patient chair", Cached(models::PatientChair, kBlue), kPatientChairAt, {0, -90, 0});
         chair.AddComponent<NavObstacle>(models::kChairFootprint);
         SetLabelTemplate(LabelEnum::DiagnozeRoomLabel, BuildServiceLabel);
 
@@ -116,8 +118,8 @@ Fixture DoctorOffice(std::string treatment) {
         auto& prescriptions = object.AddComponent<Recept>();
         prescriptions.m_PacientTreatmentRecept = OfficePrescriptions();
         office.m_Recep = prescriptions;
-        office.m_PacientDiagnozeZone =
-            AddSpot(site, site.root, "Desk patient", DoctorDiagnozeZone, kDeskMarkerAt, 0, kCardOverDeskPatient);
+        office.m_PacientDiagnozeZone = AddSpot(site, site.root, "Desk patient", DoctorDiagnozeZone, kDeskMarkerAt,
+                                               kDeskMarkerYaw, kCardOverDeskPatient);
 
         AddModel(body, "Couch", Cached(models::WardBed, kBlue), kCouchAt);
         body.AddComponent<NavObstacle>(models::kWardBedFootprint, Vec2{kCouchAt.x, kCouchAt.z});
