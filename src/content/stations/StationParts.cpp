@@ -14,7 +14,7 @@ namespace velmora::content::stations {
 namespace {
 
 /// The card floats this high over a seat, clear of the patient's head.
-constexpr float kCardHeight = 2.1f;
+constexpr float kCardHeight = 2.5f;
 /// Where an item lands: on the patient's lap.
 constexpr Vec3 kLapFromSeat{0, 0.3f, -0.2f};
 /// The hand-over volume stands on the pad and reaches a little beyond it.
