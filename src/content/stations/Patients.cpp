@@ -1,0 +1,237 @@
+#include "content/characters/Character.h"
+#include "content/floor/Floor.h"
+#include "content/items/Items.h"
+#include "content/labels/Labels.h"
+#include "content/stations/StationParts.h"
+#include "content/stations/Stations.h"
+#include "content/ui/Widgets.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/navigation/NavAgent.h"
+#include "patients/agent/AiPatientActivitiesManager.h"
+#include "patients/agent/AiPatientAdditionalActivities.h"
+#include "patients/agent/AiPatientController.h"
+#include "patients/agent/AiPatientSmiles.h"
+#include "patients/agent/HospitalExits.h"
+#include "patients/agent/PacientSkinChange.h"
+#include "patients/agent/PatientAnimationEvents.h"
+#include "patients/agent/PatientPools.h"
+#include "patients/amenities/ToiletActivitie.h"
+#include "patients/beds/CleaningSpotManager.h"
+#include "patients/beds/EmptyBed.h"
+#include "patients/beds/PatientBedManager.h"
+#include "patients/prescriptions/MedicineManager.h"
+#include "patients/prescriptions/PacientRecept.h"
+#include "patients/prescriptions/PacientReceptLabel.h"
+#include "patients/prescriptions/PatientReceptManager.h"
+#include "production/drop/GiveMedicineToPacientAtBad.h"
+#include "production/items/MedicineHolder.h"
+#include "production/player/PlayerHints.h"
+#include "staff/AiMover.h"
+
+namespace velmora::content {
+namespace {
+
+using namespace palette;
+using enum MedicineType;
+
+/// Over the patient's head, where its card and its thanks float.
+constexpr Vec3 kOverHead{0, 2.05f, 0};
+constexpr float kPatientRadius = 0.3f;
+
+/// What one item earns, in bills of 1.
+const std::vector<MedicineCost> kPrices{
+    {Pill, 5},           {Syrup, 7},        {Bandage, 9},      {Syringe, 12},
+    {ElectricShock, 15}, {Andrenaline, 15}, {SpecBandage, 15}, {SpecialSyrup, 15},
+};
+
+/// How each disease shows, and how one walks with it.
+struct Ailing {
+    MedicineType need;
+    unsigned ailments;
+    Gait gait = Gait::Trudge;
+};
+const std::vector<Ailing> kAilings{
+    {Pill, kGreenFace},
+    {Syrup, kBelly | kCold},
+    {Bandage, kArmCast | kBump},
+    {Syringe, kSpots | kFever},
+    {ElectricShock, kDizzy | kPale},
+    {Andrenaline, kPale | kGreenFace},
+    {SpecBandage, kHeadBandage | kLegCast, Gait::Limp},
+    {SpecialSyrup, kFever | kGreenFace},
+};
+/// A hard case looks the worse for it.
+constexpr unsigned kHardExtra = kPale;
+
+SkinType SkinOf(Skin skin) {
+    switch (skin) {
+        case Skin::Light:
+            return SkinType::White;
+        case Skin::Tan:
+            return SkinType::Asian;
+        case Skin::Dark:
+            return SkinType::Black;
+    }
+    return SkinType::White;
+}
+
+std::vector<PacientDesease> Diseases(const Look& healthy) {
+    const MeshPtr healed = CharacterMesh(healthy);
+    const AnimationSet walking = Animations({});
+    std::vector<PacientDesease> diseases;
+    for (const Ailing& ailing : kAilings) {
+        for (const DeseasesType severity : {DeseasesType::Simple, DeseasesType::Hard}) {
+            const unsigned shows = ailing.ailments | (severity == DeseasesType::Hard ? kHardExtra : 0u);
+            const MeshPtr ill = CharacterMesh(healthy.With(shows));
+            diseases.push_back({.m_MedicineNeeded = ailing.need,
+                                .m_DeseasesType = severity,
+                                .m_SkinType = SkinOf(healthy.skin),
+                                .m_MeshDesease = ill,
+                                .m_MeshAfterDiagnozeArea = ill,
+                                .m_MeshHealty = healed,
+                                .m_AnimationOverrideControllerDesease = Animations({.gait = ailing.gait}),
+                                .m_AnimationOverrideControllerAfterDiagnoze = walking});
+        }
+    }
+    return diseases;
+}
+
+/// The bubble pops up for a moment with a happy face.
+ControllerPtr SmileController() {
+    const ClipPtr hidden = AnimationClip("Hidden", 0.1f).Scale("Bubble", {{0, Vec3(0)}}).Share();
+    const ClipPtr smile =
+        AnimationClip("Smile", 1.8f)
+            .Scale("Bubble", {{0, Vec3(0)}, {0.2f, Vec3(1.15f)}, {0.3f, Vec3(1)}, {1.5f, Vec3(1)}, {1.8f, Vec3(0)}})
+            .Share();
+    return AnimatorController()
+        .State("Hidden", hidden)
+        .State("Smile", smile)
+        .Transition("Hidden", "Smile", {.trigger = "Smile"})
+        .Transition("Smile", "Hidden", {.exitTime = 1})
+        .Share();
+}
+
+AiPatientSmiles& AddSmile(GameObject& root) {
+    GameObject& sign = AddSign(root);
+    sign.SetLocalPosition(kOverHead);
+    ui::Image& bubble = AddBubble(sign, {58, 56});
+    auto& smile = root.AddComponent<AiPatientSmiles>();
+    smile.m_SmileObject = AddIcon(bubble, "Face", {}, {}, 42);
+    smile.m_Sprites = {ui::Sprite::Emoji("😊"), ui::Sprite::Emoji("😄"), ui::Sprite::Emoji("🥰")};
+    smile.m_SmileAnimator = sign.AddComponent<Animator>(SmileController());
+    return smile;
+}
+
+/// An adult patient of one look, with everything the patient's logic asks for.
+void BuildPatient(GameObject& root, int variant) {
+    const Look look = PatientLook(variant);
+    auto& agent = root.AddComponent<NavAgent>();
+    agent.radius = kPatientRadius;
+    const Character character = AddCharacter(root, look);
+    Animator& animator = character.animator;
+
+    auto& mover = root.AddComponent<AiMover>();
+    mover.m_NavMeshAgent = agent;
+    mover.m_Animator = animator;
+    auto& activities = root.AddComponent<Activities>();
+    activities.m_Animator = animator;
+    activities.m_ActivitieAnimations = stations::PatientActivities();
+    auto& recept = root.AddComponent<PacientRecept>();
+    recept.m_LabelEnum = LabelEnum::PacientRoom;
+    recept.m_LabelPosition = root.AddChild("Card", kOverHead);
+    recept.m_MedicineCosts = kPrices;
+    auto& skin = root.AddComponent<PacientSkinChange>();
+    skin.m_SkinnedMeshRenderer = character.renderer;
+    skin.m_Animator = animator;
+    skin.m_PacientDeseases = Diseases(look);
+
+    auto& patient = root.AddComponent<AiPatientController>();
+    patient.m_Mover = mover;
+    patient.m_NavMeshAgent = agent;
+    patient.m_Animator = animator;
+    patient.m_Activities = activities;
+    patient.m_ToiletActivitie = root.AddComponent<ToiletActivitie>();
+    patient.m_PacientRecept = recept;
+    patient.m_PacientSkinChange = skin;
+    patient.m_Smile = AddSmile(root);
+    character.body.AddComponent<PatientAnimationEvents>().m_AiPAtientController = patient;
+    animator.SetOverrides(Animations({}));
+}
+
+/// The card over a patient: a row for each medicine still wanted, with its picture and how many.
+void BuildPrescriptionCard(GameObject& root) {
+    constexpr float kRowHeight = 32;  // 0.4 m, by which a card that lacks a row hangs lower
+    constexpr float kPadding = 6;
+    constexpr float kWidth = 96;
+    constexpr float kHeight = PacientReceptLabel::kMostRows * kRowHeight + 2 * kPadding;
+    GameObject& sign = AddSign(root);
+    // The top stays put as rows go, so that a short card's bottom stays at the full card's.
+    ui::Image& card = AddCard(sign, "Card", {{0, kHeight}, {kWidth, kHeight}, ui::kCenter, ui::kTop});
+    card.cornerRadius = 18;
+    card.outline = {4, kCash};
+    auto& rows = card.gameObject().AddComponent<ui::Layout>();
+    rows.padding = kPadding;
+    rows.fitToContent = true;
+
+    auto& label = root.AddComponent<PacientReceptLabel>();
+    label.m_Background = card;
+    label.iconOf = ItemIcon;
+    label.m_ReceptsBackground = {{.m_DeseasesType = DeseasesType::Simple, .rim = kCash},
+                                 {.m_DeseasesType = DeseasesType::Hard, .rim = kEmergency}};
+    for (int row = 0; row < PacientReceptLabel::kMostRows; ++row) {
+        ui::Image& line = AddPlate(card, "Row", {{}, {kWidth - 2 * kPadding, kRowHeight}}, kWhite.WithAlpha(0));
+        ui::Image& icon = AddIcon(line, "Item", {}, {-19, 0}, 30);
+        ui::Text& count = AddText(line, "Count", "", {{20, 0}, {44, 30}}, 24);
+        label.m_Text.push_back({line.gameObject(), icon, count});
+    }
+}
+
+}  // namespace
+
+Fixture PatientRegistries() {
+    return [](Site& site) {
+        GameObject& root = site.root;
+        root.AddChild("Room spots").AddComponent<AiPatientActivitiesManager>();
+        root.AddChild("Extra stops").AddComponent<AiPatientAdditionalActivities>();
+        root.AddChild("Dirty beds").AddComponent<CleaningSpotManager>();
+        root.AddChild("Diseases").AddComponent<MedicineManager>();
+        auto& beds = root.AddChild("Ward beds").AddComponent<PatientBedManager>();
+
+        Floor& floor = site.floor;
+        floor.Wire([&floor, &beds] {
+            for (EmptyBed* bed : floor.All<EmptyBed>()) {
+                (bed->m_ChildBed ? beds.m_ChildBornEmptyBed : beds.m_EmptyBedList).emplace_back(*bed);
+            }
+            // The office may send its first hard case to the first bed; the others wait for their first cleaning.
+            if (!beds.m_EmptyBedList.empty()) beds.m_EmptyBedList.front()->m_IsFreeBed = false;
+        });
+    };
+}
+
+Fixture PatientPool() {
+    return [](Site& site) {
+        SetLabelTemplate(LabelEnum::PacientRoom, BuildPrescriptionCard);
+        auto& pool = site.root.AddChild("Patients").AddComponent<AiPatientCharacterSpawner>();
+        for (int variant = 0; variant < kPatientVariants; ++variant) {
+            pool.m_AiPatientController.emplace_back([variant](GameObject& root) { BuildPatient(root, variant); });
+        }
+    };
+}
+
+Fixture HospitalExit() {
+    return [](Site& site) {
+        auto& exit = site.root.AddComponent<LeaveHospitalPositions>();
+        exit.m_LeavePosition = site.AddMarker(site.root, "Way out", {}, 180);
+        site.footprint = {0.8f, 0.8f};
+    };
+}
+
+void AddPatientCare(GameObject& player) {
+    player.AddComponent<PatientReceptManager>();
+    auto& hands = player.AddComponent<GiveMedicineToPacientAtBad>();
+    hands.m_MedicineHolder = player.GetComponentInChildren<MedicineHolder>();
+    hands.m_PlayerHints = player.GetComponentInChildren<PlayerHints>();
+}
+
+}  // namespace velmora::content

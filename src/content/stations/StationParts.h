@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/floor/Fixture.h"
+#include "patients/agent/Activities.h"
+#include "patients/treatment/IPatientTreatment.h"
+
+namespace velmora {
+class ActivateRecept;
+class AiPatientActivitie;
+class PacientTreatment;
+}  // namespace velmora
+
+// What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
+// body onto the seat; so each kind of spot has one place for the seat about its marker, the same for every patient.
+namespace velmora::content::stations {
+
+/// A waiting chair's seat, behind its marker, which faces away from it.
+inline constexpr Vec3 kWaitingSeatFromMarker{0, 0.5f, -0.7f};
+/// The chair at the doctor's desk, beside its marker, which faces the desk.
+inline constexpr Vec3 kDeskSeatFromMarker{-0.75f, 0.5f, 0};
+/// A treatment chair's or bed's seat, to the marker's left; the patient reclines there facing the way it does.
+inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
+
+/// How patients sit, at each kind of spot on this floor, while still ill.
+ActivitieAnimations PatientActivities();
+
+/// Switches its objects on with its own: for the spots of what a pad brings into being, which are free to take
+/// only once it stands there, yet must not shrink or be carried off with it.
+class OpensWith final : public Component {
+public:
+    std::vector<Ref<GameObject>> objects;
+
+private:
+    void OnEnable() override {
+        for (GameObject* object : objects) object->SetActive(true);
+    }
+};
+
+/// A spot on `parent` whose marker lies at `at`, turned by `yaw`. Its card floats over `labelAt`.
+AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& name, ActivitiesObjectEnum kind,
+                            const Vec3& at, float yaw, const Vec3& labelAt);
+
+/// A seat where a patient reclines and is handed what was prescribed: its spot, off until `opensWith` is on; and its
+/// treatment, off until a patient has settled, with the hand-over pad at `padAt` and a payment pile behind it.
+struct TreatmentParts {
+    AiPatientActivitie& spot;
+    PacientTreatment& treatment;
+    ActivateRecept& relay;
+};
+TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
+                            PatientTreatmentType type, GameObject* opensWith);
+
+}  // namespace velmora::content::stations
