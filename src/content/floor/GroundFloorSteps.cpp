@@ -7,6 +7,8 @@
 #include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "content/progression/KeyRoom.h"
+#include "content/progression/MedicineSteps.h"
+#include "content/stations/Stations.h"
 #include "core/GameManager.h"
 #include "core/money/ClientPayMoney.h"
 
@@ -70,10 +72,14 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     AddMoneyPool(floor.root());
     floor.Place("WelcomePile", "Reception", {3, 0, -1}, 0, WelcomePile());
 
-    floor.Place("DoctorDesk", "Office", {-16, 0, 2}, 0,
-                Standing(models::DoctorDesk, kBlue, models::kDoctorDeskFootprint));
-    floor.Place("WaitingChairs", "Office", {-12, 0, -3}, 0,
-                Standing(models::WaitingChairs, kBlue, models::kWaitingChairsFootprint));
+    floor.Place("PatientRegistries", "", {0, 0, -9}, 0, PatientRegistries());
+    floor.Place("PatientPool", "", {0, 0, -9}, 0, PatientPool());
+    floor.Place("HospitalExit", "", {0, 0, -10}, 0, HospitalExit());
+    floor.Place("PrescribePill", "", {}, 0, AddToList(MedicineType::Pill, MedicineList::Prescriptions));
+    floor.Place("PillDisease", "", {}, 0, AddToList(MedicineType::Pill, MedicineList::SimpleDiseases));
+
+    floor.Place("DoctorDesk", "Office", {-18, 0, 0}, 0, DoctorOffice("Treatment"));
+    floor.Place("WaitingChairs", "Office", {-11.5f, 0, -3.5f}, 0, WaitingChairs());
 
     floor.Place("PillBoxes", "Pharmacy", {-21, 0, 22}, 90, Standing(PillDispenser, kSky, models::kDispenserFootprint));
     floor.Place("PillBottles", "Pharmacy", {-21, 0, 19}, 90,
@@ -85,15 +91,11 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place(
         "PillShelf", "Treatment", {-20, 0, 14}, 0,
         Standing(models::MedicineShelf, kSky, models::kMedicineShelfFootprint, PadSale(LabelEnum::UnlockStackPill)));
-    floor.Place("TreatmentChair", "Treatment", {-14, 0, 10}, 0,
-                Standing(models::TreatmentChair, kGreen, models::kTreatmentChairFootprint,
-                         PadSale(LabelEnum::UnlockDiagnoseSpot)));
+    floor.Place("TreatmentChair", "Treatment", {-14, 0, 10}, 0, TreatmentChair());
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
-    floor.Place("WardBed1", "Ward", {-5, 0, 14}, 0,
-                Standing(models::WardBed, kSky, models::kWardBedFootprint, PadSale(LabelEnum::UnlockBedLabel)));
-    floor.Place("WardBed2", "Ward", {-2, 0, 14}, 0,
-                Standing(models::WardBed, kSky, models::kWardBedFootprint, PadSale(LabelEnum::UnlockBedLabel)));
+    floor.Place("WardBed1", "Ward", {-4, 0, 15}, 0, WardBed());
+    floor.Place("WardBed2", "Ward", {1, 0, 15}, 0, WardBed());
 }
 
 const StepTable& GroundFloorSteps() {
@@ -101,6 +103,8 @@ const StepTable& GroundFloorSteps() {
         {
             .steps =
                 {
+                    {.site = "PrescribePill", .kind = StepKind::Fixture},
+                    {.site = "PillDisease", .kind = StepKind::Fixture},
                     {.site = "DoctorDesk", .kind = StepKind::Crate},
                     {.site = "WaitingChairs", .kind = StepKind::Dirt},
                     {.site = "PillBoxes", .kind = StepKind::Crate},

@@ -5,6 +5,7 @@
 #include "content/guidance/Arrows.h"
 #include "content/kit/Palette.h"
 #include "content/player/Purchasing.h"
+#include "content/stations/Stations.h"
 #include "content/ui/Widgets.h"
 #include "core/money/CollectMoney.h"
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
@@ -165,6 +166,7 @@ Fixture Player() {
         tutorial.m_MedicineHolder = stack;
         player.AddComponent<CollideRugPlane>();
         AddHints(player);
+        AddPatientCare(player);
 
         auto& mopping = player.AddComponent<CleanBed>();
         mopping.m_CleaningObject = character.Hold(Tool::Mop);
