@@ -59,24 +59,25 @@ Played Play(const TempFolder& folder, const std::string& script, Ending ending =
 
 TEST(Autoplay, PlaysTheFirstLevelOfAFreshFloorWithCashFromItsPiles) {
     const TempFolder folder;
-    const Json report = Play(folder, "autoplay steps 7\nreport\n").last();
-    EXPECT_EQ(report["steps_done"], 7);
+    // Its first level: two medicine steps done at once, four crates and dirt piles, three pads.
+    const Json report = Play(folder, "autoplay steps 9\nreport\n").last();
+    EXPECT_EQ(report["steps_done"], 9);
     EXPECT_EQ(report["errors"], 0);
     EXPECT_EQ(report["gems"], 0);
 }
 
 TEST(Autoplay, ClosesAPopUpThatCoversTheScreenBeforePlaying) {
     const TempFolder folder;
-    const Played run = Play(folder, "tap OptionsButton\nwait 1\nreport\nautoplay steps 1\nreport\n");
+    const Played run = Play(folder, "tap OptionsButton\nwait 1\nreport\nautoplay steps 3\nreport\n");
     ASSERT_EQ(run.reports.size(), 2u);
     EXPECT_THAT(run.reports.front()["texts"], testing::Contains("Settings"));
     EXPECT_THAT(run.last()["texts"], testing::Not(testing::Contains("Settings")));
-    EXPECT_EQ(run.last()["steps_done"], 1);
+    EXPECT_EQ(run.last()["steps_done"], 3);
 }
 
 /// Opens the crates and dirt piles, reports the wallet, then pays part of the first pad.
 constexpr const char* kUpToThePad = R"(
-autoplay steps 4
+autoplay steps 6
 wait 1
 report
 goto PurchareArea
