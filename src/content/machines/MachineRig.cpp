@@ -48,8 +48,7 @@ Prefab RecipeCard(std::vector<MedicineType> kinds) {
         auto& card = root.AddComponent<MedicineMakingLabel>();
         card.m_2SlotBackground = AddBubble(sign, {kWidth, rows * kRow + 8}).gameObject();
         card.m_1SlotBackground = AddBubble(sign, {kWidth, kRow + 8}).gameObject();
-        ui::Layout& column =
-            AddColumn(sign, "Rows", {{0, 13}, {kWidth, rows * kRow}, ui::kCenter, ui::kBottom}, 0);
+        ui::Layout& column = AddColumn(sign, "Rows", {{0, 13}, {kWidth, rows * kRow}, ui::kCenter, ui::kBottom}, 0);
         column.align = ui::kBottom;
         for (const MedicineType kind : kinds) {
             GameObject& row = ui::AddRect(column.gameObject(), std::string(NameOf(kind)), {{}, {kWidth, kRow}});
@@ -117,8 +116,8 @@ void MachineRig::OnIngredient(MedicineType kind, GameObject* shown, std::optiona
 }
 
 GameObject& MachineRig::ShowInIntake(MedicineType kind) {
-    GameObject& shown = AddModel(model, std::string(NameOf(kind)) + " inside", ItemModel(kind),
-                                 intakeAt_ + RestingLift(kind));
+    GameObject& shown =
+        AddModel(model, std::string(NameOf(kind)) + " inside", ItemModel(kind), intakeAt_ + RestingLift(kind));
     shown.SetActive(false);
     return shown;
 }
@@ -247,8 +246,7 @@ void MachineRig::Describe() {
     output.FindChild("PickUp")->SetLocalPosition({outputAt_.x, 0, padZ});
     machine_->m_AiMovePosition = site.AddMarker(body, "Feeder", {intakeAt_.x, 0, padZ});
 
-    const float halfWidth =
-        std::max({machine.x / 2, -intakeAt_.x + kPad / 2, outputAt_.x + kPad / 2});
+    const float halfWidth = std::max({machine.x / 2, -intakeAt_.x + kPad / 2, outputAt_.x + kPad / 2});
     const float front = -padZ + kPad / 2;
     site.footprint = {2 * halfWidth, front + machine.y / 2};
     site.footprintCenter = {0, (machine.y / 2 - front) / 2};

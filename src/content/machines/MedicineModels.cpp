@@ -3,8 +3,8 @@
 #include "content/items/Items.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
-#include "content/machines/Trades.h"
 #include "content/machines/MachineRig.h"
+#include "content/machines/Trades.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleShapes.h"
@@ -107,7 +107,8 @@ MeshPtr UnwindingSpool(MedicineType thread) {
         }
         unwound.push_back(at);
     }
-    return std::make_shared<const Mesh>(spool->vertices(), spool->indices(), std::vector<Mesh::Deformation>{std::move(unwound)});
+    return std::make_shared<const Mesh>(spool->vertices(), spool->indices(),
+                                        std::vector<Mesh::Deformation>{std::move(unwound)});
 }
 
 /// Plays the machine's hum when a clip asks for it.
@@ -129,8 +130,8 @@ void BuildPillPress(MachineRig& rig, MachineGrade grade) {
 
     constexpr int kStrikes = 7;
     AnimationClip working = Working("Pressing", kWork).Move("Piston", Strokes(kWork, kStrikes, parts.pistonTravel));
-    AnimationClip busy = Working("Pressing on", kWork / kStrikes)
-                             .Move("Piston", Strokes(kWork / kStrikes, 1, parts.pistonTravel));
+    AnimationClip busy =
+        Working("Pressing on", kWork / kStrikes).Move("Piston", Strokes(kWork / kStrikes, 1, parts.pistonTravel));
     AnimationClip finish("Stopping", kFinish);
 
     if (grade == MachineGrade::Golden) {
@@ -153,10 +154,9 @@ void BuildPillPress(MachineRig& rig, MachineGrade grade) {
         relay.m_MixingSurface = Lighter(kRed, 0.3f);
         relay.m_MixingFront = kRed;
 
-        rig.OnIngredient(Pill_BagIgridiant, nullptr,
-                         AnimationClip("Bag in", kPour)
-                             .Fire(0, "IncreaseLiquidBagFuel")
-                             .Fire(kPour, "CheckIfCanStartMakeMedicine"));
+        rig.OnIngredient(
+            Pill_BagIgridiant, nullptr,
+            AnimationClip("Bag in", kPour).Fire(0, "IncreaseLiquidBagFuel").Fire(kPour, "CheckIfCanStartMakeMedicine"));
         rig.OnIngredient(Pill_BottleIgridiant, nullptr,
                          AnimationClip("Bottle in", kPour)
                              .Fire(0, "IncreaseLiquidBottleFuel")
@@ -184,9 +184,9 @@ void BuildSyrupMixer(MachineRig& rig, MachineGrade grade) {
     } else {
         auto& relay = rig.model.AddComponent<SyrupMachineAnimationEvent>();
         relay.m_SyrupMachine = rig.machine();
-        relay.m_LiquidMeshRender = rig.AddLiquid("Liquid", parts.liquid, parts.liquidAt,
-                                                 SyrupMachineAnimationEvent::kEmpty, SyrupMachineAnimationEvent::kFull,
-                                                 Lighter(kSyrup, 0.35f), kSyrup);
+        relay.m_LiquidMeshRender =
+            rig.AddLiquid("Liquid", parts.liquid, parts.liquidAt, SyrupMachineAnimationEvent::kEmpty,
+                          SyrupMachineAnimationEvent::kFull, Lighter(kSyrup, 0.35f), kSyrup);
         // The relay paints each colour on the other's face.
         relay.m_LiquidFrontColor = Lighter(kSyrup, 0.35f);
         relay.m_LiquidSurfaceColor = kSyrup;
@@ -215,10 +215,10 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
     rig.spawnSound = SoundBank().puff;
 
     const Vec3 turns{0, 0, -4 * 360};
-    AnimationClip working = Working("Rolling", kWork).Turn("Roller1", Spin(kWork, turns)).Turn("Roller2", Spin(kWork, turns));
-    AnimationClip busy = Working("Rolling on", 1)
-                             .Turn("Roller1", Spin(1, turns / 4.0f))
-                             .Turn("Roller2", Spin(1, turns / 4.0f));
+    AnimationClip working =
+        Working("Rolling", kWork).Turn("Roller1", Spin(kWork, turns)).Turn("Roller2", Spin(kWork, turns));
+    AnimationClip busy =
+        Working("Rolling on", 1).Turn("Roller1", Spin(1, turns / 4.0f)).Turn("Roller2", Spin(1, turns / 4.0f));
     AnimationClip finish("Stopping", kFinish);
 
     if (grade == MachineGrade::Golden) {
@@ -241,7 +241,9 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
         relay.m_BandageIngridient1 = *spools[1];
         relay.m_SkinnedMeshRender1 = *spools[0]->GetComponent<MeshRenderer>();
         relay.m_SkinnedMeshRender2 = *spools[1]->GetComponent<MeshRenderer>();
-        working.Fire(0.3f, "AnimateIngridient").Fire(kWork - 0.1f, "DisableObject").Fire(kWork - 0.1f, "ResetShapeKeys");
+        working.Fire(0.3f, "AnimateIngridient")
+            .Fire(kWork - 0.1f, "DisableObject")
+            .Fire(kWork - 0.1f, "ResetShapeKeys");
         finish.Fire(0, "DisableObject").Fire(0, "ResetShapeKeys");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
@@ -282,10 +284,9 @@ void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
         constexpr Vec3 kReservoir{-0.52f, 0.12f, 0.36f};
         auto& relay = rig.model.AddComponent<SyringeMachineAnimationEvents>();
         relay.m_SyringeMachine = rig.machine();
-        relay.m_SyrupMeshRender =
-            rig.AddLiquid("Serum", Model().Sides(10).Cylinder(0.09f, 0.7f, kSerum, {0, 0.36f, 0}), kReservoir,
-                          SyringeMachineAnimationEvents::kEmpty, SyringeMachineAnimationEvents::kFull,
-                          Lighter(kSerum, 0.35f), kSerum);
+        relay.m_SyrupMeshRender = rig.AddLiquid("Serum", Model().Sides(10).Cylinder(0.09f, 0.7f, kSerum, {0, 0.36f, 0}),
+                                                kReservoir, SyringeMachineAnimationEvents::kEmpty,
+                                                SyringeMachineAnimationEvents::kFull, Lighter(kSerum, 0.35f), kSerum);
         rig.AddPart("Reservoir",
                     Model()
                         .Sides(10)
@@ -310,10 +311,9 @@ void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
         laser.endScale = 0;
         relay.m_LaserParticalSystem = laser;
 
-        rig.OnIngredient(Syringe_Ingridient_1, nullptr,
-                         AnimationClip("Crystals in", kPour)
-                             .Fire(0, "ActivateRocksIngridient")
-                             .Fire(kPour, "StartMachineWorking"));
+        rig.OnIngredient(
+            Syringe_Ingridient_1, nullptr,
+            AnimationClip("Crystals in", kPour).Fire(0, "ActivateRocksIngridient").Fire(kPour, "StartMachineWorking"));
         rig.OnIngredient(Syringe_Ingridient_2, nullptr,
                          AnimationClip("Serum in", kPour)
                              .Fire(0, "ActivateSyrupWaterParticals")

@@ -136,13 +136,14 @@ Fixture Dispenser(MedicineType kind, LabelEnum label) {
         dispenser.SetMedicineType(kind);
         for (int slot = 0; slot < kDispenserSlots; ++slot) {
             const float x = (slot - (kDispenserSlots - 1) / 2.0f) * kDispenserSlotSpacing;
-            GameObject& place = site.body.AddChild("Slot", models::kDispenserTakeAt + Vec3{x, 0, 0} + RestingLift(kind));
+            GameObject& place =
+                site.body.AddChild("Slot", models::kDispenserTakeAt + Vec3{x, 0, 0} + RestingLift(kind));
             dispenser.m_SpawnMedicine.push_back({.m_SpawnLocation = place});
         }
         AddPickUpPoint(site, site.body, {0, 0, -kPadDepth}, dispenser, kind);
 
-        site.footprint = {std::max(kPad, models::kDispenserFootprint.x), kPadDepth + kPad / 2 +
-                                                                            models::kDispenserFootprint.y / 2};
+        site.footprint = {std::max(kPad, models::kDispenserFootprint.x),
+                          kPadDepth + kPad / 2 + models::kDispenserFootprint.y / 2};
         site.footprintCenter = {0, (models::kDispenserFootprint.y / 2 - kPadDepth - kPad / 2) / 2};
         site.sale = SaleAt(label, kind, {0, 0, -kPadDepth});
     };
@@ -150,7 +151,8 @@ Fixture Dispenser(MedicineType kind, LabelEnum label) {
 
 Fixture Shelf(MedicineType kind, LabelEnum label) {
     return [kind, label](Site& site) {
-        MedicineStackHolder& shelf = AddRack(site, site.body, kind, static_cast<int>(models::kShelfSlots.size()), false);
+        MedicineStackHolder& shelf =
+            AddRack(site, site.body, kind, static_cast<int>(models::kShelfSlots.size()), false);
 
         GameObject& drop = site.body.AddChild("Drop", {-kShelfPadX, 0, -kPadDepth});
         AddVolume(drop, tags::kMedicineDropIntoTable, {kShelfPad, 1, kShelfPad});
@@ -158,7 +160,8 @@ Fixture Shelf(MedicineType kind, LabelEnum label) {
         point.m_MedicineHolder = shelf;
         point.m_RugPlane = AddRug(drop, {}, {.size = {kShelfPad, kShelfPad}, .icon = ItemIcon(kind)});
 
-        site.footprint = {2 * kShelfPadX + kShelfPad, kPadDepth + kShelfPad / 2 + models::kMedicineShelfFootprint.y / 2};
+        site.footprint = {2 * kShelfPadX + kShelfPad,
+                          kPadDepth + kShelfPad / 2 + models::kMedicineShelfFootprint.y / 2};
         site.footprintCenter = {0, (models::kMedicineShelfFootprint.y / 2 - kPadDepth - kShelfPad / 2) / 2};
         site.sale = SaleAt(label, kind, {0, 0, -kPadDepth});
     };
@@ -171,7 +174,8 @@ Fixture SupplyPile(MedicineType kind, int count) {
         MedicineStackHolder& shelf = AddRack(site, pile, kind, count, true);
         pile.AddComponent<CheckToDestroyObject>().m_MedicineStackHolder = shelf;
 
-        site.footprint = {2 * kShelfPadX + kShelfPad, kPadDepth + kShelfPad / 2 + models::kMedicineShelfFootprint.y / 2};
+        site.footprint = {2 * kShelfPadX + kShelfPad,
+                          kPadDepth + kShelfPad / 2 + models::kMedicineShelfFootprint.y / 2};
         site.footprintCenter = {0, (models::kMedicineShelfFootprint.y / 2 - kPadDepth - kShelfPad / 2) / 2};
     };
 }
@@ -187,12 +191,13 @@ Fixture Trash() {
         AddVolume(spot, tags::kTrash, kVolume);
         auto& bin = spot.AddComponent<velmora::Trash>();
         bin.m_IntoTrashMovingPoint = site.body.AddChild("Mouth", models::kTrashBinMouth);
-        bin.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = ui::Sprite::Emoji("🗑"), .tint = palette::kGreen});
+        bin.m_RugPlane =
+            AddRug(spot, {}, {.size = {kPad, kPad}, .icon = ui::Sprite::Emoji("🗑"), .tint = palette::kGreen});
         bin.m_AiMovePosition = site.AddMarker(spot, "Worker", {});
         spot.AddComponent<BinLid>().lid = lid;
 
-        site.footprint = {std::max(kPad, models::kTrashBinFootprint.x), kPadDepth + kPad / 2 +
-                                                                           models::kTrashBinFootprint.y / 2};
+        site.footprint = {std::max(kPad, models::kTrashBinFootprint.x),
+                          kPadDepth + kPad / 2 + models::kTrashBinFootprint.y / 2};
         site.footprintCenter = {0, (models::kTrashBinFootprint.y / 2 - kPadDepth - kPad / 2) / 2};
     };
 }
