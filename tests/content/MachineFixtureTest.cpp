@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "content/floor/Floor.h"
 #include "content/floor/FloorCheck.h"
 #include "content/labels/Labels.h"
@@ -18,6 +23,7 @@
 #include "production/items/MedicineHolder.h"
 #include "production/machines/ProductionMachine.h"
 #include "production/machines/holders/OutputHolder.h"
+#include "production/machines/medicine/UpgradeableMachine.h"
 #include "production/pickup/CheckToDestroyObject.h"
 #include "production/pickup/MedicinePickUp.h"
 #include "production/pickup/MedicinePickUpPosition.h"
@@ -85,9 +91,8 @@ public:
 
     MedicineHolder& stack() const { return *object_.GetComponentInChildren<MedicineHolder>(); }
     int Carrying(Kind kind) const {
-        return static_cast<int>(std::ranges::count(stack().ReturnMedicineList(), kind, [](const Ref<Medicine>& item) {
-            return item->m_MedicineType;
-        }));
+        return static_cast<int>(std::ranges::count(stack().ReturnMedicineList(), kind,
+                                                   [](const Ref<Medicine>& item) { return item->m_MedicineType; }));
     }
     void GoTo(const Transform& place) { object_.SetPosition(place.position()); }
 
@@ -97,7 +102,8 @@ private:
 
 const Transform& SourceOf(Kind kind) {
     for (SpawnMedicine* dispenser : FindAllObjects<SpawnMedicine>()) {
-        if (dispenser->ReturnMedicineType() == kind) return dispenser->gameObject().GetComponentInChildren<MedicinePickUpPosition>()->transform();
+        if (dispenser->ReturnMedicineType() == kind)
+            return dispenser->gameObject().GetComponentInChildren<MedicinePickUpPosition>()->transform();
     }
     for (MedicineStackHolder* pile : FindAllObjects<MedicineStackHolder>()) {
         if (pile->ReturnMedicineType() == kind) return pile->ReturnAiNurseMovePosition();
@@ -105,7 +111,23 @@ const Transform& SourceOf(Kind kind) {
     throw std::logic_error("nothing supplies " + std::string(NameOf(kind)));
 }
 
-class MachineFixtureTest : public testing::TestWithParam<MachineSpec> {
+struct Case {
+    const MachineSpec* row;
+    /// A work-speed value that leaves the work shorter than its clip, as an upgraded machine's is.
+    std::optional<float> workSpeed;
+};
+
+std::vector<Case> AllCases() {
+    constexpr float kUpgraded = 8;
+    std::vector<Case> cases;
+    for (const MachineSpec& row : MachineTable()) {
+        cases.push_back({&row, std::nullopt});
+        cases.push_back({&row, kUpgraded});
+    }
+    return cases;
+}
+
+class MachineFixtureTest : public testing::TestWithParam<Case> {
 protected:
     void Play(double seconds) {
         for (double time = 0; time < seconds; time += Time::kPhysicsStep) engine.Step(Time::kPhysicsStep);
@@ -116,7 +138,7 @@ protected:
 
 TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
     constexpr double kBudget = 120;
-    const MachineSpec& row = GetParam();
+    const MachineSpec& row = *GetParam().row;
     Scenes::Register("Machine", [&row](GameObject& root) { BuildFloor(root, row); });
     Scenes::LoadNow("Machine");
     Play(Time::kPhysicsStep);
@@ -124,6 +146,7 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
 
     Carrier carrier;
     auto& machine = *FindAllObjects<ProductionMachine>().front();
+    if (const auto speed = GetParam().workSpeed) dynamic_cast<UpgradeableMachine&>(machine).SetWorkingSpeed(*speed);
     auto& output = *FindAllObjects<OutputHolder>().front();
     const auto& outputPoint = *output.m_MedicinePickUp->GetComponent<MedicinePickUpPosition>();
     auto& shelf = *FindAllObjects<MedicineDropIntoTable>().front();
@@ -141,9 +164,8 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
         } else if (!carrier.stack().empty()) {
             carrier.GoTo(machine.ReturnAiMovePosition());
         } else {
-            const auto missing = std::ranges::find_if(*machine.ReturnIngridientList(), [](const IgridiantNeeded& entry) {
-                return !entry.IsComplete();
-            });
+            const auto missing = std::ranges::find_if(*machine.ReturnIngridientList(),
+                                                      [](const IgridiantNeeded& entry) { return !entry.IsComplete(); });
             if (missing != machine.ReturnIngridientList()->end()) {
                 carrier.GoTo(SourceOf(missing->m_IngridiantType));
             }
@@ -161,9 +183,10 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineFixtureTest, testing::ValuesIn(MachineTable()),
-                         [](const testing::TestParamInfo<MachineSpec>& info) {
-                             return std::string(NameOf(info.param.product));
+INSTANTIATE_TEST_SUITE_P(EveryMachine, MachineFixtureTest, testing::ValuesIn(AllCases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(NameOf(info.param.row->product)) +
+                                    (info.param.workSpeed ? "_Upgraded" : "");
                          });
 
 }  // namespace
