@@ -17,6 +17,8 @@ Fixture FirstAidDispenser(MedicineType kind, LabelEnum label);
 Fixture Shelf(MedicineType kind, LabelEnum label);
 /// A delivery of up to six items, which is gone for good once they have been taken.
 Fixture SupplyPile(MedicineType kind, int count);
+/// A bin into which the player empties the whole stack; its lid opens while the player stands at it.
+Fixture Trash();
 /// The counter with a pile of each kind, 1.4 wide for each. The player waits in front and the worker stands behind.
 Fixture PharmacyDesk(std::vector<MedicineType> kinds);
 

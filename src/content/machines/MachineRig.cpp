@@ -1,0 +1,256 @@
+#include "content/machines/MachineRig.h"
+
+#include <algorithm>
+
+#include "content/floor/Floor.h"
+#include "content/guidance/Rug.h"
+#include "content/items/Items.h"
+#include "content/kit/Kit.h"
+#include "content/labels/Labels.h"
+#include "content/ui/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/navigation/NavArea.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Layout.h"
+#include "production/Tags.h"
+#include "production/machines/MedicineMakingLabel.h"
+#include "production/machines/medicine/MedicineUpgradeMachine.h"
+#include "production/pickup/MedicinePickUpPosition.h"
+#include "production/pickup/SpawnMedicine.h"
+#include "production/pickup/WareHouseManager.h"
+
+namespace velmora::content {
+namespace {
+
+/// Authored at the default, which the work-speed upgrades are reckoned from; the working clip lasts as long.
+constexpr float kWorkSeconds = 5;
+constexpr float kPad = 1.2f;
+constexpr Vec3 kVolume{kPad, 1, kPad};
+/// Between the machine's front and its pads.
+constexpr float kPadGap = 0.1f;
+/// Products lie in two files on the tray, one on top of the other.
+constexpr int kFiles = 2;
+constexpr float kFileSpacing = 0.3f;
+/// Over the tray's top layer, where a product rides before it jumps into place.
+constexpr float kRideHeight = 0.45f;
+constexpr float kLabelHeight = 2.35f;
+constexpr float kIntakeLanding = 0.12f;
+
+/// A card over the input, with a row for each ingredient still missing: its picture and how many.
+Prefab RecipeCard(std::vector<MedicineType> kinds) {
+    return [kinds = std::move(kinds)](GameObject& root) {
+        constexpr float kRow = 50, kWidth = 100;
+        const auto rows = static_cast<float>(kinds.size());
+
+        GameObject& sign = AddSign(root);
+        auto& card = root.AddComponent<MedicineMakingLabel>();
+        card.m_2SlotBackground = AddBubble(sign, {kWidth, rows * kRow + 8}).gameObject();
+        card.m_1SlotBackground = AddBubble(sign, {kWidth, kRow + 8}).gameObject();
+        ui::Layout& column = AddColumn(sign, "Rows", {{0, 13}, {kWidth, rows * kRow}, ui::kCenter, ui::kBottom}, 0);
+        column.align = ui::kBottom;
+        for (const MedicineType kind : kinds) {
+            GameObject& row = ui::AddRect(column.gameObject(), std::string(NameOf(kind)), {{}, {kWidth, kRow}});
+            AddIcon(row, "Icon", ItemIcon(kind), {-20, 0}, 42);
+            ui::Text& need = AddText(row, "Need", "x1", {{24, 0}, {48, 34}}, 24);
+            card.m_Text.push_back({.m_Text = need, .m_Label = row, .m_MedicineType = kind});
+        }
+    };
+}
+
+/// The first dispenser on the floor that supplies the kind, one of the department's if there is one.
+MedicinePickUpPosition* FindDispenser(Floor& floor, const std::string& department, MedicineType kind) {
+    MedicinePickUpPosition* found = nullptr;
+    for (const Site& site : floor.sites()) {
+        for (MedicinePickUpPosition* point : site.root.GetComponentsInChildren<MedicinePickUpPosition>()) {
+            const bool dispenses = dynamic_cast<SpawnMedicine*>(&*point->m_MedicineSpawner) != nullptr;
+            if (!dispenses || point->ReturnType() != kind) continue;
+            if (site.department == department) return point;
+            if (!found) found = point;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+MachineRig::MachineRig(Site& site, const MachineSpec& spec)
+    : site(site),
+      spec(spec),
+      body(site.body),
+      model(site.body.AddChild("Model")),
+      spot(site.body.AddChild("Input")),
+      output(site.body.AddChild("Output")) {
+    // Nothing may wake before it is wired.
+    for (GameObject* part : {&model, &spot, &output}) part->SetActive(false);
+}
+
+void MachineRig::SetFrame(models::MachineGrade grade, const models::MachineBody& frame) {
+    grade_ = grade;
+    intakeAt_ = frame.intakeAt;
+    outputAt_ = frame.outputAt;
+    secondSpotAt = intakeAt_ + Vec3{0, kIntakeLanding, 0.1f};
+    exitAt = outputAt_ + kUp * kRideHeight;
+    AddModel(model, "Body", frame.body.Build());
+    body.AddComponent<NavObstacle>(models::MachineFootprint(grade));
+}
+
+GameObject& MachineRig::AddPart(std::string name, const Model& part, Vec3 at, GameObject* parent) {
+    return AddModel(parent ? *parent : model, std::move(name), part.Build(), at);
+}
+
+MeshRenderer& MachineRig::AddLiquid(std::string name, const Model& part, Vec3 at, float empty, float full,
+                                    Color surface, Color front) {
+    auto& liquid = *AddPart(std::move(name), part, at).GetComponent<MeshRenderer>();
+    liquid.material().SetLiquid(empty, full, surface, front);
+    return liquid;
+}
+
+ParticleSystem& MachineRig::AddEffect(std::string name, Vec3 at) {
+    return model.AddChild(std::move(name), at).AddComponent<ParticleSystem>();
+}
+
+void MachineRig::OnIngredient(MedicineType kind, GameObject* shown, std::optional<AnimationClip> clip) {
+    ingredients_.push_back({kind, shown, std::move(clip)});
+}
+
+GameObject& MachineRig::ShowInIntake(MedicineType kind) {
+    GameObject& shown =
+        AddModel(model, std::string(NameOf(kind)) + " inside", ItemModel(kind), intakeAt_ + RestingLift(kind));
+    shown.SetActive(false);
+    return shown;
+}
+
+void MachineRig::SetWorkingClips(AnimationClip working, AnimationClip busy, AnimationClip finish) {
+    working_ = {std::move(working), std::move(busy.Loop()), std::move(finish)};
+}
+
+void MachineRig::Finish() {
+    BuildController();
+    BuildHolder();
+    BuildInput();
+    BuildLabels();
+    Describe();
+    for (GameObject* part : {&model, &output, &spot}) part->SetActive(true);
+}
+
+void MachineRig::BuildController() {
+    constexpr const char* kRest = "Rest";
+    constexpr const char* kWorking = "Working";
+    constexpr const char* kBusy = "Busy";
+    constexpr const char* kFinish = "Finish";
+    const std::string start(trigger::kStartWorking), end(trigger::kEndWorking);
+    const StateOptions paced{.speedParameter = "WorkingSpeed"};
+
+    // The products are asked for by the working clip, so only "EndWorking" leaves it; the machine holds that back
+    // until they have been asked for. No transition names "Idle", so that it cannot linger and cut a clip short.
+    AnimatorController controller;
+    controller.State(kRest)
+        .State(kWorking, working_.at(0).Share(), paced)
+        .State(kBusy, working_.at(1).Share(), paced)
+        .State(kFinish, working_.at(2).Share())
+        .Transition(AnimatorController::kAnyState, kWorking, {.trigger = start})
+        .Transition(kWorking, kBusy, {.exitTime = 1, .fadeSeconds = 0})
+        .Transition(kWorking, kFinish, {.trigger = end})
+        .Transition(kBusy, kFinish, {.trigger = end})
+        .Transition(kFinish, kRest, {.exitTime = 1});
+    for (const Ingredient& ingredient : ingredients_) {
+        if (!ingredient.clip) continue;
+        const std::string name(NameOf(ingredient.kind));
+        controller.State(name, ingredient.clip->Share())
+            .Transition(AnimatorController::kAnyState, name, {.trigger = name})
+            .Transition(name, kRest, {.exitTime = 1});
+    }
+    model.AddComponent<Animator>(controller.Share());
+}
+
+void MachineRig::BuildHolder() {
+    OutputHolder& holder = *holder_;
+    const MedicineType product = spec.product;
+    const Vec3 lift = RestingLift(product);
+    const int layers = (spec.batch + kFiles - 1) / kFiles;
+    for (int slot = 0; slot < spec.batch; ++slot) {
+        const float file = (static_cast<float>(slot % kFiles) - 0.5f) * kFileSpacing;
+        const Vec3 at = outputAt_ + lift + Vec3{0, 2 * lift.y * static_cast<float>(slot / kFiles), file};
+        holder.m_SpawnMedicine.push_back({.m_SpawnLocation = output.AddChild("Slot", at)});
+    }
+    holder.m_SpawnPosition = output.AddChild("Exit", exitAt);
+    holder.m_MovePosition = output.AddChild("Ride", outputAt_ + kUp * (2 * lift.y * layers + kRideHeight));
+    holder.m_MedicineType = product;
+    holder.spawnSound = spawnSound;
+
+    GameObject& point = output.AddChild("PickUp", {outputAt_.x, 0, 0});
+    point.SetActive(false);
+    point.SetTag(tags::kMedicinePickUp);
+    auto& pickUp = point.AddComponent<MedicinePickUpPosition>();
+    pickUp.m_MedicineSpawner = holder;
+    pickUp.m_BoxCollider = point.AddComponent<BoxCollider>(kVolume, kUp * (kVolume.y / 2));
+    GameObject& pad = point.AddChild("Pad");
+    pickUp.m_RugPlaneHolder = pad;
+    pickUp.m_RugPlane = AddRug(pad, {}, {.size = {kPad, kPad}, .icon = ItemIcon(product)});
+    pickUp.m_AiMovePosition = site.AddMarker(point, "Worker", {});
+    point.AddComponent<MedicinePickUpWareHouse>().m_MedicinePickUpPosition = pickUp;
+    holder.m_MedicinePickUp = point;
+    holder.m_Rugplane = pickUp.m_RugPlane;
+}
+
+void MachineRig::BuildInput() {
+    ProductionMachine& machine = *machine_;
+    spot.SetTag(tags::kIngridiantGive);
+    machine.m_Collider = spot.AddComponent<BoxCollider>(kVolume, kUp * (kVolume.y / 2));
+    // An upgrade machine opens its volume once its recipe card is up.
+    if (dynamic_cast<MedicineUpgradeMachine*>(&machine)) machine.m_Collider->SetEnabled(false);
+    machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = ItemIcon(spec.recipe.front().kind)});
+    machine.m_Ingridiant1MoveSpot = body.AddChild("Intake", intakeAt_ + kUp * kIntakeLanding);
+    machine.m_Ingridiant2MoveSpot = body.AddChild("SecondIntake", secondSpotAt);
+    machine.m_WorkingTime = kWorkSeconds;
+    machine.m_Animator = *model.GetComponent<Animator>();
+    machine.m_MedicineSpawner = *holder_;
+
+    machine.m_IngridiantNeed.clear();
+    for (const MachineSpec::Ingredient& entry : spec.recipe) {
+        machine.m_IngridiantNeed.push_back({.m_IngridiantType = entry.kind, .m_IngridiantNeed = entry.need});
+    }
+    machine.m_MedicineAnimationList.clear();
+    for (const Ingredient& ingredient : ingredients_) {
+        machine.m_MedicineAnimationList.push_back({
+            .m_MedicineType = ingredient.kind,
+            .m_MedicineObject = ingredient.shown,
+            .m_AnimationName = ingredient.clip ? std::string(NameOf(ingredient.kind)) : std::string(),
+        });
+    }
+
+    site.floor.Wire([&floor = site.floor, department = site.department, machine = Ref(machine)] {
+        for (IgridiantNeeded& entry : machine->m_IngridiantNeed) {
+            entry.m_MedicinePIckUpPosition = FindDispenser(floor, department, entry.m_IngridiantType);
+        }
+    });
+}
+
+void MachineRig::BuildLabels() {
+    ProductionMachine& machine = *machine_;
+    machine.m_ReceptIngridiantLabelEnum = spec.recipeLabel;
+    machine.m_ReceptIngridiantLabelPosition = body.AddChild("RecipeCard", {intakeAt_.x, kLabelHeight, 0});
+    machine.m_WorkingLabelPosition = body.AddChild("WorkingSign", {0, kLabelHeight, 0});
+    std::vector<MedicineType> kinds;
+    for (const MachineSpec::Ingredient& entry : spec.recipe) kinds.push_back(entry.kind);
+    SetLabelTemplate(spec.recipeLabel, RecipeCard(std::move(kinds)));
+}
+
+// The pads lie in a row in front: the input under the intake, the output under the tray, and the price between.
+void MachineRig::Describe() {
+    const Vec2 machine = models::MachineFootprint(grade_);
+    const float padZ = -(machine.y / 2 + kPadGap + kPad / 2);
+    spot.SetLocalPosition({intakeAt_.x, 0, padZ});
+    output.FindChild("PickUp")->SetLocalPosition({outputAt_.x, 0, padZ});
+    machine_->m_AiMovePosition = site.AddMarker(body, "Feeder", {intakeAt_.x, 0, padZ});
+
+    const float halfWidth = std::max({machine.x / 2, -intakeAt_.x + kPad / 2, outputAt_.x + kPad / 2});
+    const float front = -padZ + kPad / 2;
+    site.footprint = {2 * halfWidth, front + machine.y / 2};
+    site.footprintCenter = {0, (machine.y / 2 - front) / 2};
+    site.sale = Sale{.label = spec.saleLabel, .icon = ItemModel(spec.product), .padAt = {0, 0, padZ}};
+}
+
+}  // namespace velmora::content

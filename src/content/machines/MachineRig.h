@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/machines/Machines.h"
+#include "content/models/Machines.h"
+#include "engine/animation/AnimationClip.h"
+#include "production/machines/ProductionMachine.h"
+#include "production/machines/holders/OutputHolder.h"
+
+namespace velmora {
+class MeshRenderer;
+class ParticleSystem;
+class SoundEffect;
+}  // namespace velmora
+
+namespace velmora::content {
+
+/// One machine while it is being built. A row's build installs the machine's classes, composes its model and gives
+/// its clips; the rig does the rest, which every machine has: the input spot, the output tray with its pick-up point,
+/// the labels, the state machine, and what the floor needs to know of it.
+///
+/// The model's state machine: "StartWorking" enters the working clip, which goes on into the busy loop, and
+/// "EndWorking" leaves either for the finishing clip and then rest. Each ingredient's trigger plays its own clip.
+class MachineRig {
+public:
+    MachineRig(Site& site, const MachineSpec& spec);
+
+    template <class MachineClass, class HolderClass>
+    MachineClass& Install() {
+        auto& machine = spot.AddComponent<MachineClass>();
+        machine_ = machine;
+        holder_ = output.AddComponent<HolderClass>();
+        return machine;
+    }
+    ProductionMachine& machine() const { return *machine_; }
+
+    /// Puts up the still body, and takes its intake and tray as the input's and the output's places.
+    void SetFrame(models::MachineGrade grade, const models::MachineBody& frame);
+    models::MachineGrade grade() const { return grade_; }
+    /// A moving part, under the model, named as the clips name it.
+    GameObject& AddPart(std::string name, const Model& part, Vec3 at, GameObject* parent = nullptr);
+    /// A part shown as a liquid, whose level follows "_Fill" from `empty` to `full`.
+    MeshRenderer& AddLiquid(std::string name, const Model& part, Vec3 at, float empty, float full, Color surface,
+                            Color front);
+    ParticleSystem& AddEffect(std::string name, Vec3 at);
+
+    /// What the machine shows of an ingredient that has arrived, and the clip that its trigger plays. Either may be
+    /// left out; an ingredient without a clip sets no trigger.
+    void OnIngredient(MedicineType kind, GameObject* shown, std::optional<AnimationClip> clip = std::nullopt);
+    /// The item's own model, standing in the intake's mouth, hidden until it arrives.
+    GameObject& ShowInIntake(MedicineType kind);
+    void SetWorkingClips(AnimationClip working, AnimationClip busy, AnimationClip finish);
+
+    /// Where ingredients of the row's second kind land; the first land in the intake's mouth.
+    Vec3 secondSpotAt;
+    /// Where each product comes out, before it goes to the tray.
+    Vec3 exitAt;
+    Ref<SoundEffect> spawnSound;
+
+    /// Wires what every machine has. Called once the row's build is done.
+    void Finish();
+
+    Site& site;
+    const MachineSpec& spec;
+    /// Bought with the machine: it carries the model and the places that stay while the input is shut.
+    GameObject& body;
+    /// Carries the Animator, the relay and the moving parts.
+    GameObject& model;
+    /// The input spot, on which the machine sits; it shrinks away while the machine is shut.
+    GameObject& spot;
+    /// Carries the output holder, its tray's slots and its pick-up point.
+    GameObject& output;
+
+private:
+    struct Ingredient {
+        MedicineType kind;
+        GameObject* shown;
+        std::optional<AnimationClip> clip;
+    };
+
+    void BuildController();
+    void BuildHolder();
+    void BuildInput();
+    void BuildLabels();
+    void Describe();
+
+    models::MachineGrade grade_ = models::MachineGrade::Basic;
+    Vec3 intakeAt_{};
+    Vec3 outputAt_{};
+    std::vector<Ingredient> ingredients_;
+    std::vector<AnimationClip> working_;
+    Ref<ProductionMachine> machine_;
+    Ref<OutputHolder> holder_;
+};
+
+/// The rows' builds, by the models they use.
+void BuildPillPress(MachineRig& rig, models::MachineGrade grade);
+void BuildSyrupMixer(MachineRig& rig, models::MachineGrade grade);
+void BuildBandageRoller(MachineRig& rig, models::MachineGrade grade);
+void BuildSyringeFiller(MachineRig& rig, models::MachineGrade grade);
+
+}  // namespace velmora::content

@@ -1,0 +1,142 @@
+#include "content/machines/Machines.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "content/audio/SoundBank.h"
+#include "content/floor/Floor.h"
+#include "content/machines/MachineRig.h"
+#include "production/machines/holders/SharedHolders.h"
+#include "production/machines/medicine/MedicineMachines.h"
+#include "production/machines/medicine/MedicineUpgradeMachine.h"
+#include "production/machines/medicine/PillMachine.h"
+
+namespace velmora::content {
+namespace {
+
+using enum MedicineType;
+using L = LabelEnum;
+using models::MachineGrade;
+
+/// Long enough for the player to step off an upgrade machine's input before it takes the next item.
+constexpr float kUpgradeReopenSeconds = 1;
+
+template <class Upgrade>
+Upgrade& InstallUpgrade(MachineRig& rig) {
+    auto& machine = rig.Install<Upgrade, UpgradePillMachineMedicineSpawn>();
+    machine.m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
+    return machine;
+}
+
+}  // namespace
+
+// Rows in the order in which a floor offers them: the four medicines, then their upgrades.
+const std::vector<MachineSpec>& MachineTable() {
+    static const std::vector<MachineSpec> table{
+        {
+            .product = Pill,
+            .recipe = {{Pill_BagIgridiant}, {Pill_BottleIgridiant}},
+            .recipeLabel = L::PillMachineLabel,
+            .saleLabel = L::UnlockPillMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    rig.Install<PillMachine, PillMachineMedicineSpawn>();
+                    BuildPillPress(rig, MachineGrade::Basic);
+                },
+        },
+        {
+            .product = Syrup,
+            .recipe = {{SimpleSyrup_Pink_Bottle_Igridiant}, {SimpleSyrup_Purple_Bottle_Igridiant}},
+            .recipeLabel = L::SyrupMachineLabel,
+            .saleLabel = L::UnlockSyrupMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    rig.Install<SyrupMachine, SyrupMachineMedicineSpawn>();
+                    BuildSyrupMixer(rig, MachineGrade::Basic);
+                },
+        },
+        {
+            .product = Bandage,
+            .recipe = {{Bandage_Thread_Ingridient1}, {Bandage_Thread_Ingridient2}},
+            .recipeLabel = L::BandageMachineLabel,
+            .saleLabel = L::UnlockBandageMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    rig.Install<BandageMachine, SyrupMachineMedicineSpawn>();
+                    BuildBandageRoller(rig, MachineGrade::Basic);
+                },
+        },
+        {
+            .product = Syringe,
+            .recipe = {{Syringe_Ingridient_1}, {Syringe_Ingridient_2}},
+            .recipeLabel = L::SyringeMachineLabel,
+            .saleLabel = L::UnlockSyringeMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    rig.Install<SyringeMachine, SyrupMachineMedicineSpawn>();
+                    BuildSyringeFiller(rig, MachineGrade::Basic);
+                },
+        },
+        {
+            .product = Upgraded_Pill,
+            .recipe = {{Pill}},
+            .recipeLabel = L::UpgradePillMachineReceptLabel,
+            .saleLabel = L::UnlockPillUpgradeMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    InstallUpgrade<PillUpgradeMachine>(rig);
+                    BuildPillPress(rig, MachineGrade::Golden);
+                },
+        },
+        {
+            .product = Upgraded_Syrup,
+            .recipe = {{Syrup}},
+            .recipeLabel = L::UpgradeSyrupMachineReceptLabel,
+            .saleLabel = L::UnlockSyrupUpgradeMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    auto& machine = rig.Install<SyrupUpgradeMachine, SyrupUpgradeMachineMedicineSpawn>();
+                    machine.m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
+                    BuildSyrupMixer(rig, MachineGrade::Golden);
+                },
+        },
+        {
+            .product = Upgraded_Bandage,
+            .recipe = {{Bandage}},
+            .recipeLabel = L::UpgradeBandageMachineReceptLabel,
+            .saleLabel = L::UnlockBandageUpgradeMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    InstallUpgrade<BandageUpgradeMachine>(rig);
+                    BuildBandageRoller(rig, MachineGrade::Golden);
+                },
+        },
+        {
+            .product = Upgraded_Syringe,
+            .recipe = {{Syringe}},
+            .recipeLabel = L::UpgradeSyringeMachineReceptLabel,
+            .saleLabel = L::UnlockSyringeUpgradeMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    InstallUpgrade<SyringeUpgradeMachine>(rig);
+                    BuildSyringeFiller(rig, MachineGrade::Golden);
+                },
+        },
+    };
+    return table;
+}
+
+Fixture Machine(MedicineType product) {
+    const auto row = std::ranges::find(MachineTable(), product, &MachineSpec::product);
+    if (row == MachineTable().end()) {
+        throw std::invalid_argument(fmt::format("No machine makes {}", NameOf(product)));
+    }
+    return [&spec = *row](Site& site) {
+        MachineRig rig(site, spec);
+        spec.build(rig);
+        rig.Finish();
+    };
+}
+
+}  // namespace velmora::content
