@@ -3,6 +3,8 @@
 #include "content/floor/Floor.h"
 #include "content/floor/Furniture.h"
 #include "content/kit/Kit.h"
+#include "content/machines/Machines.h"
+#include "content/machines/Supplies.h"
 #include "content/models/Machines.h"
 #include "content/models/Stations.h"
 #include "content/money/Cash.h"
@@ -17,33 +19,9 @@ namespace {
 
 using namespace palette;
 
-/// In front of what it sells, where the player walks up to it.
-constexpr Vec3 kPadInFront{0, 0, -1.7f};
 /// The first play finds this much waiting at the reception.
 constexpr int kWelcomeBills = 10;
 constexpr int kWelcomeBill = 10;
-
-Sale PadSale(LabelEnum label) {
-    return {.label = label, .padAt = kPadInFront};
-}
-
-Fixture Standing(Model (*model)(Color), Color color, Vec2 footprint, std::optional<Sale> sale = std::nullopt) {
-    return Furniture(Cached(model, color), footprint, std::move(sale));
-}
-
-Model PillDispenser(Color color) {
-    return models::Dispenser(color, models::IngredientLook::Box);
-}
-
-Model BottleDispenser(Color color) {
-    return models::Dispenser(color, models::IngredientLook::Bottle);
-}
-
-/// The press as it stands still, its piston up.
-Model PillPress(Color) {
-    const models::PillPressParts parts = models::PillPress(models::MachineGrade::Basic);
-    return Model().Add(parts.body).Add(parts.piston, parts.pistonAt);
-}
 
 /// Until patients pay, the very first play finds a pile of bills at the reception to start with.
 class FirstPlayCash final : public Component {
@@ -81,16 +59,13 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("DoctorDesk", "Office", {-18, 0, 0}, 0, DoctorOffice("Treatment"));
     floor.Place("WaitingChairs", "Office", {-11.5f, 0, -3.5f}, 0, WaitingChairs());
 
-    floor.Place("PillBoxes", "Pharmacy", {-21, 0, 22}, 90, Standing(PillDispenser, kSky, models::kDispenserFootprint));
+    AddProductionManagers(floor);
+    floor.Place("PillBoxes", "Pharmacy", {-21, 0, 22}, 90,
+                Dispenser(MedicineType::Pill_BagIgridiant, LabelEnum::UnlockPillMachineIngridientBoxLabel));
     floor.Place("PillBottles", "Pharmacy", {-21, 0, 19}, 90,
-                Standing(BottleDispenser, kPink, models::kDispenserFootprint));
-    floor.Place("PillMachine", "Pharmacy", {-16, 0, 21}, 0,
-                Standing(PillPress, kPeach, models::MachineFootprint(models::MachineGrade::Basic),
-                         PadSale(LabelEnum::UnlockPillMachineLabel)));
-
-    floor.Place(
-        "PillShelf", "Treatment", {-20, 0, 14}, 0,
-        Standing(models::MedicineShelf, kSky, models::kMedicineShelfFootprint, PadSale(LabelEnum::UnlockStackPill)));
+                Dispenser(MedicineType::Pill_BottleIgridiant, LabelEnum::UnlockPillMachineIngridientBottleLabel));
+    floor.Place("PillMachine", "Pharmacy", {-16, 0, 21}, 0, Machine(MedicineType::Pill));
+    floor.Place("PillShelf", "Treatment", {-20, 0, 14}, 0, Shelf(MedicineType::Pill, LabelEnum::UnlockStackPill));
     floor.Place("TreatmentChair", "Treatment", {-14, 0, 10}, 0, TreatmentChair());
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
