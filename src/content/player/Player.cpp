@@ -3,6 +3,7 @@
 #include "content/characters/Character.h"
 #include "content/floor/Floor.h"
 #include "content/guidance/Arrows.h"
+#include "content/kit/Effects.h"
 #include "content/kit/Palette.h"
 #include "content/player/Purchasing.h"
 #include "content/stations/Stations.h"
@@ -10,7 +11,6 @@
 #include "core/money/CollectMoney.h"
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -62,19 +62,15 @@ void AddHints(GameObject& player) {
 
 /// Sparkles that swirl round the player while the magnet pulls bills in.
 ParticleSystem& AddMagnetSparkles(GameObject& parent) {
-    auto& sparkles = parent.AddChild("Magnet", kUp * 0.8f).AddComponent<ParticleSystem>();
-    sparkles.mesh = ParticleShapes::Sparkle();
-    sparkles.faceCamera = true;
-    sparkles.colors = {palette::kCash, palette::kStar, palette::kWhite};
-    sparkles.loop = true;
-    sparkles.rate = 24;
-    sparkles.startLifetime = {0.5f, 0.9f};
-    sparkles.startSize = {0.15f, 0.3f};
-    sparkles.startSpeed = {0.5f, 1.2f};
-    sparkles.spread = 180;
-    sparkles.emitExtent = {0.8f, 0.4f, 0.8f};
-    sparkles.endScale = 0;
-    return sparkles;
+    return AddEffect(parent, "Magnet", kUp * 0.8f,
+                     {.shape = Effect::Shape::Sparkle,
+                      .colors = {palette::kCash, palette::kStar, palette::kWhite},
+                      .rate = 24,
+                      .loop = true,
+                      .lifetime = {0.5f, 0.9f},
+                      .size = {0.15f, 0.3f},
+                      .speed = {0.5f, 1.2f},
+                      .extent = {0.8f, 0.4f, 0.8f}});
 }
 
 /// Serving at a station: the tools each kind of station puts in the player's hands, and the poses.
@@ -96,19 +92,15 @@ ClientService& AddService(const Character& character, Mover& mover, MedicineHold
 
 /// The puff in which the player appears where the taxi leaves them.
 ParticleSystem& AddArrivalPuff(GameObject& player) {
-    auto& puff = player.AddChild("Arrival", kUp * 0.6f).AddComponent<ParticleSystem>();
-    puff.mesh = ParticleShapes::SoftDisc();
-    puff.faceCamera = true;
-    puff.colors = {palette::kWhite, palette::Lighter(palette::kSky, 0.5f)};
-    puff.burst = 24;
-    puff.startLifetime = {0.4f, 0.8f};
-    puff.startSize = {0.5f, 0.9f};
-    puff.startSpeed = {1.5f, 3};
-    puff.spread = 180;
-    puff.drag = 3;
-    puff.endScale = 0.2f;
-    puff.fadeOut = true;
-    return puff;
+    return AddEffect(player, "Arrival", kUp * 0.6f,
+                     {.colors = {palette::kWhite, palette::Lighter(palette::kSky, 0.5f)},
+                      .burst = 24,
+                      .lifetime = {0.4f, 0.8f},
+                      .size = {0.5f, 0.9f},
+                      .speed = {1.5f, 3},
+                      .drag = 3,
+                      .endScale = 0.2f,
+                      .fadeOut = true});
 }
 
 /// The trigger that takes every bill the player walks over; its radius grows with upgrades and the magnet.

@@ -2,13 +2,13 @@
 
 #include "content/characters/Character.h"
 #include "content/floor/Floor.h"
+#include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
 #include "core/GameManager.h"
 #include "core/unlock/Key.h"
 #include "core/unlock/UnclokArea.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/animation/Animator.h"
-#include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "presentation/currency/CurrencyDropper.h"
 #include "production/items/MedicineHolder.h"
@@ -79,16 +79,13 @@ ControllerPtr KeyShow() {
 
 Key& AddKey(GameObject& player) {
     GameObject& holder = player.AddChild("Key", kHeldKey);
-    auto& shine = holder.AddComponent<ParticleSystem>();
-    shine.mesh = ParticleShapes::Sparkle();
-    shine.faceCamera = true;
-    shine.colors = {kStar, kWhite};
-    shine.burst = 16;
-    shine.startLifetime = {0.4f, 0.8f};
-    shine.startSize = {0.15f, 0.3f};
-    shine.startSpeed = {1, 2};
-    shine.spread = 180;
-    shine.endScale = 0;
+    ParticleSystem& shine = AddEffect(holder, "Shine", {},
+                                      {.shape = Effect::Shape::Sparkle,
+                                       .colors = {kStar, kWhite},
+                                       .burst = 16,
+                                       .lifetime = {0.4f, 0.8f},
+                                       .size = {0.15f, 0.3f},
+                                       .speed = {1, 2}});
 
     auto& key = holder.AddComponent<Key>();
     GameObject& model = AddModel(holder, "Model", Cached(KeyModel));

@@ -2,6 +2,7 @@
 
 #include "content/guidance/Arrows.h"
 #include "content/guidance/Rug.h"
+#include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
@@ -9,7 +10,6 @@
 #include "core/unlock/UnlockRoom.h"
 #include "core/unlock/UnlockRoomEventAnim.h"
 #include "engine/animation/Animator.h"
-#include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
@@ -51,18 +51,16 @@ ControllerPtr OpeningClip() {
 }
 
 ParticleSystem& AddConfettiBurst(GameObject& parent) {
-    auto& burst = parent.AddChild("Confetti", kUp).AddComponent<ParticleSystem>();
-    burst.mesh = ParticleShapes::Sparkle();
-    burst.faceCamera = true;
-    burst.colors = {kStar, kCash, kPink, kSky};
-    burst.burst = 40;
-    burst.startLifetime = {0.6f, 1.2f};
-    burst.startSize = {0.2f, 0.35f};
-    burst.startSpeed = {3, 6};
-    burst.spread = 60;
-    burst.gravity = 6;
-    burst.endScale = 0.3f;
-    return burst;
+    return AddEffect(parent, "Confetti", kUp,
+                     {.shape = Effect::Shape::Sparkle,
+                      .colors = {kStar, kCash, kPink, kSky},
+                      .burst = 40,
+                      .lifetime = {0.6f, 1.2f},
+                      .size = {0.2f, 0.35f},
+                      .speed = {3, 6},
+                      .spread = 60,
+                      .gravity = 6,
+                      .endScale = 0.3f});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/floor/Floor.h"
+#include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
 #include "content/labels/Labels.h"
 #include "content/ui/Icons.h"
@@ -12,7 +13,6 @@
 #include "core/unlock/PurchareArea.h"
 #include "core/unlock/TrashInRooms.h"
 #include "engine/animation/Animator.h"
-#include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 
@@ -41,21 +41,18 @@ UnlockableItem& MarkStep(GameObject& object, const Site& site, bool starred) {
 }
 
 ParticleSystem& AddDust(GameObject& parent, Color color) {
-    auto& dust = parent.AddChild("Dust", kUp * 0.4f).AddComponent<ParticleSystem>();
-    dust.mesh = ParticleShapes::SoftDisc();
-    dust.faceCamera = true;
-    dust.colors = {color, Lighter(color, 0.4f)};
-    dust.loop = true;
-    dust.rate = 18;
-    dust.startLifetime = {0.4f, 0.8f};
-    dust.startSize = {0.3f, 0.6f};
-    dust.startSpeed = {0.8f, 1.6f};
-    dust.spread = 70;
-    dust.emitExtent = {0.5f, 0.1f, 0.5f};
-    dust.gravity = 1;
-    dust.endScale = 0.3f;
-    dust.fadeOut = true;
-    return dust;
+    return AddEffect(parent, "Dust", kUp * 0.4f,
+                     {.colors = {color, Lighter(color, 0.4f)},
+                      .rate = 18,
+                      .loop = true,
+                      .lifetime = {0.4f, 0.8f},
+                      .size = {0.3f, 0.6f},
+                      .speed = {0.8f, 1.6f},
+                      .spread = 70,
+                      .extent = {0.5f, 0.1f, 0.5f},
+                      .gravity = 1,
+                      .endScale = 0.3f,
+                      .fadeOut = true});
 }
 
 Model CrateModel() {
