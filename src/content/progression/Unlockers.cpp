@@ -26,6 +26,7 @@ constexpr Vec3 kWorkVolume{1.8f, 1, 1.8f};
 /// Over a crate or a pile, where its timer shows.
 constexpr Vec3 kTimerAbove{0, 2.2f, 0};
 constexpr const char* kShaking = "Shake";
+constexpr Color kDust = Color::Hex(0xB89A7A);
 
 /// A trigger volume that stands on the floor.
 void AddVolume(GameObject& object, std::string_view tag, Vec3 size) {
@@ -115,32 +116,32 @@ UnlockableItem& AddPad(Site& site) {
     return MarkStep(object, site, true);
 }
 
-UnlockableItem& AddCrate(Site& site) {
-    GameObject& object = site.root.AddChild("Crate");
-    AddVolume(object, "Box", kWorkVolume);
-    AddModel(object, "Model", Cached(CrateModel));
-    auto& crate = object.AddComponent<Box>();
-    crate.m_UnlockObject = {site.body};
-    crate.m_LabelEnum = LabelEnum::BoxUnboxingLabel;
-    crate.m_LabelPosition = object.AddChild("Timer", kTimerAbove);
-    crate.m_DustParticals = AddDust(object, kCardboard);
-    crate.m_Animator = object.AddComponent<Animator>(CrateShake());
-    crate.m_AnimationTriggerName = kShaking;
+/// What a crate and a dirt pile share: a volume to stand in, a model, a timer ring over it, dust while it is
+/// worked, and the site's body hidden until it is done.
+template <class Step>
+Step& AddWorkedStep(Site& site, std::string name, std::string_view tag, MeshPtr model, Color dust) {
+    GameObject& object = site.root.AddChild(std::move(name));
+    AddVolume(object, tag, kWorkVolume);
+    AddModel(object, "Model", std::move(model));
+    auto& step = object.AddComponent<Step>();
+    step.m_UnlockObject = {site.body};
+    step.m_LabelEnum = LabelEnum::BoxUnboxingLabel;
+    step.m_LabelPosition = object.AddChild("Timer", kTimerAbove);
+    step.m_DustParticals = AddDust(object, dust);
     site.body.SetActive(false);
-    return MarkStep(object, site, false);
+    return step;
+}
+
+UnlockableItem& AddCrate(Site& site) {
+    auto& crate = AddWorkedStep<Box>(site, "Crate", "Box", Cached(CrateModel), kCardboard);
+    crate.m_Animator = crate.gameObject().AddComponent<Animator>(CrateShake());
+    crate.m_AnimationTriggerName = kShaking;
+    return MarkStep(crate.gameObject(), site, false);
 }
 
 UnlockableItem& AddDirtPile(Site& site) {
-    GameObject& object = site.root.AddChild("Dirt");
-    AddVolume(object, "TrashInRoom", kWorkVolume);
-    AddModel(object, "Model", Cached(DirtModel));
-    auto& pile = object.AddComponent<TrashInRooms>();
-    pile.m_UnlockObject = {site.body};
-    pile.m_LabelEnum = LabelEnum::BoxUnboxingLabel;
-    pile.m_LabelPosition = object.AddChild("Timer", kTimerAbove);
-    pile.m_DustParticals = AddDust(object, Color::Hex(0xB89A7A));
-    site.body.SetActive(false);
-    return MarkStep(object, site, false);
+    auto& pile = AddWorkedStep<TrashInRooms>(site, "Dirt", "TrashInRoom", Cached(DirtModel), kDust);
+    return MarkStep(pile.gameObject(), site, false);
 }
 
 }  // namespace velmora::content
