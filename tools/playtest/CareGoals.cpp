@@ -10,6 +10,7 @@
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "patients/treatment/TreatmentSpot.h"
+#include "playtest/SceneReading.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/drop/MedicineDropIntoTable.h"
 #include "production/items/Medicine.h"
@@ -19,7 +20,6 @@
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
 #include "production/player/PlayerController.h"
-#include "playtest/SceneReading.h"
 
 namespace velmora::playtest {
 namespace {
@@ -32,8 +32,9 @@ MedicineHolder* Hands() {
 int Carried(MedicineType kind) {
     const MedicineHolder* hands = Hands();
     if (!hands) return 0;
-    return static_cast<int>(std::ranges::count_if(
-        hands->ReturnMedicineList(), [kind](const Ref<Medicine>& item) { return item && item->m_MedicineType == kind; }));
+    return static_cast<int>(std::ranges::count_if(hands->ReturnMedicineList(), [kind](const Ref<Medicine>& item) {
+        return item && item->m_MedicineType == kind;
+    }));
 }
 
 bool HandsEmpty() {
@@ -257,10 +258,9 @@ public:
         return !shelf_ || !drop_ || !shelf_->ReturnIsNeededMedicine() || Carried(shelf_->ReturnMedicineType()) == 0;
     }
     std::string Describe() const override {
-        return fmt::format("the shelf '{}' to take {} (it holds {}; {})",
-                           shelf_ ? FixtureName(shelf_->gameObject()) : "?",
-                           shelf_ ? Kind(shelf_->ReturnMedicineType()) : "?", shelf_ ? shelf_->count() : 0,
-                           CarriedNow());
+        return fmt::format(
+            "the shelf '{}' to take {} (it holds {}; {})", shelf_ ? FixtureName(shelf_->gameObject()) : "?",
+            shelf_ ? Kind(shelf_->ReturnMedicineType()) : "?", shelf_ ? shelf_->count() : 0, CarriedNow());
     }
 
 private:
@@ -280,10 +280,9 @@ public:
         return !shelf_ || shelf_->IsEmpty() || HandsFull() || Carried(shelf_->ReturnMedicineType()) >= wanted_;
     }
     std::string Describe() const override {
-        return fmt::format("{} from the shelf '{}' (it holds {}; {})",
-                           shelf_ ? Kind(shelf_->ReturnMedicineType()) : "?",
-                           shelf_ ? FixtureName(shelf_->gameObject()) : "?", shelf_ ? shelf_->count() : 0,
-                           CarriedNow());
+        return fmt::format(
+            "{} from the shelf '{}' (it holds {}; {})", shelf_ ? Kind(shelf_->ReturnMedicineType()) : "?",
+            shelf_ ? FixtureName(shelf_->gameObject()) : "?", shelf_ ? shelf_->count() : 0, CarriedNow());
     }
 
 private:
