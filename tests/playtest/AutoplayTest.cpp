@@ -57,13 +57,20 @@ Played Play(const TempFolder& folder, const std::string& script, Ending ending =
     return run;
 }
 
-TEST(Autoplay, PlaysTheFirstLevelOfAFreshFloorWithCashFromItsPiles) {
+TEST(Autoplay, PlaysBothLevelsOfAFreshFloorOnCashFromItsPilesAndItsPatients) {
     const TempFolder folder;
-    // Its first level: two medicine steps done at once, four crates and dirt piles, three pads.
-    const Json report = Play(folder, "autoplay steps 9\nreport\n").last();
-    EXPECT_EQ(report["steps_done"], 9);
+    // Its first level: two medicine steps done at once, four crates and dirt piles, three pads, paid from the pile
+    // at the reception. The second level's beds cost more than that pile leaves, so its patients must pay for them.
+    const Played run = Play(folder, "autoplay steps 9\nreport\nautoplay steps 11\nreport\n");
+    ASSERT_EQ(run.reports.size(), 2u);
+    EXPECT_EQ(run.reports.front()["steps_done"], 9);
+    const Json& report = run.last();
+    EXPECT_EQ(report["steps_done"], 11);
+    EXPECT_EQ(report["steps_total"], 11);
     EXPECT_EQ(report["errors"], 0);
     EXPECT_EQ(report["gems"], 0);
+    EXPECT_GT(report["made"].value("Pill", 0), 0) << report["made"];
+    EXPECT_GT(report["healed"].value("PacientTreatment", 0), 0) << report["healed"];
 }
 
 TEST(Autoplay, ClosesAPopUpThatCoversTheScreenBeforePlaying) {

@@ -10,6 +10,7 @@
 #include "core/unlock/UnlockRoom.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "playtest/CareGoals.h"
 #include "playtest/Failure.h"
 #include "playtest/GameFacts.h"
 #include "playtest/SceneReading.h"
@@ -74,9 +75,17 @@ std::string StepsLeft(const GameProgressionManager& progression) {
     return fmt::format("{}", fmt::join(left, ", "));
 }
 
-GoalPtr NextStep() {
+/// A pad that the wallet does not cover yet is left for later when `affordableOnly`.
+bool Affordable(IUnlock& step) {
+    const auto* pad = dynamic_cast<const PurchareArea*>(&step);
+    return !pad || Cash() >= pad->ReturnUnlcokAreaCost();
+}
+
+GoalPtr NextStep(bool affordableOnly) {
     GameProgressionManager* progression = FindObject<GameProgressionManager>();
-    if (!progression) return WaitFor([] { return std::string("a floor with a progression"); });
+    if (!progression) {
+        return affordableOnly ? nullptr : WaitFor([] { return std::string("a floor with a progression"); });
+    }
     if (progression->finished()) return nullptr;
 
     const std::vector<IUnlock*> steps = Steps(*progression);
@@ -85,8 +94,10 @@ GoalPtr NextStep() {
     if (guided && OnOffer(guided)) offered.push_back(guided);
     std::ranges::copy_if(steps, std::back_inserter(offered), OnOffer);
     for (IUnlock* step : offered) {
+        if (affordableOnly && !Affordable(*step)) continue;
         if (GoalPtr goal = TakeStep(*step)) return goal;
     }
+    if (affordableOnly) return nullptr;
     if (!offered.empty()) {
         const auto& object = dynamic_cast<const Component&>(*offered.front());
         return WaitFor([step = Ref<const Component>(object)] {
@@ -113,6 +124,9 @@ std::vector<double> Progress() {
     for (const PurchareArea* pad : FindObjects<PurchareArea>()) marks.insert(marks.end(), {pad->paid(), pad->landed()});
     for (const TimedStep* step : FindObjects<TimedStep>()) marks.push_back(step->progress());
     marks.push_back(Hand::ThumbBlocked() ? 1 : 0);
+    marks.push_back(static_cast<double>(CarriedItems().size()));
+    for (const auto& [kind, count] : ItemsMade()) marks.push_back(count);
+    for (const auto& [spot, count] : PatientsHealed()) marks.push_back(count);
     return marks;
 }
 
@@ -126,8 +140,11 @@ AutoplayPlan AutoplayPlan::From(const std::vector<std::string>& words) {
 
 GoalPtr NextGoal() {
     if (GoalPtr goal = CloseWhatCovers()) return goal;
+    if (GoalPtr goal = NextStep(true)) return goal;
     if (GoalPtr goal = CollectPile()) return goal;
-    return NextStep();
+    if (GoalPtr goal = HospitalWork()) return goal;
+    // Nothing else to do: pay what the wallet holds, or wait there so that a stall says what for.
+    return NextStep(false);
 }
 
 void Autoplayer::Play(const AutoplayPlan& plan) {

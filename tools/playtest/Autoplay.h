@@ -21,9 +21,9 @@ struct AutoplayPlan {
     static AutoplayPlan From(const std::vector<std::string>& words);
 };
 
-/// The next thing to do, in order: close what covers the screen, pick up cash, then the step that the guide line
-/// leads to (or else the first on offer). On a finished floor only what no worker does is left. None when there is
-/// nothing to do.
+/// The next thing to do, in order: close what covers the screen; the step that the guide line leads to (or else the
+/// first on offer) if the wallet covers it; pick up cash; the hospital's work; else pay what the wallet holds. On a
+/// finished floor only what no worker does is left. None when there is nothing to do.
 GoalPtr NextGoal();
 
 /// Plays as a person does, through the joystick and visible presses, one goal at a time.

@@ -53,6 +53,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out) : game_(options.
     if (options.stage) Scenes::Register(options.stage->name, options.stage->build);
     if (Scenes::names().empty()) throw std::runtime_error("the game has no scenes to play");
     game_.Start();
+    StartCounting();
     if (options.stage && Scenes::activeName() != options.stage->name) Scenes::LoadNow(options.stage->name);
 }
 
@@ -75,6 +76,7 @@ Ending Driver::Play(const std::vector<Command>& script) {
 
 void Driver::Frame() {
     game_.Step(kFrameSeconds);
+    Count();
     steps_.Observe(StepsDone(), Time::now());
 }
 

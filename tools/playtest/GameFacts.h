@@ -21,6 +21,11 @@ int Gems();
 /// The kinds of the items in the player's hands, bottom first.
 std::vector<std::string> CarriedItems();
 
+/// Starts the counts below afresh, for a new run.
+void StartCounting();
+/// Takes note of what the game has done since the last frame; call once a frame.
+void Count();
+
 /// Item kind name to items taken from a machine or dispenser, since the run began.
 std::map<std::string, int> ItemsMade();
 /// Treatment-spot class name to patients finished there, since the run began.

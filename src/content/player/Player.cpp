@@ -16,7 +16,10 @@
 #include "engine/physics/Collider.h"
 #include "patients/beds/CleanBed.h"
 #include "production/Tags.h"
+#include "production/drop/DropIgridiantsIntoMachine.h"
+#include "production/drop/DropMedicineIntoTrashBox.h"
 #include "production/items/MedicineHolder.h"
+#include "production/pickup/MedicinePickUp.h"
 #include "production/player/CameraHolder.h"
 #include "production/player/ClientService.h"
 #include "production/player/CollideRugPlane.h"
@@ -159,6 +162,17 @@ Fixture Player() {
         player.AddComponent<CollideRugPlane>();
         AddHints(player);
         AddPatientCare(player);
+
+        // The hands for items: taking from dispensers, trays and shelves, feeding machines, and the bin.
+        auto& taking = player.AddComponent<MedicinePickUp>();
+        taking.m_MedicineHolder = stack;
+        taking.m_Mover = mover;
+        taking.playerController = controller;
+        taking.m_PlayerHints = player.GetComponentInChildren<PlayerHints>();
+        player.AddComponent<DropIgridiantsIntoMachine>().m_MedicineHolder = stack;
+        auto& bin = player.AddComponent<DropMedicineIntoTrashBox>();
+        bin.m_MedicineHolder = stack;
+        bin.m_Mover = mover;
 
         auto& mopping = player.AddComponent<CleanBed>();
         mopping.m_CleaningObject = character.Hold(Tool::Mop);

@@ -1,0 +1,398 @@
+#include "playtest/CareGoals.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "patients/agent/AiPatientActivitie.h"
+#include "patients/beds/CleaningBed.h"
+#include "patients/prescriptions/PacientTreatmentRecept.h"
+#include "patients/stations/DoctorDiagnozeManager.h"
+#include "patients/treatment/TreatmentSpot.h"
+#include "playtest/SceneReading.h"
+#include "presentation/widgets/RugPlane.h"
+#include "production/drop/MedicineDropIntoTable.h"
+#include "production/items/Medicine.h"
+#include "production/items/MedicineHolder.h"
+#include "production/machines/ProductionMachine.h"
+#include "production/machines/holders/OutputHolder.h"
+#include "production/pickup/MedicinePickUpPosition.h"
+#include "production/pickup/MedicineStackHolder.h"
+#include "production/player/PlayerController.h"
+
+namespace velmora::playtest {
+namespace {
+
+MedicineHolder* Hands() {
+    PlayerController* player = FindObject<PlayerController>();
+    return player ? player->m_MedicineHolder.get() : nullptr;
+}
+
+int Carried(MedicineType kind) {
+    const MedicineHolder* hands = Hands();
+    if (!hands) return 0;
+    return static_cast<int>(std::ranges::count_if(hands->ReturnMedicineList(), [kind](const Ref<Medicine>& item) {
+        return item && item->m_MedicineType == kind;
+    }));
+}
+
+bool HandsEmpty() {
+    const MedicineHolder* hands = Hands();
+    return !hands || hands->empty();
+}
+
+bool HandsFull() {
+    const MedicineHolder* hands = Hands();
+    return !hands || !hands->IsEmptySlot();
+}
+
+std::string Kind(MedicineType kind) {
+    return std::string(NameOf(kind));
+}
+
+std::string CarriedNow() {
+    std::vector<std::string> kinds;
+    if (const MedicineHolder* hands = Hands()) {
+        for (const Ref<Medicine>& item : hands->ReturnMedicineList()) {
+            if (item) kinds.push_back(Kind(item->m_MedicineType));
+        }
+    }
+    return kinds.empty() ? "empty hands" : fmt::format("carrying {}", fmt::join(kinds, ", "));
+}
+
+GameObject* RugOf(RugPlane* rug) {
+    return rug ? &rug->gameObject() : nullptr;
+}
+
+/// A line of a seated patient's prescription that is still missing items.
+struct Need {
+    TreatmentSpot* spot;
+    MedicineType kind;
+    int missing;
+};
+
+std::vector<Need> Needs() {
+    std::vector<Need> needs;
+    for (TreatmentSpot* spot : FindObjects<TreatmentSpot>()) {
+        if (spot->IsPatientHealthy()) continue;
+        const PacientTreatmentRecept* prescription = spot->ReturnPacientRecept();
+        if (!prescription) continue;
+        for (const MedicineRequirement& line : prescription->m_Medicine) {
+            if (line.missing() > 0) needs.push_back({spot, line.m_MedicineType, line.missing()});
+        }
+    }
+    return needs;
+}
+
+bool StillNeeds(const TreatmentSpot& spot, MedicineType kind) {
+    if (!spot.activeAndEnabled() || spot.IsPatientHealthy()) return false;
+    const PacientTreatmentRecept* prescription = spot.ReturnPacientRecept();
+    return prescription && std::ranges::any_of(prescription->m_Medicine, [kind](const MedicineRequirement& line) {
+               return line.m_MedicineType == kind && line.missing() > 0;
+           });
+}
+
+/// The pick-up point of a machine's tray, while products wait there.
+MedicinePickUpPosition* TrayPoint(const ProductionMachine& machine) {
+    OutputHolder* tray = machine.m_MedicineSpawner.get();
+    if (!tray || !tray->m_MedicinePickUp) return nullptr;
+    auto* point = tray->m_MedicinePickUp->GetComponent<MedicinePickUpPosition>();
+    return point && point->gameObject().activeInHierarchy() ? point : nullptr;
+}
+
+bool HasProducts(const ProductionMachine& machine) {
+    const MedicinePickUpPosition* point = TrayPoint(machine);
+    return point && point->MedicinePickUp();
+}
+
+ProductionMachine* MachineMaking(MedicineType kind) {
+    for (ProductionMachine* machine : FindObjects<ProductionMachine>()) {
+        if (machine->m_MedicineSpawner && machine->m_MedicineSpawner->ReturnMedicineType() == kind) return machine;
+    }
+    return nullptr;
+}
+
+MedicineStackHolder* ShelfOf(MedicineType kind) {
+    for (MedicineStackHolder* shelf : FindObjects<MedicineStackHolder>()) {
+        if (shelf->ReturnMedicineType() == kind) return shelf;
+    }
+    return nullptr;
+}
+
+/// The drop side of a shelf, hidden while the player carries nothing for it.
+MedicineDropIntoTable* DropOf(const MedicineStackHolder& shelf) {
+    for (MedicineDropIntoTable* drop : FindAllObjects<MedicineDropIntoTable>()) {
+        if (&drop->ReturnMedicineStackHolder() == &shelf && drop->gameObject().parent() &&
+            drop->gameObject().parent()->activeInHierarchy())
+            return drop;
+    }
+    return nullptr;
+}
+
+/// Stand still on the desk's pad until the patient there has been served.
+class ServeAtDesk final : public Goal {
+public:
+    explicit ServeAtDesk(DoctorDiagnozeManager& desk) : desk_(desk) {}
+
+    GameObject* place() const override { return desk_ ? RugOf(desk_->m_RugPlane) : nullptr; }
+    bool done() const override { return !desk_ || !desk_->IsPacientReadyForDiagnoze(); }
+    std::string Describe() const override {
+        return fmt::format("the patient at '{}' to be served", desk_ ? FixtureName(desk_->gameObject()) : "?");
+    }
+
+private:
+    const void* subject() const override { return desk_.get(); }
+
+    Ref<DoctorDiagnozeManager> desk_;
+};
+
+/// Stand on the spot's hand-over pad while carrying what its patient still needs.
+class HandOver final : public Goal {
+public:
+    HandOver(TreatmentSpot& spot, MedicineType kind) : spot_(spot), kind_(kind) {}
+
+    GameObject* place() const override { return spot_ ? RugOf(spot_->m_RugPlane) : nullptr; }
+    bool done() const override { return !spot_ || !StillNeeds(*spot_, kind_) || Carried(kind_) == 0; }
+    std::string Describe() const override {
+        return fmt::format("the patient at '{}' ({}) to take {} ({})", spot_ ? FixtureName(spot_->gameObject()) : "?",
+                           spot_ ? ClassName(*spot_) : "?", Kind(kind_), CarriedNow());
+    }
+
+private:
+    const void* subject() const override { return spot_.get(); }
+
+    Ref<TreatmentSpot> spot_;
+    MedicineType kind_;
+};
+
+/// Stand with empty hands on a dispenser's pad until it gives an ingredient.
+class TakeIngredient final : public Goal {
+public:
+    explicit TakeIngredient(MedicinePickUpPosition& point) : point_(point) {}
+
+    GameObject* place() const override { return point_ ? RugOf(point_->m_RugPlane) : nullptr; }
+    bool done() const override { return !point_ || !point_->gameObject().activeInHierarchy() || !HandsEmpty(); }
+    std::string Describe() const override {
+        return fmt::format("an ingredient {} from '{}' ({}, {})", point_ ? Kind(point_->ReturnType()) : "?",
+                           point_ ? FixtureName(point_->gameObject()) : "?",
+                           point_ && point_->MedicinePickUp() ? "one on offer" : "none on offer", CarriedNow());
+    }
+
+private:
+    const void* subject() const override { return point_.get(); }
+
+    Ref<MedicinePickUpPosition> point_;
+};
+
+/// Stand on a machine's input pad while carrying an ingredient that it lacks.
+class FeedMachine final : public Goal {
+public:
+    FeedMachine(ProductionMachine& machine, MedicineType kind) : machine_(machine), kind_(kind) {}
+
+    GameObject* place() const override { return machine_ ? RugOf(machine_->m_RugPlane) : nullptr; }
+    bool done() const override {
+        return !machine_ || Carried(kind_) == 0 || (!machine_->IsNeededIngridiant(kind_) && !machine_->busy());
+    }
+    std::string Describe() const override {
+        return fmt::format("'{}' to take {} ({}, {})", machine_ ? FixtureName(machine_->gameObject()) : "?",
+                           Kind(kind_), machine_ && machine_->IsOpen() ? "open" : "shut", CarriedNow());
+    }
+
+private:
+    const void* subject() const override { return machine_.get(); }
+
+    Ref<ProductionMachine> machine_;
+    MedicineType kind_;
+};
+
+/// Stand on a machine's tray pad until the products are taken or the hands are full.
+class TakeProducts final : public Goal {
+public:
+    explicit TakeProducts(ProductionMachine& machine) : machine_(machine) {}
+
+    GameObject* place() const override {
+        MedicinePickUpPosition* point = machine_ ? TrayPoint(*machine_) : nullptr;
+        return point ? RugOf(point->m_RugPlane) : nullptr;
+    }
+    bool done() const override { return !machine_ || !HasProducts(*machine_) || HandsFull(); }
+    std::string Describe() const override {
+        return fmt::format("the products on the tray of '{}' ({})",
+                           machine_ ? FixtureName(machine_->gameObject()) : "?", CarriedNow());
+    }
+
+private:
+    const void* subject() const override { return machine_.get(); }
+
+    Ref<ProductionMachine> machine_;
+};
+
+/// Wait by a working machine's tray for its products.
+class AwaitProducts final : public Goal {
+public:
+    explicit AwaitProducts(ProductionMachine& machine) : machine_(machine) {}
+
+    GameObject* place() const override {
+        OutputHolder* tray = machine_ ? machine_->m_MedicineSpawner.get() : nullptr;
+        return tray && tray->m_MedicinePickUp ? tray->m_MedicinePickUp.get() : nullptr;
+    }
+    bool done() const override { return !machine_ || HasProducts(*machine_) || machine_->IsOpen(); }
+    std::string Describe() const override {
+        return fmt::format("'{}' to finish its work ({})", machine_ ? FixtureName(machine_->gameObject()) : "?",
+                           machine_ && machine_->working() ? "working" : "idle");
+    }
+
+private:
+    const void* subject() const override { return machine_.get(); }
+
+    Ref<ProductionMachine> machine_;
+};
+
+/// Stand on a shelf's stock side while carrying its kind, until the shelf is full or the hands hold none.
+class DropOnShelf final : public Goal {
+public:
+    DropOnShelf(MedicineStackHolder& shelf, MedicineDropIntoTable& drop) : shelf_(shelf), drop_(drop) {}
+
+    GameObject* place() const override { return drop_ ? &drop_->gameObject() : nullptr; }
+    bool done() const override {
+        return !shelf_ || !drop_ || !shelf_->ReturnIsNeededMedicine() || Carried(shelf_->ReturnMedicineType()) == 0;
+    }
+    std::string Describe() const override {
+        return fmt::format(
+            "the shelf '{}' to take {} (it holds {}; {})", shelf_ ? FixtureName(shelf_->gameObject()) : "?",
+            shelf_ ? Kind(shelf_->ReturnMedicineType()) : "?", shelf_ ? shelf_->count() : 0, CarriedNow());
+    }
+
+private:
+    const void* subject() const override { return shelf_.get(); }
+
+    Ref<MedicineStackHolder> shelf_;
+    Ref<MedicineDropIntoTable> drop_;
+};
+
+/// Stand on a shelf's take side until the hands hold `wanted` of its kind, are full, or it is empty.
+class TakeFromShelf final : public Goal {
+public:
+    TakeFromShelf(MedicineStackHolder& shelf, int wanted) : shelf_(shelf), wanted_(wanted) {}
+
+    GameObject* place() const override { return shelf_ ? RugOf(shelf_->m_RugPlane) : nullptr; }
+    bool done() const override {
+        return !shelf_ || shelf_->IsEmpty() || HandsFull() || Carried(shelf_->ReturnMedicineType()) >= wanted_;
+    }
+    std::string Describe() const override {
+        return fmt::format(
+            "{} from the shelf '{}' (it holds {}; {})", shelf_ ? Kind(shelf_->ReturnMedicineType()) : "?",
+            shelf_ ? FixtureName(shelf_->gameObject()) : "?", shelf_ ? shelf_->count() : 0, CarriedNow());
+    }
+
+private:
+    const void* subject() const override { return shelf_.get(); }
+
+    Ref<MedicineStackHolder> shelf_;
+    int wanted_;
+};
+
+/// Stand still beside a dirty bed until it is mopped.
+class MopBed final : public Goal {
+public:
+    explicit MopBed(CleaningBed& bed) : bed_(bed) {}
+
+    GameObject* place() const override { return bed_ ? &bed_->ReturnAiMovePosition().gameObject() : nullptr; }
+    bool done() const override { return !bed_ || bed_->IsBedClean(); }
+    std::string Describe() const override {
+        return fmt::format("the bed '{}' to be mopped", bed_ ? FixtureName(bed_->gameObject()) : "?");
+    }
+
+private:
+    const void* subject() const override { return bed_.get(); }
+
+    Ref<CleaningBed> bed_;
+};
+
+/// A desk with a patient ready, where a served simple case would find a free chair.
+GoalPtr Serve() {
+    for (DoctorDiagnozeManager* desk : FindObjects<DoctorDiagnozeManager>()) {
+        if (!desk->IsPacientReadyForDiagnoze()) continue;
+        const bool chairFree = std::ranges::any_of(desk->m_WaitingMedicinePositions, [](const auto& chair) {
+            return chair && chair->gameObject().activeInHierarchy() && !chair->IsUsed();
+        });
+        if (chairFree) return std::make_unique<ServeAtDesk>(*desk);
+    }
+    return nullptr;
+}
+
+/// Carried items that nobody waits for: ingredients into the machine that lacks them, products onto their shelf.
+GoalPtr PutAway() {
+    const MedicineHolder* hands = Hands();
+    if (!hands) return nullptr;
+    for (const Ref<Medicine>& item : hands->ReturnMedicineList()) {
+        if (!item) continue;
+        const MedicineType kind = item->m_MedicineType;
+        for (ProductionMachine* machine : FindObjects<ProductionMachine>()) {
+            if (machine->IsOpen() && machine->IsNeededIngridiant(kind))
+                return std::make_unique<FeedMachine>(*machine, kind);
+        }
+        if (MedicineStackHolder* shelf = ShelfOf(kind); shelf && shelf->ReturnIsNeededMedicine()) {
+            if (MedicineDropIntoTable* drop = DropOf(*shelf)) return std::make_unique<DropOnShelf>(*shelf, *drop);
+        }
+    }
+    return nullptr;
+}
+
+/// Products of the kind from its machine: take what waits on the tray, wait for the work, or feed the machine.
+GoalPtr Make(MedicineType kind) {
+    ProductionMachine* machine = MachineMaking(kind);
+    if (!machine) return nullptr;
+    if (HasProducts(*machine)) return HandsFull() ? nullptr : std::make_unique<TakeProducts>(*machine);
+    if (!machine->IsOpen()) return std::make_unique<AwaitProducts>(*machine);
+    if (!HandsEmpty()) return nullptr;
+    if (const Recipe* recipe = machine->ReturnIngridientList()) {
+        for (const IgridiantNeeded& entry : *recipe) {
+            MedicinePickUpPosition* dispenser = entry.m_MedicinePIckUpPosition.get();
+            if (entry.IsComplete() || !dispenser || !dispenser->gameObject().activeInHierarchy()) continue;
+            return std::make_unique<TakeIngredient>(*dispenser);
+        }
+    }
+    // All given: the machine starts once the last ingredient has landed.
+    return machine->busy() ? std::make_unique<AwaitProducts>(*machine) : nullptr;
+}
+
+GoalPtr Fetch(const Need& need) {
+    if (MedicineStackHolder* shelf = ShelfOf(need.kind); shelf && shelf->IsMedicine() && !HandsFull())
+        return std::make_unique<TakeFromShelf>(*shelf, need.missing);
+    return Make(need.kind);
+}
+
+GoalPtr Mop() {
+    for (CleaningBed* bed : FindObjects<CleaningBed>()) {
+        if (!bed->IsBedClean()) return std::make_unique<MopBed>(*bed);
+    }
+    return nullptr;
+}
+
+/// A shelf with room is filled ahead, so that the next patient is served from it.
+GoalPtr Stock() {
+    for (MedicineStackHolder* shelf : FindObjects<MedicineStackHolder>()) {
+        if (!shelf->ReturnIsNeededMedicine() || !DropOf(*shelf)) continue;
+        if (GoalPtr goal = Make(shelf->ReturnMedicineType())) return goal;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GoalPtr HospitalWork() {
+    if (GoalPtr goal = Serve()) return goal;
+    const std::vector<Need> needs = Needs();
+    for (const Need& need : needs) {
+        if (Carried(need.kind) > 0) return std::make_unique<HandOver>(*need.spot, need.kind);
+    }
+    if (GoalPtr goal = PutAway()) return goal;
+    for (const Need& need : needs) {
+        if (GoalPtr goal = Fetch(need)) return goal;
+    }
+    if (GoalPtr goal = Mop()) return goal;
+    return Stock();
+}
+
+}  // namespace velmora::playtest
