@@ -97,8 +97,8 @@ const BuildingPlan& Plan() {
                 {kWheelchair, {6.5f, 9.5f}, -30},
                 // Production: a store of ingredients by the door.
                 {kRack, {-22.6f, 16.6f}, 180},
-                {kPallet, {-12.4f, 16.9f}},
-                {kPillPoster, {-18.5f, 30}},
+                {kCabinet, {-12.4f, 16.4f}},
+                {kPillPoster, {-22.8f, 30}},
                 // The laboratory, where medicines are refined.
                 {kWallScreen, {-4, 30}},
                 {kWallScreen, {4, 30}},

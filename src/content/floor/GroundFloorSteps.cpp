@@ -64,18 +64,63 @@ void PlaceMedicineSteps(Floor& floor) {
     }
 }
 
-/// A production line: two dispensers facing east, one behind the other, and west of their machine, whose intake
-/// side faces them. `at` is the nearer dispenser; the names are of the dispensers and the machine.
-void PlaceLine(Floor& floor, const Vec3& at, const std::array<MedicineType, 2>& ingredients,
-               const std::array<LabelEnum, 2>& labels, const std::array<std::string, 3>& names, MedicineType product) {
+/// A fixture's turn that puts its front, and so its pads, towards +X or -X.
+constexpr float kFacingEast = -90;
+constexpr float kFacingWest = 90;
+
+/// One medicine's production: two dispensers, one behind the other, facing the intake side of their machine.
+struct ProductionLine {
+    struct Source {
+        std::string id;
+        MedicineType kind;
+        LabelEnum label;
+    };
+
+    std::string machine;
+    MedicineType product;
+    /// Where the nearer dispenser stands.
+    Vec3 at;
+    std::array<Source, 2> sources;
+};
+
+/// In two columns, with an aisle across the middle that leads to the laboratory.
+const std::array<ProductionLine, 4>& PharmacyLines() {
+    using enum MedicineType;
+    using L = LabelEnum;
+    static const std::array<ProductionLine, 4> lines{{
+        {"PillMachine",
+         Pill,
+         {-21, 0, 19},
+         {{{"PillBottles", Pill_BottleIgridiant, L::UnlockPillMachineIngridientBottleLabel},
+           {"PillBoxes", Pill_BagIgridiant, L::UnlockPillMachineIngridientBoxLabel}}}},
+        {"SyrupMachine",
+         Syrup,
+         {-21, 0, 25.5f},
+         {{{"SyrupPinkBottles", SimpleSyrup_Pink_Bottle_Igridiant, L::UnlockSyrupIngridient1Label},
+           {"SyrupPurpleBottles", SimpleSyrup_Purple_Bottle_Igridiant, L::UnlockSyrupIngridient2Label}}}},
+        {"BandageMachine",
+         Bandage,
+         {-13.6f, 0, 19},
+         {{{"BandageSpools", Bandage_Thread_Ingridient1, L::UnlockBandageMachineIngridient1Label},
+           {"BandageThreads", Bandage_Thread_Ingridient2, L::UnlockBandageMachineIngridient2Label}}}},
+        {"SyringeMachine",
+         Syringe,
+         {-13.6f, 0, 25.5f},
+         {{{"SyringeCrystals", Syringe_Ingridient_1, L::UnlockSyringeMachineIngridientPinkBottle},
+           {"SyringeSerum", Syringe_Ingridient_2, L::UnlockSyringeMachineIngridientPurpleBottle}}}},
+    }};
+    return lines;
+}
+
+void PlaceLine(Floor& floor, const ProductionLine& line) {
     constexpr float kDispenserSpacing = 3;
     constexpr Vec3 kMachineFromFirst{3.8f, 0, 2};
-    constexpr float kFacingEast = -90;
-    for (int index = 0; index < 2; ++index) {
-        floor.Place(names[index], "Pharmacy", at + Vec3{0, 0, kDispenserSpacing * index}, kFacingEast,
-                    Dispenser(ingredients[index], labels[index]));
+    Vec3 at = line.at;
+    for (const ProductionLine::Source& source : line.sources) {
+        floor.Place(source.id, "Pharmacy", at, kFacingEast, Dispenser(source.kind, source.label));
+        at.z += kDispenserSpacing;
     }
-    floor.Place(names[2], "Pharmacy", at + kMachineFromFirst, 0, Machine(product));
+    floor.Place(line.machine, "Pharmacy", line.at + kMachineFromFirst, 0, Machine(line.product));
 }
 
 }  // namespace
@@ -104,25 +149,9 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("SyringeShelf", "Treatment", {-10.8f, 0, 14}, 0,
                 Shelf(MedicineType::Syringe, LabelEnum::UnlockStackSyringe));
 
-    // The pharmacy: four lines, each two dispensers facing the intake side of their machine, in two columns with an
-    // aisle across the middle that leads to the laboratory.
     AddProductionManagers(floor);
-    PlaceLine(floor, {-21, 0, 19}, {MedicineType::Pill_BottleIgridiant, MedicineType::Pill_BagIgridiant},
-              {LabelEnum::UnlockPillMachineIngridientBottleLabel, LabelEnum::UnlockPillMachineIngridientBoxLabel},
-              {"PillBottles", "PillBoxes", "PillMachine"}, MedicineType::Pill);
-    PlaceLine(floor, {-21, 0, 25.5f},
-              {MedicineType::SimpleSyrup_Pink_Bottle_Igridiant, MedicineType::SimpleSyrup_Purple_Bottle_Igridiant},
-              {LabelEnum::UnlockSyrupIngridient1Label, LabelEnum::UnlockSyrupIngridient2Label},
-              {"SyrupPinkBottles", "SyrupPurpleBottles", "SyrupMachine"}, MedicineType::Syrup);
-    PlaceLine(floor, {-13.6f, 0, 19},
-              {MedicineType::Bandage_Thread_Ingridient1, MedicineType::Bandage_Thread_Ingridient2},
-              {LabelEnum::UnlockBandageMachineIngridient1Label, LabelEnum::UnlockBandageMachineIngridient2Label},
-              {"BandageSpools", "BandageThreads", "BandageMachine"}, MedicineType::Bandage);
-    PlaceLine(
-        floor, {-13.6f, 0, 25.5f}, {MedicineType::Syringe_Ingridient_1, MedicineType::Syringe_Ingridient_2},
-        {LabelEnum::UnlockSyringeMachineIngridientPinkBottle, LabelEnum::UnlockSyringeMachineIngridientPurpleBottle},
-        {"SyringeCrystals", "SyringeSerum", "SyringeMachine"}, MedicineType::Syringe);
-    floor.Place("Trash", "Pharmacy", {-8.8f, 0, 17.2f}, 90, Trash());
+    for (const ProductionLine& line : PharmacyLines()) PlaceLine(floor, line);
+    floor.Place("Trash", "Pharmacy", {-8.8f, 0, 17.2f}, kFacingWest, Trash());
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
     floor.Place("WardBed1", "Ward", {-2.3f, 0, 15}, 0, WardBed());
@@ -131,7 +160,7 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("WardBed4", "Ward", {5.4f, 0, 15}, 0, WardBed());
 
     // The laboratory is entered from the pharmacy, whose medicines it refines; its machines stand along the far wall.
-    floor.Place("LabDoor", "Laboratory", {-8, 0, 24}, 90, KeyDoor(4));
+    floor.Place("LabDoor", "Laboratory", {-8, 0, 24}, kFacingWest, KeyDoor(4));
     floor.Place("PillUpgrade", "Laboratory", {-5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Pill));
     floor.Place("SyrupUpgrade", "Laboratory", {-1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syrup));
     floor.Place("BandageUpgrade", "Laboratory", {1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Bandage));
