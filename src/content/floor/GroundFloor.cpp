@@ -82,12 +82,12 @@ const BuildingPlan& Plan() {
                 {kEyeChart, {3, 8}},
                 {kCrossSign, {-3.4f, -6}},
                 // The office and treatment.
-                {kBookshelf, {-22.8f, 2.5f}, 90},
+                {kBookshelf, {-22.8f, 2.5f}, -90},
                 {kPlant, {-23.2f, -5.2f}},
                 {kEyeChart, {-20, 4}},
                 {kHeartPoster, {-13, 4}},
-                {kSink, {-23.2f, 11}, 90},
-                {kMedicineCabinet, {-8.6f, 7.5f}, -90},
+                {kSink, {-23.2f, 11}, -90},
+                {kPlant, {-8.9f, 4.9f}},
                 {kPlant, {-9, 15.2f}},
                 // The ward.
                 {kDripStand, {-7.2f, 19}},
@@ -111,10 +111,10 @@ const BuildingPlan& Plan() {
                 {kCrossSign, {12, -6}},
                 // The staff's side.
                 {kToiletSign, {12, 20}},
-                {kSink, {9, 13.5f}, 90},
+                {kSink, {9, 13.5f}, -90},
                 {kMopBucket, {22.5f, 18.5f}},
                 {kWasher, {17.5f, 18.8f}},
-                {kLockers, {23.2f, 14}, -90},
+                {kLockers, {23.2f, 14}, 90},
                 {kPallet, {12, 28.6f}},
                 {kPallet, {15, 28.6f}},
                 {kRack, {22.6f, 29.2f}},
