@@ -1,5 +1,9 @@
 #include "content/floor/GroundFloorSteps.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "content/floor/Floor.h"
 #include "content/floor/Furniture.h"
 #include "content/kit/Kit.h"
@@ -44,6 +48,81 @@ Fixture WelcomePile() {
     };
 }
 
+/// The sites of each medicine's steps: the two lists it joins, and the first patient who needs it. The pill, which
+/// the game opens with, needs no introduction.
+void PlaceMedicineSteps(Floor& floor) {
+    const std::pair<MedicineType, std::string> medicines[] = {
+        {MedicineType::Pill, "Pill"},
+        {MedicineType::Syrup, "Syrup"},
+        {MedicineType::Bandage, "Bandage"},
+        {MedicineType::Syringe, "Syringe"},
+    };
+    for (const auto& [kind, name] : medicines) {
+        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
+        floor.Place(name + "Disease", "", {}, 0, AddToList(kind, MedicineList::SimpleDiseases));
+        if (kind != MedicineType::Pill) floor.Place("Introduce" + name, "", {}, 0, Introduce(kind));
+    }
+}
+
+/// A fixture's turn that puts its front, and so its pads, towards +X or -X.
+constexpr float kFacingEast = -90;
+constexpr float kFacingWest = 90;
+
+/// One medicine's production: two dispensers, one behind the other, facing the intake side of their machine.
+struct ProductionLine {
+    struct Source {
+        std::string id;
+        MedicineType kind;
+        LabelEnum label;
+    };
+
+    std::string machine;
+    MedicineType product;
+    /// Where the nearer dispenser stands.
+    Vec3 at;
+    std::array<Source, 2> sources;
+};
+
+/// In two columns, with an aisle across the middle that leads to the laboratory.
+const std::array<ProductionLine, 4>& PharmacyLines() {
+    using enum MedicineType;
+    using L = LabelEnum;
+    static const std::array<ProductionLine, 4> lines{{
+        {"PillMachine",
+         Pill,
+         {-21, 0, 19},
+         {{{"PillBottles", Pill_BottleIgridiant, L::UnlockPillMachineIngridientBottleLabel},
+           {"PillBoxes", Pill_BagIgridiant, L::UnlockPillMachineIngridientBoxLabel}}}},
+        {"SyrupMachine",
+         Syrup,
+         {-21, 0, 25.5f},
+         {{{"SyrupPinkBottles", SimpleSyrup_Pink_Bottle_Igridiant, L::UnlockSyrupIngridient1Label},
+           {"SyrupPurpleBottles", SimpleSyrup_Purple_Bottle_Igridiant, L::UnlockSyrupIngridient2Label}}}},
+        {"BandageMachine",
+         Bandage,
+         {-13.6f, 0, 19},
+         {{{"BandageSpools", Bandage_Thread_Ingridient1, L::UnlockBandageMachineIngridient1Label},
+           {"BandageThreads", Bandage_Thread_Ingridient2, L::UnlockBandageMachineIngridient2Label}}}},
+        {"SyringeMachine",
+         Syringe,
+         {-13.6f, 0, 25.5f},
+         {{{"SyringeCrystals", Syringe_Ingridient_1, L::UnlockSyringeMachineIngridientPinkBottle},
+           {"SyringeSerum", Syringe_Ingridient_2, L::UnlockSyringeMachineIngridientPurpleBottle}}}},
+    }};
+    return lines;
+}
+
+void PlaceLine(Floor& floor, const ProductionLine& line) {
+    constexpr float kDispenserSpacing = 3;
+    constexpr Vec3 kMachineFromFirst{3.8f, 0, 2};
+    Vec3 at = line.at;
+    for (const ProductionLine::Source& source : line.sources) {
+        floor.Place(source.id, "Pharmacy", at, kFacingEast, Dispenser(source.kind, source.label));
+        at.z += kDispenserSpacing;
+    }
+    floor.Place(line.machine, "Pharmacy", line.at + kMachineFromFirst, 0, Machine(line.product));
+}
+
 }  // namespace
 
 void PlaceGroundFloorFixtures(Floor& floor) {
@@ -53,24 +132,39 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("PatientRegistries", "", {0, 0, -9}, 0, PatientRegistries());
     floor.Place("PatientPool", "", {0, 0, -9}, 0, PatientPool());
     floor.Place("HospitalExit", "", {0, 0, -10}, 0, HospitalExit());
-    floor.Place("PrescribePill", "", {}, 0, AddToList(MedicineType::Pill, MedicineList::Prescriptions));
-    floor.Place("PillDisease", "", {}, 0, AddToList(MedicineType::Pill, MedicineList::SimpleDiseases));
+    PlaceMedicineSteps(floor);
 
     floor.Place("DoctorDesk", "Office", {-18, 0, 0}, 0, DoctorOffice("Treatment"));
     floor.Place("WaitingChairs", "Office", {-11.5f, 0, -3.5f}, 0, WaitingChairs());
 
+    // Treatment: the chairs in a row, with the medicine shelves along the back wall either side of the pharmacy's
+    // door, and an aisle between them from the office's door.
+    floor.Place("TreatmentChair", "Treatment", {-14, 0, 7.5f}, 0, TreatmentChair());
+    floor.Place("TreatmentChair2", "Treatment", {-17.5f, 0, 7.5f}, 0, TreatmentChair());
+    floor.Place("TreatmentChair3", "Treatment", {-21.5f, 0, 7.5f}, 0, TreatmentChair());
+    floor.Place("PillShelf", "Treatment", {-19.6f, 0, 14}, 0, Shelf(MedicineType::Pill, LabelEnum::UnlockStackPill));
+    floor.Place("SyrupShelf", "Treatment", {-22, 0, 14}, 0, Shelf(MedicineType::Syrup, LabelEnum::UnlockStackSyrup));
+    floor.Place("BandageShelf", "Treatment", {-13.2f, 0, 14}, 0,
+                Shelf(MedicineType::Bandage, LabelEnum::UnlockStackBandage));
+    floor.Place("SyringeShelf", "Treatment", {-10.8f, 0, 14}, 0,
+                Shelf(MedicineType::Syringe, LabelEnum::UnlockStackSyringe));
+
     AddProductionManagers(floor);
-    floor.Place("PillBoxes", "Pharmacy", {-21, 0, 22}, 90,
-                Dispenser(MedicineType::Pill_BagIgridiant, LabelEnum::UnlockPillMachineIngridientBoxLabel));
-    floor.Place("PillBottles", "Pharmacy", {-21, 0, 19}, 90,
-                Dispenser(MedicineType::Pill_BottleIgridiant, LabelEnum::UnlockPillMachineIngridientBottleLabel));
-    floor.Place("PillMachine", "Pharmacy", {-16, 0, 21}, 0, Machine(MedicineType::Pill));
-    floor.Place("PillShelf", "Treatment", {-20, 0, 14}, 0, Shelf(MedicineType::Pill, LabelEnum::UnlockStackPill));
-    floor.Place("TreatmentChair", "Treatment", {-14, 0, 10}, 0, TreatmentChair());
+    for (const ProductionLine& line : PharmacyLines()) PlaceLine(floor, line);
+    floor.Place("Trash", "Pharmacy", {-8.8f, 0, 17.2f}, kFacingWest, Trash());
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
-    floor.Place("WardBed1", "Ward", {-4, 0, 15}, 0, WardBed());
-    floor.Place("WardBed2", "Ward", {1, 0, 15}, 0, WardBed());
+    floor.Place("WardBed1", "Ward", {-2.3f, 0, 15}, 0, WardBed());
+    floor.Place("WardBed2", "Ward", {1.9f, 0, 15}, 0, WardBed());
+    floor.Place("WardBed3", "Ward", {-5.8f, 0, 15}, 0, WardBed());
+    floor.Place("WardBed4", "Ward", {5.4f, 0, 15}, 0, WardBed());
+
+    // The laboratory is entered from the pharmacy, whose medicines it refines; its machines stand along the far wall.
+    floor.Place("LabDoor", "Laboratory", {-8, 0, 24}, kFacingWest, KeyDoor(4));
+    floor.Place("PillUpgrade", "Laboratory", {-5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Pill));
+    floor.Place("SyrupUpgrade", "Laboratory", {-1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syrup));
+    floor.Place("BandageUpgrade", "Laboratory", {1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Bandage));
+    floor.Place("SyringeUpgrade", "Laboratory", {5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syringe));
 }
 
 const StepTable& GroundFloorSteps() {
@@ -90,11 +184,55 @@ const StepTable& GroundFloorSteps() {
                 },
             .opens = "WardDoor",
         },
+        // The ward, and the syrup.
         {
             .steps =
                 {
-                    {.site = "WardBed1", .price = 50, .after = {"WardDoor"}},
-                    {.site = "WardBed2", .price = 60},
+                    {.site = "WardBed1", .price = 30, .after = {"WardDoor"}},
+                    {.site = "WardBed2", .price = 35},
+                    {.site = "SyrupPinkBottles", .kind = StepKind::Crate},
+                    {.site = "SyrupPurpleBottles", .kind = StepKind::Dirt},
+                    {.site = "SyrupMachine", .price = 40},
+                    {.site = "IntroduceSyrup", .kind = StepKind::Fixture},
+                    {.site = "PrescribeSyrup", .kind = StepKind::Fixture},
+                    {.site = "SyrupDisease", .kind = StepKind::Fixture},
+                    {.site = "SyrupShelf", .price = 45},
+                    {.site = "TreatmentChair2", .price = 50},
+                },
+        },
+        // More beds and chairs, the bandage and the syringe; the laboratory's key comes with the last.
+        {
+            .steps =
+                {
+                    {.site = "WardBed3", .price = 55},
+                    {.site = "TreatmentChair3", .price = 60},
+                    {.site = "BandageSpools", .kind = StepKind::Crate},
+                    {.site = "BandageThreads", .kind = StepKind::Dirt},
+                    {.site = "BandageMachine", .price = 80},
+                    {.site = "IntroduceBandage", .kind = StepKind::Fixture},
+                    {.site = "PrescribeBandage", .kind = StepKind::Fixture},
+                    {.site = "BandageShelf", .price = 100},
+                    {.site = "BandageDisease", .kind = StepKind::Fixture},
+                    {.site = "WardBed4", .price = 110},
+                    {.site = "SyringeCrystals", .kind = StepKind::Crate},
+                    {.site = "SyringeSerum", .kind = StepKind::Dirt},
+                    {.site = "SyringeMachine", .price = 130},
+                    {.site = "IntroduceSyringe", .kind = StepKind::Fixture},
+                    {.site = "PrescribeSyringe", .kind = StepKind::Fixture},
+                    {.site = "SyringeDisease", .kind = StepKind::Fixture},
+                    {.site = "Trash", .kind = StepKind::Crate},
+                    {.site = "SyringeShelf", .price = 150},
+                },
+            .opens = "LabDoor",
+        },
+        // The laboratory's upgrades, each of a medicine that the pharmacy makes.
+        {
+            .steps =
+                {
+                    {.site = "PillUpgrade", .price = 180, .after = {"LabDoor"}},
+                    {.site = "SyrupUpgrade", .price = 200},
+                    {.site = "BandageUpgrade", .price = 220},
+                    {.site = "SyringeUpgrade", .price = 240},
                 },
         },
     };
