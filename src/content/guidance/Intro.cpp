@@ -5,9 +5,9 @@
 
 #include "content/floor/Floor.h"
 #include "content/guidance/Arrows.h"
+#include "content/guidance/Pointer.h"
 #include "content/guidance/Rug.h"
 #include "content/kit/Kit.h"
-#include "content/guidance/Pointer.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/ParticleShapes.h"

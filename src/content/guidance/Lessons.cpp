@@ -73,8 +73,7 @@ Fixture OfficeLesson() {
 
 Fixture PickUpLesson(MedicineType kind) {
     return [kind](Site& site) {
-        auto& step =
-            AddLesson<TutorialArrow>(site, IsIngredient(kind) ? "Take the ingredients" : "Take the medicine");
+        auto& step = AddLesson<TutorialArrow>(site, IsIngredient(kind) ? "Take the ingredients" : "Take the medicine");
         Floor& floor = site.floor;
         floor.Wire([&floor, &site, &step, kind] {
             MedicinePickUpPosition& point = PickUpPointOf(floor, kind);
