@@ -38,7 +38,9 @@ constexpr float kBarrierHeight = 1.15f;
 constexpr float kOpenSeconds = 0.8f;
 /// Outside the barrier, where the player stands with the key.
 constexpr Vec3 kDoorstep{0, 0, -1.5f};
-constexpr Vec3 kKeyHole{0, 0.62f, -0.25f};
+/// In front of the door's leaves.
+constexpr Vec3 kBarrierAt{0, 0, -0.4f};
+constexpr Vec3 kKeyHole = kBarrierAt + Vec3{0, 0.62f, -0.25f};
 constexpr const char* kSparkle = "UnlockParticalsSpawn";
 constexpr const char* kOpened = "DisableTutorialLock";
 
@@ -50,17 +52,18 @@ Model TaxiBody() {
         side.Box({0.02f, 0.11f, 0.22f}, square % 2 == 0 ? kInk : kWhite, {0.81f, 0.74f, z});
     }
     side.Disc(0.12f, kCream, {0.5f, 0.62f, 1.63f}, kToForward)
-        .RoundBox({0.3f, 0.12f, 0.04f}, 0.03f, kRed, {0.52f, 0.68f, -1.62f})
-        .Box({0.03f, 0.36f, 0.02f}, kDarkWood, {0.76f, 1.1f, -0.1f});
+        .RoundBox({0.3f, 0.12f, 0.04f}, 0.03f, kRed, {0.52f, 0.68f, -1.62f});
     return Model()
         .RoundBox({1.6f, 0.6f, 3.2f}, 0.22f, kYellow, {0, 0.62f, 0})
-        .RoundBox({1.42f, 0.52f, 1.7f}, 0.2f, kGlass, {0, 1.12f, -0.15f})
-        .RoundBox({1.3f, 0.1f, 1.5f}, 0.05f, kYellow, {0, 1.4f, -0.15f})
+        .RoundBox({1.4f, 0.5f, 1.7f}, 0.2f, kGlass, {0, 1.1f, -0.15f})
+        .RoundBox({1.24f, 0.06f, 1.46f}, 0.03f, kYellow, {0, 1.36f, -0.15f})
         .RoundBox({1.64f, 0.16f, 0.18f}, 0.07f, kSlate, {0, 0.42f, 1.58f})
         .RoundBox({1.64f, 0.16f, 0.18f}, 0.07f, kSlate, {0, 0.42f, -1.58f})
-        .RoundBox({0.78f, 0.26f, 0.32f}, 0.09f, kWhite, {0, 1.58f, -0.15f})
-        .RoundBox({0.8f, 0.08f, 0.34f}, 0.03f, kInk, {0, 1.58f, -0.15f})
-        .RoundBox({0.5f, 0.05f, 0.36f}, 0.02f, kStar, {0, 1.58f, -0.15f})
+        .RoundBox({0.86f, 0.3f, 0.34f}, 0.08f, kWhite, {0, 1.54f, -0.15f})
+        .RoundBox({0.6f, 0.14f, 0.36f}, 0.03f, kInk, {0, 1.55f, -0.15f})
+        .Box({0.08f, 0.06f, 0.38f}, kStar, {-0.18f, 1.55f, -0.15f})
+        .Box({0.08f, 0.06f, 0.38f}, kStar, {0, 1.55f, -0.15f})
+        .Box({0.08f, 0.06f, 0.38f}, kStar, {0.18f, 1.55f, -0.15f})
         .AddMirrored(side)
         .Shadow({1.8f, 3.4f});
 }
@@ -78,9 +81,10 @@ Model TaxiWheel() {
 Model BarrierModel() {
     const float post = kBarrierWidth / 2 - 0.12f;
     Model bar;
-    for (int stripe = 0; stripe < 8; ++stripe) {
-        const float x = -post + 0.2f + (2 * post - 0.4f) * (static_cast<float>(stripe) + 0.5f) / 8;
-        bar.Box({0.24f, 0.2f, 0.1f}, stripe % 2 == 0 ? kEmergency : kWhite, {x, 0, 0});
+    bar.RoundBox({2 * post, 0.2f, 0.1f}, 0.04f, kWhite);
+    for (int stripe = 0; stripe < 7; ++stripe) {
+        const float x = -post + 2 * post * (static_cast<float>(stripe) + 0.5f) / 7;
+        bar.Box({0.24f, 0.21f, 0.11f}, kEmergency, {x, 0, 0});
     }
     return Model()
         .RoundBox({0.18f, kBarrierHeight, 0.18f}, 0.05f, kSlate, {-post, kBarrierHeight / 2, 0})
@@ -124,11 +128,12 @@ private:
 };
 
 ControllerPtr OpeningClip() {
-    const ClipPtr open = AnimationClip("Open", kOpenSeconds)
-                             .Move("Lock", {{0, kZero}, {kOpenSeconds, {0, -kBarrierHeight, 0}, Ease::InBack}})
-                             .Fire(0, kSparkle)
-                             .Fire(kOpenSeconds, kOpened)
-                             .Share();
+    const ClipPtr open =
+        AnimationClip("Open", kOpenSeconds)
+            .Move("Lock", {{0, kBarrierAt}, {kOpenSeconds, kBarrierAt - kUp * kBarrierHeight, Ease::InBack}})
+            .Fire(0, kSparkle)
+            .Fire(kOpenSeconds, kOpened)
+            .Share();
     return AnimatorController()
         .State("Locked")
         .State("Open", open)
@@ -183,7 +188,7 @@ GameObject& AddDoorLock(Site& site, const IntroPlan& plan) {
     root.AddComponent<BoxCollider>(Vec3{kBarrierWidth - 0.6f, 1, 1.4f}, kDoorstep + kUp * 0.5f);
     auto& lock = root.AddComponent<TutorialLock>();
 
-    GameObject& barrier = AddModel(root, "Lock", Cached(BarrierModel));
+    GameObject& barrier = AddModel(root, "Lock", Cached(BarrierModel), kBarrierAt);
     barrier.AddComponent<NavObstacle>(Vec2{kBarrierWidth, 0.4f});
     lock.m_lock = barrier;
     lock.m_KeyHolder = root.AddChild("KeyHole", kKeyHole);

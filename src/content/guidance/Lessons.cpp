@@ -12,7 +12,6 @@
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
-#include "patients/stations/ServiceStation.h"
 #include "patients/treatment/TreatmentSpot.h"
 #include "presentation/tutorial/TutorialArrow.h"
 #include "presentation/tutorial/TutorialConditions.h"
@@ -64,9 +63,7 @@ Fixture OfficeLesson() {
         floor.Wire([&floor, &site, &step] {
             DoctorDiagnozeManager& office = floor.Get<DoctorDiagnozeManager>();
             step.m_DoctorDiagnozeManager = office;
-            const Site* desk = floor.SiteOf(office.gameObject());
-            const ServiceStation* station = desk ? desk->root.GetComponentInChildren<ServiceStation>() : nullptr;
-            MoveTo(site, station ? station->m_RugPlane->transform() : office.transform());
+            MoveTo(site, office.m_RugPlane->transform());
         });
     };
 }
@@ -101,7 +98,7 @@ Fixture FeedLesson(MedicineType ingredient) {
 
 Fixture HandOverLesson(std::string chair) {
     return [chair](Site& site) {
-        auto& step = AddLesson<TutorialArrow>(site, "Give the medicine to the patient");
+        auto& step = AddLesson<TutorialArrow>(site, "Treat the patient");
         Floor& floor = site.floor;
         floor.Wire([&floor, &site, &step, chair] {
             TreatmentSpot& spot = floor.Get<TreatmentSpot>(chair);
