@@ -31,9 +31,9 @@
 #include "engine/ui/Text.h"
 #include "presentation/guidance/DrawPath.h"
 #include "presentation/tutorial/Taxi.h"
-#include "presentation/tutorial/Tutorials.h"
 #include "presentation/tutorial/TutorialArrow.h"
 #include "presentation/tutorial/TutorialLock.h"
+#include "presentation/tutorial/Tutorials.h"
 #include "production/Tags.h"
 #include "production/player/CameraHolder.h"
 #include "production/player/Mover.h"
@@ -43,7 +43,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-Model Stool() { return Model().RoundBox({0.6f, 0.5f, 0.6f}, 0.1f, palette::kWood, {0, 0.25f, 0}); }
+Model Stool() {
+    return Model().RoundBox({0.6f, 0.5f, 0.6f}, 0.1f, palette::kWood, {0, 0.25f, 0});
+}
 
 /// A pile of bills to pay into, standing for a treatment chair.
 Fixture PayingChair() {
@@ -117,10 +119,14 @@ protected:
         for (double time = 0; time < seconds && !done(); time += kFrame) engine.Step(kFrame);
         return done();
     }
-    void Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+    void Play(double seconds) {
+        PlayUntil([] { return false; }, seconds);
+    }
 
     static TutorialArrow& Lesson() { return *FindAllObjects<TutorialArrow>().front(); }
-    static bool LessonShowing() { return Lesson().gameObject().activeInHierarchy() && Lesson().m_ArrowObject->activeSelf(); }
+    static bool LessonShowing() {
+        return Lesson().gameObject().activeInHierarchy() && Lesson().m_ArrowObject->activeSelf();
+    }
     static DrawPath& Line() { return *FindObject<DrawPath>(); }
 
     Engine engine;
@@ -179,7 +185,8 @@ TEST_F(IntroLessonTest, ALessonHoldsTheLineUntilItsActionIsDoneAndASecondWalkDoe
     EXPECT_FALSE(Line().IsTutorial()) << "the line is still held after the lesson";
     Line().SetDestination(elsewhere);
     EXPECT_EQ(Line().destination(), &elsewhere);
-    EXPECT_NE(Store().GetString(Lesson().GetComponent<SaveableEntity>()->GetUniqueIdentifier()).find("True"), std::string::npos)
+    EXPECT_NE(Store().GetString(Lesson().GetComponent<SaveableEntity>()->GetUniqueIdentifier()).find("True"),
+              std::string::npos)
         << "the lesson is not saved as done";
 }
 
