@@ -1,6 +1,7 @@
 #include "content/guidance/Intro.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "content/floor/Floor.h"
@@ -9,7 +10,6 @@
 #include "content/guidance/Rug.h"
 #include "content/kit/Kit.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/navigation/NavArea.h"
