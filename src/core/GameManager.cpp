@@ -102,11 +102,6 @@ void GameManager::StartFirstPlay() {
         HapticFeedback::RefreshHapticSettings();
     }
     Save();
-    BeginFirstWalkWithoutIntro();
-}
-
-void GameManager::BeginFirstWalkWithoutIntro() {
-    After(kBoughtStepsReplayDelay, [this] { ActivateGameProgression(); });
 }
 
 void GameManager::StartReturningPlay() {

@@ -118,8 +118,6 @@ private:
 
     void StartFirstPlay();
     void StartReturningPlay();
-    /// Until the intro hands over through ActivateGameProgression, a first play begins the walk itself.
-    void BeginFirstWalkWithoutIntro();
     void RaiseCountGates();
     void SaveNow() { Save(); }
     void Toggle(bool& flag);

@@ -28,12 +28,14 @@ void Taxi::TaxiMovementActivation() {
 void Taxi::OnPhysicsStep() {
     if (leg_ != Leg::Arriving && leg_ != Leg::Leaving) return;
     const float fraction = m_SplineFollower->percent();
-    m_SplineFollower->Move(Time::delta() * m_MovingSpeed);
-
-    if (leg_ == Leg::Leaving) {
-        if (fraction > kEndOfRoute) gameObject().SetActive(false);
+    // Leaving, it vanishes before the move that would take it past the end of its route.
+    if (leg_ == Leg::Leaving && fraction > kEndOfRoute) {
+        gameObject().SetActive(false);
         return;
     }
+    m_SplineFollower->Move(Time::delta() * m_MovingSpeed);
+    if (leg_ == Leg::Leaving) return;
+
     m_CameraHolder->FollowPlayer(transform());
     if (fraction > m_PlayerSpawnPosition) StartRoutine(DropOff());
 }

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/floor/Floor.h"
+#include "content/floor/Furniture.h"
+#include "content/guidance/Arrows.h"
+#include "content/guidance/Intro.h"
+#include "content/guidance/Lessons.h"
+#include "content/kit/Kit.h"
+#include "content/labels/Labels.h"
+#include "content/money/Cash.h"
+#include "content/progression/Steps.h"
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "core/money/ClientPayMoney.h"
+#include "core/money/Money.h"
+#include "core/progression/GameProgressionManager.h"
+#include "core/saving/SaveableEntity.h"
+#include "core/saving/SavingWrapper.h"
+#include "core/saving/Version.h"
+#include "core/unlock/Key.h"
+#include "core/upgrades/UpgradeController.h"
+#include "core/wallet/SaveProgression.h"
+#include "engine/Gameplay.h"
+#include "engine/core/Scenes.h"
+#include "engine/graphics/Camera.h"
+#include "engine/navigation/NavArea.h"
+#include "engine/physics/Collider.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "presentation/guidance/DrawPath.h"
+#include "presentation/tutorial/Taxi.h"
+#include "presentation/tutorial/TutorialArrow.h"
+#include "presentation/tutorial/TutorialLock.h"
+#include "presentation/tutorial/Tutorials.h"
+#include "production/Tags.h"
+#include "production/player/CameraHolder.h"
+#include "production/player/Mover.h"
+
+namespace velmora::content {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+Model Stool() {
+    return Model().RoundBox({0.6f, 0.5f, 0.6f}, 0.1f, palette::kWood, {0, 0.25f, 0});
+}
+
+/// A pile of bills to pay into, standing for a treatment chair.
+Fixture PayingChair() {
+    return [](Site& site) {
+        AddPayPile(site.root, {});
+        site.footprint = {1.4f, 1.4f};
+    };
+}
+
+/// The entrance with the intro, a chair that is paid at, its cash lesson, and a stool on sale after it; a stand-in
+/// for the player, with the key, the guide line and the camera; and the game state with what it starts.
+void BuildFloor(GameObject& root) {
+    root.AddComponent<NavFloor>(Vec2{40, 40});
+    root.AddChild("Upgrades").AddComponent<UpgradeController>();
+    AddLabels(root);
+    AddMoneyPool(root);
+
+    GameObject& hudObject = root.AddChild("HUD");
+    auto& hud = hudObject.AddComponent<UIManager>();
+    auto& tutorials = hudObject.AddComponent<Tutorials>();
+    tutorials.m_Tutorial = hudObject.AddChild("Movement hint");
+    hud.m_Tutorials = tutorials;
+    hud.m_MoneyText = hudObject.AddChild("Money").AddComponent<ui::Text>();
+    hud.m_TicketText = hudObject.AddChild("Tickets").AddComponent<ui::Text>();
+    hud.m_GemText = hudObject.AddChild("Gems").AddComponent<ui::Text>();
+    hud.m_TicketHolder = hud.m_TicketText->gameObject();
+    hud.m_GemHolder = hud.m_GemText->gameObject();
+    hud.m_ProcessingObject = hudObject.AddChild("Processing");
+    GameObject& walletObject = root.AddChild("Wallet");
+    walletObject.AddComponent<SaveableEntity>(SaveProgression::kSaveIdentifier);
+    auto& wallet = walletObject.AddComponent<SaveProgression>();
+    wallet.m_UiManager = hud;
+    GameObject& state = root.AddChild("Game state");
+    state.AddComponent<SaveableEntity>(GameManager::kSaveIdentifier);
+    auto& game = state.AddComponent<GameManager>();
+    game.m_SaveProgression = wallet;
+    root.AddChild("Saving").AddComponent<SavingWrapper>().m_Version = state.AddComponent<Version>();
+
+    GameObject& player = root.AddChild("Player", {0, 0, -2});
+    player.SetTag(tags::kPlayer);
+    player.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0}).visitor = true;
+    player.AddComponent<Mover>();
+    GameObject& keyHolder = player.AddChild("Key", {0, 1, 0.4f});
+    auto& key = keyHolder.AddComponent<Key>();
+    key.m_Key = keyHolder.AddChild("Model");
+    key.m_Key->SetActive(false);
+    key.m_GameManager = game;
+    AddGuideLine(player);
+    GameObject& rig = root.AddChild("CameraHolder", {0, 0, -2});
+    rig.AddComponent<CameraHolder>().m_Camera = rig.AddChild("Lens", {0, 20, -20}).AddComponent<Camera>();
+
+    Floor floor(root, 1);
+    floor.Place("Intro", "", {0, 0, -6}, 0, Intro({}));
+    floor.Place("Chair", "Treatment", {4, 0, 2}, 0, PayingChair());
+    floor.Place("Cash", "", {}, 0, CashLesson("Chair"));
+    floor.Place("Stool", "Treatment", {-4, 0, 2}, 0,
+                Furniture(Cached(Stool), {0.6f, 0.6f},
+                          Sale{.label = LabelEnum::UnlockStackPill, .icon = Cached(Stool), .padAt = {0, 0, -1.2f}}));
+    AddProgression(floor, {{.steps = {{.site = "Cash", .kind = StepKind::Fixture}, {.site = "Stool", .price = 10}}}});
+    floor.FinishWiring();
+}
+
+class IntroLessonTest : public testing::Test {
+protected:
+    IntroLessonTest() {
+        Scenes::Register("1_Floor", BuildFloor);
+        Scenes::LoadNow("1_Floor");
+    }
+
+    bool PlayUntil(const std::function<bool()>& done, double seconds) {
+        for (double time = 0; time < seconds && !done(); time += kFrame) engine.Step(kFrame);
+        return done();
+    }
+    void Play(double seconds) {
+        PlayUntil([] { return false; }, seconds);
+    }
+
+    static TutorialArrow& Lesson() { return *FindAllObjects<TutorialArrow>().front(); }
+    static bool LessonShowing() {
+        return Lesson().gameObject().activeInHierarchy() && Lesson().m_ArrowObject->activeSelf();
+    }
+    static DrawPath& Line() { return *FindObject<DrawPath>(); }
+
+    Engine engine;
+};
+
+TEST_F(IntroLessonTest, TheRideDropsThePlayerOffThenTheProgressionStartsAndTheKeyOpensTheEntrance) {
+    GameObject& taxi = FindAllObjects<Taxi>().front()->gameObject();
+    TutorialLock& lock = *FindAllObjects<TutorialLock>().front();
+    Transform* dropOff = nullptr;
+    Taxi::m_EnableCharacterTutorial.Subscribe(taxi, [&](Transform& spot) { dropOff = &spot; });
+
+    ASSERT_TRUE(PlayUntil([&] { return taxi.activeSelf(); }, 1)) << "no ride on the first play";
+    EXPECT_TRUE(lock.gameObject().activeSelf());
+    ASSERT_TRUE(PlayUntil([&] { return dropOff != nullptr; }, 10)) << "nobody is dropped off";
+    EXPECT_TRUE(taxi.activeSelf()) << "the taxi is still standing at the drop-off";
+    EXPECT_NEAR(taxi.position().x, dropOff->position().x, 1) << "it stops abreast of the entrance";
+    EXPECT_TRUE(lock.m_ActivateLockSpot->activeSelf());
+
+    // Only now is the first step offered; the cash lesson waits, hidden, until something is paid at its chair.
+    ClientPayMoney& pile = *FindAllObjects<ClientPayMoney>().front();
+    pile.ClientPay(5, 2);
+    ASSERT_TRUE(PlayUntil(LessonShowing, 1)) << "the intro's end did not start the progression";
+    ASSERT_TRUE(PlayUntil([&] { return !taxi.activeSelf(); }, 10)) << "the taxi never leaves";
+
+    GameObject& player = *FindAllObjects<Key>().front()->transform().parent();
+    player.SetPosition(lock.m_ActivateLockSpot->position());
+    ASSERT_TRUE(PlayUntil([&] { return !lock.m_lock->activeSelf(); }, 4)) << "the key does not open the lock";
+    EXPECT_FALSE(lock.gameObject().activeSelf());
+    EXPECT_FALSE(FindAllObjects<Key>().front()->IsKeyActivate());
+}
+
+TEST_F(IntroLessonTest, ALessonHoldsTheLineUntilItsActionIsDoneAndASecondWalkDoesNotStartItAgain) {
+    const GameObject& lockSpot = *FindAllObjects<TutorialLock>().front()->m_ActivateLockSpot;
+    ASSERT_TRUE(PlayUntil([&] { return lockSpot.activeSelf(); }, 10)) << "the intro never ends";
+    Play(1);
+    ASSERT_TRUE(Lesson().gameObject().activeSelf()) << "the lesson is never offered";
+    EXPECT_FALSE(Lesson().m_ArrowObject->activeSelf()) << "nothing has been paid yet";
+
+    ClientPayMoney& pile = *FindAllObjects<ClientPayMoney>().front();
+    pile.ClientPay(5, 2);
+    ASSERT_TRUE(PlayUntil(LessonShowing, 1));
+    EXPECT_TRUE(Line().IsTutorial());
+    EXPECT_EQ(Line().destination(), &Lesson().gameObject());
+    Transform& elsewhere = FindAllObjects<UIManager>().front()->transform();
+    Line().SetDestination(elsewhere);
+    EXPECT_EQ(Line().destination(), &Lesson().gameObject()) << "the held line follows another target";
+
+    // Another step's completion walks the level again while the lesson runs.
+    IUnlock::m_UnlockSecondPurchareAreas.Raise(false);
+    Play(0.5);
+    while (!pile.bills().empty()) pile.RemoveFromList(*pile.bills().front());
+    ASSERT_TRUE(PlayUntil([] { return Lesson().IsUnlcokedArea(); }, 1)) << "collecting the cash ends nothing";
+    Play(2);
+    EXPECT_FALSE(Lesson().gameObject().activeSelf());
+    EXPECT_FALSE(Lesson().m_ArrowObject->activeSelf());
+    EXPECT_FALSE(Line().IsTutorial()) << "the line is still held after the lesson";
+    Line().SetDestination(elsewhere);
+    EXPECT_EQ(Line().destination(), &elsewhere);
+    EXPECT_NE(Store().GetString(Lesson().GetComponent<SaveableEntity>()->GetUniqueIdentifier()).find("True"),
+              std::string::npos)
+        << "the lesson is not saved as done";
+}
+
+}  // namespace
+}  // namespace velmora::content
