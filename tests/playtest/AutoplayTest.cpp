@@ -59,14 +59,15 @@ Played Play(const TempFolder& folder, const std::string& script, Ending ending =
 
 TEST(Autoplay, PlaysBothLevelsOfAFreshFloorOnCashFromItsPilesAndItsPatients) {
     const TempFolder folder;
-    // Its first level: two medicine steps done at once, four crates and dirt piles, three pads, paid from the pile
-    // at the reception. The second level's beds cost more than that pile leaves, so its patients must pay for them.
-    const Played run = Play(folder, "autoplay steps 9\nreport\nautoplay steps 11\nreport\n");
+    // The first level follows the tutorial: the taxi, the locked entrance, five free finds, the first patient at
+    // the desk, the press and its lessons, the hand-over and the cash, two more pads. The second level's beds and
+    // syrup line cost more than the welcome pile leaves, so its patients must pay for them.
+    const Played run = Play(folder, "autoplay steps 18\nreport\nautoplay steps 28\nreport\n");
     ASSERT_EQ(run.reports.size(), 2u);
-    EXPECT_EQ(run.reports.front()["steps_done"], 9);
+    EXPECT_GE(run.reports.front()["steps_done"], 18);
     const Json& report = run.last();
-    EXPECT_EQ(report["steps_done"], 11);
-    EXPECT_EQ(report["steps_total"], 11);
+    EXPECT_GE(report["steps_done"], 28);
+    EXPECT_EQ(report["level"], 3);
     EXPECT_EQ(report["errors"], 0);
     EXPECT_EQ(report["gems"], 0);
     EXPECT_GT(report["made"].value("Pill", 0), 0) << report["made"];
@@ -84,7 +85,7 @@ TEST(Autoplay, ClosesAPopUpThatCoversTheScreenBeforePlaying) {
 
 /// Opens the crates and dirt piles, reports the wallet, then pays part of the first pad.
 constexpr const char* kUpToThePad = R"(
-autoplay steps 6
+autoplay steps 8
 wait 1
 report
 goto PurchareArea

@@ -140,6 +140,7 @@ AutoplayPlan AutoplayPlan::From(const std::vector<std::string>& words) {
 
 GoalPtr NextGoal() {
     if (GoalPtr goal = CloseWhatCovers()) return goal;
+    if (GoalPtr goal = OpenLockedEntrance()) return goal;
     if (GoalPtr goal = NextStep(true)) return goal;
     if (GoalPtr goal = CollectPile()) return goal;
     if (GoalPtr goal = HospitalWork()) return goal;

@@ -18,6 +18,7 @@
 #include "playtest/GameFacts.h"
 #include "playtest/Hand.h"
 #include "playtest/SceneReading.h"
+#include "presentation/tutorial/TutorialLock.h"
 
 namespace velmora::playtest {
 namespace {
@@ -172,6 +173,23 @@ private:
     Ref<UnlockRoom> room_;
 };
 
+/// The entrance locked for the first play: once its pad shows, carry the key onto it and stand still.
+class OpenEntrance final : public Goal {
+public:
+    explicit OpenEntrance(TutorialLock& lock) : lock_(lock) {}
+
+    GameObject* place() const override {
+        return lock_ && lock_->m_ActivateLockSpot ? lock_->m_ActivateLockSpot.get() : nullptr;
+    }
+    bool done() const override { return !lock_ || !lock_->m_lock || !lock_->m_lock->activeInHierarchy(); }
+    std::string Describe() const override { return "the entrance's lock, to open with the key of the first play"; }
+
+private:
+    const void* subject() const override { return lock_.get(); }
+
+    Ref<TutorialLock> lock_;
+};
+
 class Wait final : public Goal {
 public:
     explicit Wait(std::function<std::string()> what) : what_(std::move(what)) {}
@@ -191,6 +209,14 @@ GoalPtr CloseWhatCovers() {
     if (!Hand::ThumbBlocked()) return nullptr;
     GameObject* cover = Hand::WhatBlocksTheThumb();
     return cover ? std::make_unique<CloseCover>(*cover) : nullptr;
+}
+
+GoalPtr OpenLockedEntrance() {
+    for (TutorialLock* lock : FindObjects<TutorialLock>()) {
+        const bool padShown = lock->m_ActivateLockSpot && lock->m_ActivateLockSpot->activeInHierarchy();
+        if (padShown && lock->m_lock && lock->m_lock->activeInHierarchy()) return std::make_unique<OpenEntrance>(*lock);
+    }
+    return nullptr;
 }
 
 GoalPtr CollectPile() {

@@ -39,6 +39,8 @@ using GoalPtr = std::unique_ptr<Goal>;
 
 /// Something covers the screen: press its plain close or collect button, never one that plays an ad or sells.
 GoalPtr CloseWhatCovers();
+/// The entrance that the first play finds locked, once its pad shows: stand on it with the key.
+GoalPtr OpenLockedEntrance();
 /// The nearest pile with bills that can be picked up: walk over it until none is left.
 GoalPtr CollectPile();
 /// The goal that completes this progression step, or none when autoplay does not know its kind.

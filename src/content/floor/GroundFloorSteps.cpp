@@ -6,6 +6,8 @@
 
 #include "content/floor/Floor.h"
 #include "content/floor/Furniture.h"
+#include "content/guidance/Intro.h"
+#include "content/guidance/Lessons.h"
 #include "content/kit/Kit.h"
 #include "content/machines/Machines.h"
 #include "content/machines/Supplies.h"
@@ -125,6 +127,20 @@ void PlaceLine(Floor& floor, const ProductionLine& line) {
 
 }  // namespace
 
+/// The very first play: the taxi ride to the locked entrance, then a lesson for each thing the player first does.
+void PlaceTutorial(Floor& floor) {
+    // The lane is the road's middle; the player gets out on the forecourt.
+    floor.Place("Intro", "", {0, 0, -6}, 0, Intro({.laneDistance = 13, .dropOffDistance = 5}));
+    floor.Place("OfficeLesson", "", {}, 0, OfficeLesson());
+    floor.Place("PickUpBags", "", {}, 0, PickUpLesson(MedicineType::Pill_BagIgridiant));
+    floor.Place("FeedBags", "", {}, 0, FeedLesson(MedicineType::Pill_BagIgridiant));
+    floor.Place("PickUpBottles", "", {}, 0, PickUpLesson(MedicineType::Pill_BottleIgridiant));
+    floor.Place("FeedBottles", "", {}, 0, FeedLesson(MedicineType::Pill_BottleIgridiant));
+    floor.Place("PickUpPills", "", {}, 0, PickUpLesson(MedicineType::Pill));
+    floor.Place("HandOverLesson", "", {}, 0, HandOverLesson("TreatmentChair"));
+    floor.Place("CashLesson", "", {}, 0, CashLesson("TreatmentChair"));
+}
+
 void PlaceGroundFloorFixtures(Floor& floor) {
     AddMoneyPool(floor.root());
     floor.Place("WelcomePile", "Reception", {3, 0, -1}, 0, WelcomePile());
@@ -133,6 +149,7 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("PatientPool", "", {0, 0, -9}, 0, PatientPool());
     floor.Place("HospitalExit", "", {0, 0, -10}, 0, HospitalExit());
     PlaceMedicineSteps(floor);
+    PlaceTutorial(floor);
 
     floor.Place("DoctorDesk", "Office", {-18, 0, 0}, 0, DoctorOffice("Treatment"));
     floor.Place("WaitingChairs", "Office", {-11.5f, 0, -3.5f}, 0, WaitingChairs());
@@ -174,13 +191,24 @@ const StepTable& GroundFloorSteps() {
                 {
                     {.site = "PrescribePill", .kind = StepKind::Fixture},
                     {.site = "PillDisease", .kind = StepKind::Fixture},
+                    // Four free finds bring the first patient: the office, its waiting chairs, the treatment chair
+                    // and the pill dispensers, which need no cash, since the game starts with none.
                     {.site = "DoctorDesk", .kind = StepKind::Crate},
                     {.site = "WaitingChairs", .kind = StepKind::Dirt},
-                    {.site = "PillBoxes", .kind = StepKind::Crate},
-                    {.site = "PillBottles", .kind = StepKind::Dirt},
+                    {.site = "TreatmentChair", .kind = StepKind::Crate},
+                    {.site = "PillBoxes", .kind = StepKind::Dirt},
+                    {.site = "OfficeLesson", .kind = StepKind::Fixture},
+                    {.site = "PillBottles", .kind = StepKind::Crate},
                     {.site = "PillMachine", .price = 25},
-                    {.site = "PillShelf", .price = 25},
-                    {.site = "TreatmentChair", .price = 30},
+                    {.site = "PickUpBags", .kind = StepKind::Fixture, .after = {"OfficeLesson", "PillMachine"}},
+                    {.site = "FeedBags", .kind = StepKind::Fixture},
+                    {.site = "PickUpBottles", .kind = StepKind::Fixture},
+                    {.site = "FeedBottles", .kind = StepKind::Fixture},
+                    {.site = "PickUpPills", .kind = StepKind::Fixture},
+                    {.site = "HandOverLesson", .kind = StepKind::Fixture},
+                    {.site = "CashLesson", .kind = StepKind::Fixture},
+                    {.site = "PillShelf", .price = 25, .after = {"PillMachine"}},
+                    {.site = "TreatmentChair2", .price = 30},
                 },
             .opens = "WardDoor",
         },
@@ -197,7 +225,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "PrescribeSyrup", .kind = StepKind::Fixture},
                     {.site = "SyrupDisease", .kind = StepKind::Fixture},
                     {.site = "SyrupShelf", .price = 45},
-                    {.site = "TreatmentChair2", .price = 50},
+                    {.site = "TreatmentChair3", .price = 50},
                 },
         },
         // More beds and chairs, the bandage and the syringe; the laboratory's key comes with the last.
@@ -205,7 +233,6 @@ const StepTable& GroundFloorSteps() {
             .steps =
                 {
                     {.site = "WardBed3", .price = 55},
-                    {.site = "TreatmentChair3", .price = 60},
                     {.site = "BandageSpools", .kind = StepKind::Crate},
                     {.site = "BandageThreads", .kind = StepKind::Dirt},
                     {.site = "BandageMachine", .price = 80},
