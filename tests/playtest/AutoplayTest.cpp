@@ -19,7 +19,7 @@ constexpr std::int64_t kClock = 1'700'000'000;
 /// The ground floor's first cash pad, which its crates and dirt piles lead to.
 const PurchareArea* FirstPad() {
     for (const PurchareArea* pad : FindAllObjects<PurchareArea>()) {
-        if (pad->gameObject().parent() && pad->gameObject().parent()->name() == "PillMachine") return pad;
+        if (pad->gameObject().parent() && pad->gameObject().parent()->name() == "PillShelf") return pad;
     }
     return nullptr;
 }
@@ -59,10 +59,9 @@ Played Play(const TempFolder& folder, const std::string& script, Ending ending =
 
 TEST(Autoplay, PlaysBothLevelsOfAFreshFloorOnCashFromItsPilesAndItsPatients) {
     const TempFolder folder;
-    // The first level follows the tutorial: the taxi, the locked entrance, five free finds, the first patient at
-    // the desk, the press and its lessons, the hand-over and the cash, two more pads. The second level's beds and
-    // syrup line cost more than the welcome pile leaves, so its patients must pay for them.
-    const Played run = Play(folder, "autoplay steps 18\nreport\nautoplay steps 28\nreport\n");
+    // The first level follows the tutorial: the taxi, the locked entrance, the free finds, the first patient at the
+    // desk, the press and its lessons, the hand-over and the cash, two pads. Every coin is a patient's.
+    const Played run = Play(folder, "autoplay steps 18\nreport\nautoplay steps 28\nwait 5\nreport\n");
     ASSERT_EQ(run.reports.size(), 2u);
     EXPECT_GE(run.reports.front()["steps_done"], 18);
     const Json& report = run.last();
@@ -83,9 +82,9 @@ TEST(Autoplay, ClosesAPopUpThatCoversTheScreenBeforePlaying) {
     EXPECT_EQ(run.last()["steps_done"], 3);
 }
 
-/// Opens the crates and dirt piles, reports the wallet, then pays part of the first pad.
+/// Plays the tutorial to its first cash, reports the wallet, then pays part of the first pad.
 constexpr const char* kUpToThePad = R"(
-autoplay steps 8
+autoplay steps 16
 wait 1
 report
 goto PurchareArea
@@ -116,10 +115,16 @@ TEST(Autoplay, ARestartFindsTheStepsTheWalletAndAPartlyPaidPadAsTheFirstRunLeftT
 
         const Played second = Play(folder, "wait 1\nreport\n");
         EXPECT_EQ(second.last()["steps_done"], first.last()["steps_done"]);
-        // Whatever the last save caught, the wallet and the pad caught it together.
-        EXPECT_EQ(walletBeforeThePad - second.last()["cash"].get<int>(), static_cast<int>(second.padPaid));
+        // Whatever the last save caught, the wallet and the pad caught it together: cash moved onto the pad is
+        // neither lost nor counted twice. Patients may have paid on the way to the pad, after the first report.
+        const auto held = [](const Played& run) {
+            return run.last()["cash"].get<int>() + static_cast<int>(run.padPaid);
+        };
+        EXPECT_GE(held(second), walletBeforeThePad);
+        EXPECT_LE(held(second), held(first));
         EXPECT_EQ(second.padLeft + static_cast<int>(second.padPaid), second.padPrice);
         if (endSaved) {
+            EXPECT_EQ(held(second), held(first));
             EXPECT_EQ(second.last()["cash"], first.last()["cash"]);
             EXPECT_EQ(second.padLeft, first.padLeft);
         }

@@ -17,38 +17,11 @@
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
 #include "content/stations/Stations.h"
-#include "core/GameManager.h"
-#include "core/money/ClientPayMoney.h"
 
 namespace velmora::content {
 namespace {
 
 using namespace palette;
-
-/// The first play finds this much waiting at the reception.
-constexpr int kWelcomeBills = 10;
-constexpr int kWelcomeBill = 10;
-
-/// Until patients pay, the very first play finds a pile of bills at the reception to start with.
-class FirstPlayCash final : public Component {
-public:
-    Ref<ClientPayMoney> pile;
-
-private:
-    void OnSceneReady() override {
-        if (GameManager* game = FindObject<GameManager>()) {
-            Listen(game->m_ActivateTutorial, [this] { pile->ClientPayAtStartGame(kWelcomeBill, kWelcomeBills); });
-        }
-    }
-};
-
-Fixture WelcomePile() {
-    return [](Site& site) {
-        auto& cash = site.root.AddComponent<FirstPlayCash>();
-        cash.pile = AddPayPile(site.root, {});
-        site.footprint = {1.4f, 1.4f};
-    };
-}
 
 /// The sites of each medicine's steps: the two lists it joins, and the first patient who needs it. The pill, which
 /// the game opens with, needs no introduction.
@@ -143,7 +116,6 @@ void PlaceTutorial(Floor& floor) {
 
 void PlaceGroundFloorFixtures(Floor& floor) {
     AddMoneyPool(floor.root());
-    floor.Place("WelcomePile", "Reception", {3, 0, -1}, 0, WelcomePile());
 
     floor.Place("PatientRegistries", "", {0, 0, -9}, 0, PatientRegistries());
     floor.Place("PatientPool", "", {0, 0, -9}, 0, PatientPool());
@@ -191,15 +163,15 @@ const StepTable& GroundFloorSteps() {
                 {
                     {.site = "PrescribePill", .kind = StepKind::Fixture},
                     {.site = "PillDisease", .kind = StepKind::Fixture},
-                    // Four free finds bring the first patient: the office, its waiting chairs, the treatment chair
-                    // and the pill dispensers, which need no cash, since the game starts with none.
+                    // The game starts without cash, so the office, the first treatment chair and the pill line are
+                    // found for free; the fourth find brings the first patient, whose treatment pays the first pad.
                     {.site = "DoctorDesk", .kind = StepKind::Crate},
                     {.site = "WaitingChairs", .kind = StepKind::Dirt},
                     {.site = "TreatmentChair", .kind = StepKind::Crate},
                     {.site = "PillBoxes", .kind = StepKind::Dirt},
                     {.site = "OfficeLesson", .kind = StepKind::Fixture},
                     {.site = "PillBottles", .kind = StepKind::Crate},
-                    {.site = "PillMachine", .price = 25},
+                    {.site = "PillMachine", .kind = StepKind::Dirt},
                     {.site = "PickUpBags", .kind = StepKind::Fixture, .after = {"OfficeLesson", "PillMachine"}},
                     {.site = "FeedBags", .kind = StepKind::Fixture},
                     {.site = "PickUpBottles", .kind = StepKind::Fixture},
