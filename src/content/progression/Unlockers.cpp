@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/floor/Floor.h"
+#include "content/guidance/Arrows.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
 #include "content/labels/Labels.h"
@@ -27,6 +28,7 @@ constexpr Vec3 kWorkVolume{1.8f, 1, 1.8f};
 constexpr Vec3 kTimerAbove{0, 2.2f, 0};
 constexpr const char* kShaking = "Shake";
 constexpr Color kDust = Color::Hex(0xB89A7A);
+constexpr Vec3 kArrowTip{0, 1.3f, 0};
 
 /// A trigger volume that stands on the floor.
 void AddVolume(GameObject& object, std::string_view tag, Vec3 size) {
@@ -128,6 +130,9 @@ Step& AddWorkedStep(Site& site, std::string name, std::string_view tag, MeshPtr 
     step.m_LabelEnum = LabelEnum::BoxUnboxingLabel;
     step.m_LabelPosition = object.AddChild("Timer", kTimerAbove);
     step.m_DustParticals = AddDust(object, dust);
+    // Once offered, an arrow bobs over it, and one at the screen's edge points the way while it is out of sight.
+    step.m_Arrow = AddArrow(object, kArrowTip).gameObject();
+    step.m_TutorialUiArrow = AddEdgeArrowSpot(object, ArrowUIHelper::ArrowUIType::Purchare).gameObject();
     site.body.SetActive(false);
     return step;
 }

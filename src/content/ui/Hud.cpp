@@ -5,6 +5,7 @@
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
 #include "core/UIManager.h"
+#include "presentation/guidance/SpotArrow.h"
 #include "presentation/settings/OptionPanel.h"
 #include "presentation/tutorial/Tutorials.h"
 #include "presentation/widgets/LevelProgressionBar.h"
@@ -27,6 +28,7 @@ constexpr float kCounterIcon = 46;
 constexpr Vec2 kLevelBarSize{170, 30};
 constexpr Vec2 kExperienceBarSize{110, 18};
 constexpr float kOptionsButton = 64;
+constexpr float kEdgeArrow = 64;
 /// Under the cash counter.
 constexpr float kOptionsBelow = -kMargin - kCounterSize.y - 12 - kOptionsButton / 2;
 
@@ -93,6 +95,23 @@ Transform& AddExperienceBar(GameObject& parent) {
     bar.m_Slider = fill;
     bar.m_LevelText = level;
     return badge.transform();
+}
+
+/// A fat arrow that points up, for the screen's edge, in the colour of what it leads to.
+Prefab EdgeArrow(Color color) {
+    return [color](GameObject& root) {
+        ui::Rect::Of(root).SetSize(Vec2{kEdgeArrow});
+        auto& arrow = root.AddComponent<ui::Image>();
+        arrow.sprite = ui::Sprite(ui::Shape::Arrow, color);
+        arrow.shadow = {{0, -3}, 6, {0, 0, 0, 0.25f}};
+    };
+}
+
+/// Arrows at the screen's edge towards what is to be bought or done next while it is out of sight.
+void AddEdgeArrows(GameObject& canvas) {
+    auto& arrows = ui::AddRect(canvas, "EdgeArrows", ui::Stretched()).AddComponent<SpotArrow>();
+    arrows.m_PurchareArrowPrefeb = EdgeArrow(kCash);
+    arrows.m_TutorialArrowPrefeb = EdgeArrow(kStar);
 }
 
 /// Shows how to move, low on the screen where the thumb goes; the game state shows it until the first touch.
@@ -164,6 +183,7 @@ void AddOptions(GameObject& canvas, GameObject& hud) {
 GameObject& AddHud(GameObject& scene) {
     GameObject& canvas = ui::AddCanvas(scene, "HUD", ui::Canvas::Mode::Screen).gameObject();
     AddJoystick(canvas);
+    AddEdgeArrows(canvas);
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
     AddCounters(canvas, bars);
     AddOptions(canvas, bars);
