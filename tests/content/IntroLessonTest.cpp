@@ -158,6 +158,22 @@ TEST_F(IntroLessonTest, TheRideDropsThePlayerOffThenTheProgressionStartsAndTheKe
     EXPECT_FALSE(FindAllObjects<Key>().front()->IsKeyActivate());
 }
 
+TEST_F(IntroLessonTest, APlayerWalkingOverTheKeyPadOpensTheLock) {
+    TutorialLock& lock = *FindAllObjects<TutorialLock>().front();
+    ASSERT_TRUE(PlayUntil([&] { return lock.m_ActivateLockSpot->activeSelf(); }, 10)) << "the intro never ends";
+    GameObject& player = *FindAllObjects<Key>().front()->transform().parent();
+    Mover& mover = *player.GetComponent<Mover>();
+    const auto walking = [&] {
+        mover.AnimationTransitionMove(0, 0, 1);
+        return !mover.IsStanding();
+    };
+    ASSERT_TRUE(PlayUntil(walking, 1));
+    player.SetPosition(lock.m_ActivateLockSpot->position());
+    ASSERT_TRUE(PlayUntil([&] { return walking() && !FindAllObjects<Key>().front()->IsKeyActivate(); }, 1))
+        << "the key stays with a player who does not stop on the pad";
+    EXPECT_TRUE(PlayUntil([&] { return !lock.m_lock->activeSelf(); }, 4)) << "the key does not open the lock";
+}
+
 TEST_F(IntroLessonTest, ALessonHoldsTheLineUntilItsActionIsDoneAndASecondWalkDoesNotStartItAgain) {
     const GameObject& lockSpot = *FindAllObjects<TutorialLock>().front()->m_ActivateLockSpot;
     ASSERT_TRUE(PlayUntil([&] { return lockSpot.activeSelf(); }, 10)) << "the intro never ends";

@@ -195,8 +195,7 @@ MedicineStackHolder& AddShelf(GameObject& object, int slots, int filled) {
     return shelf;
 }
 
-TEST_F(PlayerTriggersTest, AnEmptiedSupplyPileNoLongerKeepsTheTableShut) {
-    constexpr int kRolls = 2;
+void AddHands(GameObject& player, MedicineHolder& stack, Mover& mover) {
     GameObject& controls = GameObject::Create("Controls");
     controls.SetActive(false);
     auto& hands = player.AddComponent<MedicinePickUp>();
@@ -204,6 +203,26 @@ TEST_F(PlayerTriggersTest, AnEmptiedSupplyPileNoLongerKeepsTheTableShut) {
     hands.m_Mover = mover;
     hands.playerController = controls.AddComponent<PlayerController>();
     hands.m_PlayerHints = player.AddChild("Bubble").AddComponent<PlayerHints>();
+}
+
+TEST_F(PlayerTriggersTest, AShelfOfIngredientsGivesToAStackThatHasRoomEvenIfItHoldsSomething) {
+    AddHands(player, stack, mover);
+    Carry(Kind::Pill);
+    GameObject& pile = Volume(tags::kMedicinePickUpFromTable);
+    MedicineStackHolder& shelf = AddShelf(pile, 2, 2);
+    for (MedicineStack& slot : shelf.m_MedicineStackHolder) {
+        slot.m_SpawnedMedicine->m_ObjectType = Medicine::ObjectType::Ingridiant;
+    }
+    pile.SetActive(true);
+
+    Steps(100);
+    EXPECT_EQ(stack.ReturnIntCount(), 3) << "only a pick-up point keeps an ingredient to an empty stack";
+    EXPECT_EQ(shelf.count(), 0);
+}
+
+TEST_F(PlayerTriggersTest, AnEmptiedSupplyPileNoLongerKeepsTheTableShut) {
+    constexpr int kRolls = 2;
+    AddHands(player, stack, mover);
 
     GameObject& pile = Volume(tags::kMedicinePickUpFromTable);
     MedicineStackHolder& pileShelf = AddShelf(pile, kRolls, kRolls);

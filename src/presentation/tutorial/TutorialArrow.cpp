@@ -10,7 +10,7 @@ Routine TutorialArrow::Teach() {
     co_await Until([this] { return m_ITutorial && m_ITutorial->IsReadyForTutorialActivation(); });
     ShowTheWay(m_DisablePathDrawing);
     co_await Until([this] { return m_ITutorial->IsActionDoneByPlayer(); });
-    Complete();
+    Complete(m_ShowLock);
 }
 
 Routine TutorialStationCheck::Teach() {

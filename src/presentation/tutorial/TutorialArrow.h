@@ -15,6 +15,8 @@ public:
     Required<Itutorial> m_ITutorial;
     /// True, despite its name, to use the guide line.
     bool m_DisablePathDrawing = true;
+    /// Completing it also shows the level's area locks; the other steps never do.
+    bool m_ShowLock = false;
 
 protected:
     Routine Teach() override;

@@ -10,7 +10,6 @@
 #include "presentation/tutorial/Taxi.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/Tags.h"
-#include "production/player/Mover.h"
 
 namespace velmora {
 
@@ -26,8 +25,7 @@ void TutorialLock::ShowLockSpot() {
 void TutorialLock::OnTriggerStay(Collider& other) {
     if (m_Activated || keyOnItsWay_ || !other.HasTag(tags::kPlayer)) return;
     Key* key = other.gameObject().GetComponentInChildren<Key>();
-    const Mover* mover = other.gameObject().GetComponent<Mover>();
-    if (!key || !key->IsKeyActivate() || !key->ReturnKey() || (mover && !mover->IsAtRest())) return;
+    if (!key || !key->IsKeyActivate() || !key->ReturnKey()) return;
 
     keyOnItsWay_ = true;
     if (m_RugPlane) {

@@ -13,7 +13,7 @@ class ParticleSystem;
 class RugPlane;
 
 /// The first locked door, which the player opens with the key of the first play. It is switched on when the intro
-/// begins; the player who stands still on its pad with the key sends the key into the lock.
+/// begins; the player who comes onto its pad with the key, walking or not, sends the key into the lock.
 class TutorialLock : public Component {
 public:
     /// Its trigger "Unlock" plays the opening, whose events call UnlockParticalsSpawn() and DisableTutorialLock().

@@ -38,10 +38,10 @@ void TutorialStep::ShowTheWay(bool withLine) {
     pointer_.Show(m_ArrowObject, withLine ? &gameObject() : nullptr);
 }
 
-void TutorialStep::Complete() {
+void TutorialStep::Complete(bool showLock) {
     UnlockObject();
     Save();
-    m_UnlockSecondPurchareAreas.Raise(m_ShowLock);
+    m_UnlockSecondPurchareAreas.Raise(showLock);
 }
 
 }  // namespace velmora

@@ -12,8 +12,6 @@ public:
     /// Shown over the spot during the lesson.
     Ref<GameObject> m_ArrowObject;
     float m_ActivationDelayTime = 0;
-    /// Completing it also shows the level's area locks.
-    bool m_ShowLock = false;
 
     /// Every walk of the level offers it again; only the first offer counts.
     void ActivatePurchare(int cost, bool onStart) override;
@@ -29,7 +27,8 @@ protected:
 
     /// Shows the arrow and, if asked, leads the guide line here.
     void ShowTheWay(bool withLine = true);
-    void Complete();
+    /// With `showLock`, the progression also shows the level's area locks.
+    void Complete(bool showLock = false);
 
 private:
     void OnFirstFrame() override;

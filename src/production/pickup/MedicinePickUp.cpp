@@ -1,5 +1,7 @@
 #include "production/pickup/MedicinePickUp.h"
 
+#include <type_traits>
+
 #include "engine/Gameplay.h"
 #include "production/drop/MedicineDropIntoTable.h"
 #include "production/items/MedicineHolder.h"
@@ -50,7 +52,8 @@ Medicine* MedicinePickUp::Reach(Source& source) {
     Medicine* item = source.MedicinePickUp();
     if (!item) source.DiActivateRugPlane();
     if (!item || !source.PickUpMedicineTimer(Time::delta())) return nullptr;
-    if (Fits(*item)) return item;
+    // Only a pick-up point keeps an ingredient to an empty stack; a shelf asks for room alone.
+    if (Fits(*item, std::is_same_v<Source, MedicinePickUpPosition>)) return item;
 
     if (!m_HintActivated) m_PlayerHints->LabelActivationWithDisapear(kNoSpace);
     return nullptr;
@@ -96,8 +99,8 @@ bool MedicinePickUp::HandsAreFree() const {
     return !playerController->IsPushingStretcher() && m_Mover->IsStanding();
 }
 
-bool MedicinePickUp::Fits(const Medicine& item) const {
-    if (item.IsIngredient()) return m_MedicineHolder->empty();
+bool MedicinePickUp::Fits(const Medicine& item, bool ingredientAlone) const {
+    if (ingredientAlone && item.IsIngredient()) return m_MedicineHolder->empty();
     return m_MedicineHolder->ReturnEmptySpaceCount() >= item.SlotSpaceRequirement;
 }
 

@@ -36,7 +36,8 @@ private:
     Medicine* Reach(Source& source);
 
     bool HandsAreFree() const;
-    bool Fits(const Medicine& item) const;
+    /// `ingredientAlone`: an ingredient is taken only into an empty stack.
+    bool Fits(const Medicine& item, bool ingredientAlone) const;
     void RemindOfFullStack();
     void Carry(Medicine& item);
     void Shelve(MedicineDropIntoTable& point);
