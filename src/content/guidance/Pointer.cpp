@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 kCard{320, 58};
 constexpr float kFontSize = 26;
 /// Over the arrow's top, which bobs up to about this much over its tip.
-constexpr float kHintAboveTip = 1.5f;
+constexpr float kHintAboveTip = 2.3f;
 
 }  // namespace
 
