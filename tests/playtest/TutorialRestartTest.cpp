@@ -17,7 +17,9 @@ using Json = nlohmann::json;
 
 constexpr std::int64_t kClock = 1'700'000'000;
 
-const std::vector<content::Step>& FirstLevel() { return content::GroundFloorSteps().front().steps; }
+const std::vector<content::Step>& FirstLevel() {
+    return content::GroundFloorSteps().front().steps;
+}
 
 /// Plays until the first level's step on that site is done, counting the steps the table puts before it.
 std::string AfterStep(const std::string& site) {

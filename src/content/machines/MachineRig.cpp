@@ -75,9 +75,9 @@ MedicinePickUpPosition* FindDispenser(Floor& floor, const std::string& departmen
 
 }  // namespace
 
-MachineRig::MachineRig(Site& site, const MachineSpec& spec)
+MachineRig::MachineRig(Site& site, const MachineSpec& row)
     : site(site),
-      spec(spec),
+      row(row),
       body(site.body),
       model(site.body.AddChild("Model")),
       spot(site.body.AddChild("Input")),
@@ -167,10 +167,10 @@ void MachineRig::BuildController() {
 
 void MachineRig::BuildHolder() {
     OutputHolder& holder = *holder_;
-    const MedicineType product = spec.product;
+    const MedicineType product = row.product;
     const Vec3 lift = RestingLift(product);
-    const int layers = (spec.batch + kFiles - 1) / kFiles;
-    for (int slot = 0; slot < spec.batch; ++slot) {
+    const int layers = (row.batch + kFiles - 1) / kFiles;
+    for (int slot = 0; slot < row.batch; ++slot) {
         const float file = (static_cast<float>(slot % kFiles) - 0.5f) * kFileSpacing;
         const Vec3 at = outputAt_ + lift + Vec3{0, 2 * lift.y * static_cast<float>(slot / kFiles), file};
         holder.m_SpawnMedicine.push_back({.m_SpawnLocation = output.AddChild("Slot", at)});
@@ -201,7 +201,7 @@ void MachineRig::BuildInput() {
     machine.m_Collider = spot.AddComponent<BoxCollider>(kVolume, kUp * (kVolume.y / 2));
     // An upgrade machine opens its volume once its recipe card is up.
     if (dynamic_cast<MedicineUpgradeMachine*>(&machine)) machine.m_Collider->SetEnabled(false);
-    machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = ItemIcon(spec.recipe.front().kind)});
+    machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = ItemIcon(row.recipe.front().kind)});
     machine.m_Ingridiant1MoveSpot = body.AddChild("Intake", intakeAt_ + kUp * kIntakeLanding);
     machine.m_Ingridiant2MoveSpot = body.AddChild("SecondIntake", secondSpotAt);
     machine.m_WorkingTime = kWorkSeconds;
@@ -209,7 +209,7 @@ void MachineRig::BuildInput() {
     machine.m_MedicineSpawner = *holder_;
 
     machine.m_IngridiantNeed.clear();
-    for (const MachineSpec::Ingredient& entry : spec.recipe) {
+    for (const MachineSpec::Ingredient& entry : row.recipe) {
         machine.m_IngridiantNeed.push_back({.m_IngridiantType = entry.kind, .m_IngridiantNeed = entry.need});
     }
     machine.m_MedicineAnimationList.clear();
@@ -230,12 +230,12 @@ void MachineRig::BuildInput() {
 
 void MachineRig::BuildLabels() {
     ProductionMachine& machine = *machine_;
-    machine.m_ReceptIngridiantLabelEnum = spec.recipeLabel;
+    machine.m_ReceptIngridiantLabelEnum = row.recipeLabel;
     machine.m_ReceptIngridiantLabelPosition = body.AddChild("RecipeCard", {intakeAt_.x, kLabelHeight, 0});
     machine.m_WorkingLabelPosition = body.AddChild("WorkingSign", {0, kLabelHeight, 0});
     std::vector<MedicineType> kinds;
-    for (const MachineSpec::Ingredient& entry : spec.recipe) kinds.push_back(entry.kind);
-    SetLabelTemplate(spec.recipeLabel, RecipeCard(std::move(kinds)));
+    for (const MachineSpec::Ingredient& entry : row.recipe) kinds.push_back(entry.kind);
+    SetLabelTemplate(row.recipeLabel, RecipeCard(std::move(kinds)));
 }
 
 // The pads lie in a row in front: the input under the intake, the output under the tray, and the price between.
@@ -250,7 +250,7 @@ void MachineRig::Describe() {
     const float front = -padZ + kPad / 2;
     site.footprint = {2 * halfWidth, front + machine.y / 2};
     site.footprintCenter = {0, (machine.y / 2 - front) / 2};
-    site.sale = Sale{.label = spec.saleLabel, .icon = ItemModel(spec.product), .padAt = {0, 0, padZ}};
+    site.sale = Sale{.label = row.saleLabel, .icon = ItemModel(row.product), .padAt = {0, 0, padZ}};
 }
 
 }  // namespace velmora::content

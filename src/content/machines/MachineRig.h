@@ -25,7 +25,7 @@ namespace velmora::content {
 /// "EndWorking" leaves either for the finishing clip and then rest. Each ingredient's trigger plays its own clip.
 class MachineRig {
 public:
-    MachineRig(Site& site, const MachineSpec& spec);
+    MachineRig(Site& site, const MachineSpec& row);
 
     template <class MachineClass, class HolderClass>
     MachineClass& Install() {
@@ -63,7 +63,7 @@ public:
     void Finish();
 
     Site& site;
-    const MachineSpec& spec;
+    const MachineSpec& row;
     /// Bought with the machine: it carries the model and the places that stay while the input is shut.
     GameObject& body;
     /// Carries the Animator, the relay and the moving parts.

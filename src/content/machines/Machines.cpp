@@ -128,13 +128,13 @@ const std::vector<MachineSpec>& MachineTable() {
 }
 
 Fixture Machine(MedicineType product) {
-    const auto row = std::ranges::find(MachineTable(), product, &MachineSpec::product);
-    if (row == MachineTable().end()) {
+    const auto found = std::ranges::find(MachineTable(), product, &MachineSpec::product);
+    if (found == MachineTable().end()) {
         throw std::invalid_argument(fmt::format("No machine makes {}", NameOf(product)));
     }
-    return [&spec = *row](Site& site) {
-        MachineRig rig(site, spec);
-        spec.build(rig);
+    return [&row = *found](Site& site) {
+        MachineRig rig(site, row);
+        row.build(rig);
         rig.Finish();
     };
 }

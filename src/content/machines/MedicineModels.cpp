@@ -69,7 +69,7 @@ ParticleSystem& Droplets(ParticleSystem& drops, Color color) {
 
 /// A golden machine shows the medicine it was given and sparkles while it works.
 void GoldenTouches(MachineRig& rig, Vec3 sparklesAt, AnimationClip& working, AnimationClip& finish) {
-    for (const MachineSpec::Ingredient& entry : rig.spec.recipe) {
+    for (const MachineSpec::Ingredient& entry : rig.row.recipe) {
         rig.OnIngredient(entry.kind, &rig.ShowInIntake(entry.kind));
     }
     ParticleSystem& sparkles = rig.AddEffect("Sparkles", sparklesAt);
@@ -211,7 +211,7 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
     rig.SetFrame(grade, parts);
     rig.AddPart("Roller1", parts.roller, parts.rollerAt[0]);
     rig.AddPart("Roller2", parts.roller, parts.rollerAt[1]);
-    rig.exitAt = parts.beltEndAt + RestingLift(rig.spec.product);
+    rig.exitAt = parts.beltEndAt + RestingLift(rig.row.product);
     rig.spawnSound = SoundBank().puff;
 
     const Vec3 turns{0, 0, -4 * 360};
