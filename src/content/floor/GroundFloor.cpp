@@ -168,8 +168,10 @@ void AddGameState(GameObject& root, UIManager& hud) {
     game.m_SaveProgression = wallet;
     game.m_UiManager = hud;
     root.AddChild("RewardManager").AddComponent<RewardManager>().m_MoneyReward = kRewardCash;
-    AddShared<PlayerLevelManager>(root, "PlayerLevelManager").m_PlayerLevelProgressionBar =
-        hud.gameObject().GetComponentInChildren<PlayerLevelProgressionBar>();
+    auto& experience = AddShared<PlayerLevelManager>(root, "PlayerLevelManager");
+    experience.m_PlayerLevelProgressionBar = hud.gameObject().GetComponentInChildren<PlayerLevelProgressionBar>();
+    // Two or three purchases for each of the first levels, then slower; every purchase is worth five points.
+    experience.m_ExpPerLevelList = {{{10, 15, 20, 25, 30}}, {{35, 40, 45, 50, 55}}, {{60, 70, 80, 90, 100}}};
 }
 
 }  // namespace
