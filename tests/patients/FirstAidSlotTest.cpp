@@ -19,7 +19,8 @@ protected:
     FirstAidSlotTest() {
         BuildFloor();
         zones = GameObject::Create("Zones").AddComponent<DiagnozeZoneManager>();
-        for (const MedicalStretcherType kind : {Orange, Orange, Orange, Purple}) zones->m_DiagnozeListArea.emplace_back(Slot(kind));
+        for (const MedicalStretcherType kind : {Orange, Orange, Orange, Purple})
+            zones->m_DiagnozeListArea.emplace_back(Slot(kind));
     }
 
     static DiagnozeEmptyArea& Slot(MedicalStretcherType kind) {
