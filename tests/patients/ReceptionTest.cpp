@@ -81,7 +81,7 @@ TEST_F(ReceptionTest, AReceptionSeatLetsEachVisitorGoAfterAWholeStay) {
     EXPECT_NE(second.ReturnControllState(), State::LoopActivitie);
 }
 
-TEST_F(ReceptionTest, TheDeskServesOnlyWhileASeatIsFreeAndTheLineThenStepsForward) {
+TEST_F(ReceptionTest, TheDeskServesItsLineOnlyWhileASeatIsFree) {
     ReceptionDeskManager* built = nullptr;
     Instantiate("Desk", [&built](GameObject& desk) {
         desk.SetPosition({0, 0, -4});
