@@ -5,6 +5,7 @@
 namespace velmora {
 
 class AiPatientActivitie;
+class AiPatientController;
 
 /// A seat of the reception hall, whose visitor rests a while and then goes.
 class ReceptionChair : public Component {
@@ -15,6 +16,7 @@ public:
 private:
     void OnUpdate() override;
 
+    Ref<AiPatientController> visitor_;
     float seated_ = 0;
 };
 
