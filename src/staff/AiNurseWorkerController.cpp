@@ -227,7 +227,7 @@ void AiNurseWorkerController::TakeMedicine() {
         return;
     }
     if (IsTaking()) return;
-    const bool sourceGone = source_ == Source::Shelf        ? !m_MedicineStackHolder || m_MedicineStackHolder->IsEmpty()
+    const bool sourceGone = source_ == Source::Shelf ? !m_MedicineStackHolder || m_MedicineStackHolder->IsEmpty()
                             : source_ == Source::SpecialPoint ? !Active(m_MedicinePickUpPosition)
                                                               : true;
     MedicineRequirement* line = Line();
@@ -241,8 +241,8 @@ void AiNurseWorkerController::TakeMedicine() {
                                         : m_MedicinePickUpPosition->ReturnAiMovePosition());
     }
     if (!MovoToTarget()) return;
-    Medicine* item = source_ == Source::Shelf ? m_MedicineStackHolder->MedicinePickUp()
-                                              : m_MedicinePickUpPosition->MedicinePickUp();
+    Medicine* item =
+        source_ == Source::Shelf ? m_MedicineStackHolder->MedicinePickUp() : m_MedicinePickUpPosition->MedicinePickUp();
     if (!item) return;
     neededAtTake_ = line->m_MedicineNeeded;
     givenAtTake_ = line->m_MedicineGive;
@@ -322,8 +322,9 @@ void AiNurseWorkerController::GiveMedicineToPatient() {
     }
     if (m_MedicineList.empty()) {
         const PacientTreatmentRecept* recept = Recept();
-        const bool open = recept && std::ranges::any_of(recept->m_Medicine,
-                                                        [](const MedicineRequirement& line) { return OpenNeed(line) > 0; });
+        const bool open = recept && std::ranges::any_of(recept->m_Medicine, [](const MedicineRequirement& line) {
+                              return OpenNeed(line) > 0;
+                          });
         m_AiNurseStates = open ? States::MedicineNeeded : States::FindDiagnozeZone;
         return;
     }
@@ -411,9 +412,10 @@ void AiNurseWorkerController::DropMedicine() {
 void AiNurseWorkerController::WichIngridientToTake() {
     for (const IgridiantNeeded& entry : m_IngridientMachine) {
         if (entry.m_IngridiantSum == 1) continue;
-        const auto shelf = std::ranges::find_if(m_MedicineStackHolderList, [&entry](const Ref<MedicineStackHolder>& each) {
-            return each && each->ReturnMedicineType() == entry.m_IngridiantType;
-        });
+        const auto shelf =
+            std::ranges::find_if(m_MedicineStackHolderList, [&entry](const Ref<MedicineStackHolder>& each) {
+                return each && each->ReturnMedicineType() == entry.m_IngridiantType;
+            });
         if (shelf == m_MedicineStackHolderList.end()) break;
         m_IngridiantType = entry.m_IngridiantType;
         m_MedicineStackHolder = *shelf;

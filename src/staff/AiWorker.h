@@ -38,11 +38,7 @@ struct WorkerFrame {
 
 /// A hired hospital worker: hiring and restoring, upgrades, rush hour, its home, and its carrying. Each worker
 /// runs its own state machine on top.
-class AiWorker : public Component,
-                 public IWorkerStats,
-                 public ILocalUpgrade,
-                 public IUpgradeable,
-                 public ISirenaBuff {
+class AiWorker : public Component, public IWorkerStats, public ILocalUpgrade, public IUpgradeable, public ISirenaBuff {
 public:
     int m_LevelWorker = 0;
     bool m_IsPurcharedWorker = false;
