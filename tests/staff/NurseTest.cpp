@@ -8,6 +8,27 @@ namespace {
 using namespace ward;
 using enum MedicineType;
 
+/// An upgrade machine that turns one pill into an upgraded pill, offered at its output point.
+class PillUpgrader : public Component, public IMachine {
+public:
+    Recipe recipe{{.m_IngridiantType = Pill}};
+    Ref<Transform> feedPoint;
+    Ref<MedicinePickUpPosition> output;
+
+    bool IsNeededIngridiant(MedicineType kind) const override { return kind == Pill && !recipe.front().IsComplete(); }
+    bool IsGivingIngridient(MedicineType) const override { return false; }
+    void GiveIngridiant(Medicine& item) override {
+        ++recipe.front().m_IngridiantSum;
+        item.gameObject().SetActive(false);
+        output->GetComponent<Dispenser>()->items.push_back(Item(Upgraded_Pill, output->transform().position()));
+        output->gameObject().SetActive(true);
+    }
+    const Recipe* ReturnIngridientList() override { return &recipe; }
+    Transform& ReturnAiMovePosition() const override { return *feedPoint; }
+    void ActivateRugPlane() override {}
+    void DiActivateRugPlane() override {}
+};
+
 /// Two beds and a full pill shelf of eight places.
 class NurseTest : public testing::Test {
 protected:
@@ -128,6 +149,35 @@ TEST_F(NurseTest, ReleasingLeavesAClaimThatANewPatientsSpotHasGivenToSomeoneElse
     Play(20);
     EXPECT_TRUE(left.coming) << "the other carrier's claim stands";
     EXPECT_EQ(nurse.claimed(), nullptr);
+}
+
+TEST_F(NurseTest, AnUpgradedMedicineNowhereToBeHadIsMadeByFeedingItsMachineFromTheShelf) {
+    MedicinePickUpPosition& point = SpecialPoint(Upgraded_Pill, {6, 0, 0}, 0);
+    point.gameObject().SetActive(false);
+    GameObject& object = GameObject::Create("Upgrader");
+    object.SetPosition({6, 0, -3});
+    auto& machine = object.AddComponent<PillUpgrader>();
+    machine.feedPoint = object.AddChild("Worker", {0, 0, 1});
+    machine.output = point;
+    AiNurseWorkerController& nurse = Hire({0, 0, 0}, {pills});
+    nurse.m_SpetcialMedicinePickUpPositions = {point};
+    nurse.m_MachineList = {object};
+    Play(0.6);
+    left.Admit({{Upgraded_Pill, 1}});
+    Play(2 * kFrame);
+    EXPECT_EQ(nurse.claimed(), nullptr) << "no stocked shelf of the line's own kind";
+
+    left.Admit({{Pill, 0}, {Upgraded_Pill, 1}});
+    Play(2 * kFrame);
+    EXPECT_EQ(nurse.claimed(), nullptr);
+    left.Admit({{Pill, 1}, {Upgraded_Pill, 1}});
+    Play(30);
+    EXPECT_EQ(machine.recipe.front().m_IngridiantSum, 1);
+    EXPECT_EQ(pills->count(), 6) << "one pill for the patient, one for the machine";
+    EXPECT_EQ(left.Given(Pill), 1);
+    EXPECT_EQ(left.Given(Upgraded_Pill), 1);
+    EXPECT_FALSE(left.coming);
+    EXPECT_TRUE(nurse.m_MedicineHolder->empty());
 }
 
 }  // namespace
