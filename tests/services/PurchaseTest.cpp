@@ -58,7 +58,8 @@ public:
     bool CanTakeDelivery() const override { return floorRestored; }
     void OnPurchase(const std::string& productId, Delivery delivery) override {
         if (fails) throw std::runtime_error("the goods cannot be granted");
-        if (delivery == Delivery::Purchase) Store().SetInt("goods." + productId, Store().GetInt("goods." + productId) + 1);
+        if (delivery == Delivery::Purchase)
+            Store().SetInt("goods." + productId, Store().GetInt("goods." + productId) + 1);
         deliveries.push_back(delivery);
     }
 
@@ -79,10 +80,10 @@ protected:
         if (!service_) {
             service_ = std::make_unique<IAPServiceImpl>(
                 *analytics_, std::vector<IapProduct>{{.key = "velmora.coins", .type = "Consumable"},
-                                                    {.key = "velmora.noads", .type = "nonconsumable"}});
+                                                     {.key = "velmora.noads", .type = "nonconsumable"}});
             for (const char* event : {"OnPurchaseCompleted", "PurchaseFailed"}) {
-                auto& raised = std::string(event) == "PurchaseFailed" ? service_->PurchaseFailed
-                                                                      : service_->OnPurchaseCompleted;
+                auto& raised =
+                    std::string(event) == "PurchaseFailed" ? service_->PurchaseFailed : service_->OnPurchaseCompleted;
                 raised.Subscribe(owner_, [this, event](const std::string& id) { ends.push_back(event + (":" + id)); });
             }
         }
