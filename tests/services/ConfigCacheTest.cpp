@@ -21,9 +21,7 @@ namespace {
 class ConfigService final : public HttpClient {
 public:
     explicit ConfigService(HttpResponse answer) : answer_(std::move(answer)) {}
-    void Get(const HttpRequest& /*request*/, std::function<void(const HttpResponse&)> done) override {
-        done(answer_);
-    }
+    void Get(const HttpRequest& /*request*/, std::function<void(const HttpResponse&)> done) override { done(answer_); }
 
 private:
     HttpResponse answer_;
@@ -51,10 +49,17 @@ TEST(ConfigCacheTest, OnlyASoundDocumentIsAppliedAndCachedAndABadCacheGivesWayTo
     };
     const Case cases[] = {
         {"corrupt cache, offline", "{\"version\":", {.connectionError = "offline"}, "", 11, "{\"version\":"},
-        {"no products in the answer", kCached, {.status = 200, .body = R"({"version":"new"})"}, "new", 0,
+        {"no products in the answer",
+         kCached,
+         {.status = 200, .body = R"({"version":"new"})"},
+         "new",
+         0,
          R"({"version":"new"})"},
-        {"a field of the wrong type", kCached,
-         {.status = 200, .body = R"({"version":"bad","game_config":{"cmp":{"enabled":"yes"}}})"}, "cached", 1,
+        {"a field of the wrong type",
+         kCached,
+         {.status = 200, .body = R"({"version":"bad","game_config":{"cmp":{"enabled":"yes"}}})"},
+         "cached",
+         1,
          kCached},
         {"not an object", kCached, {.status = 200, .body = "null"}, "cached", 1, kCached},
     };
