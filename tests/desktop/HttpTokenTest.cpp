@@ -24,9 +24,8 @@ HttpResponse Fetch(const std::string& url) {
 TEST(HttpTokenTest, TheTokenGoesOnlyToLoopbackOverPlainHttpAndNeverAcrossARedirect) {
     httplib::Server server;
     std::vector<std::string> seen;
-    server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("/landing");
-    });
+    server.Get("/moved",
+               [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/landing"); });
     server.Get("/landing", [&](const httplib::Request& request, httplib::Response& response) {
         seen.push_back(request.get_header_value("Authorization"));
         response.set_content("{}", "application/json");

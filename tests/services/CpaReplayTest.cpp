@@ -28,11 +28,10 @@ TEST(CpaReplayTest, AStartReportsOnlyTheCountMilestonesReachedAndNoActionThatDid
     Log::OnMessage().Subscribe(owner, [&](LogLevel, const std::string& message) {
         if (message.starts_with("[CPA ")) reported.push_back(message.substr(0, message.find(']') + 1));
     });
-    const std::vector<CpaEvent> events = {{"ad_int_count", 3, "int3"},        {"ad_int_count", 9, "int9"},
-                                          {"level_count", 2, "level2"},        {"ad_int_impression", 0, "int"},
-                                          {"ad_rwd_impression", 0, "rwd"},     {"level_completed", 0, "level"},
-                                          {"level_count", 0, "no threshold"},  {"ad_rwd_count", 1, " "},
-                                          {"unheard_of", 1, "unknown type"}};
+    const std::vector<CpaEvent> events = {
+        {"ad_int_count", 3, "int3"},        {"ad_int_count", 9, "int9"},     {"level_count", 2, "level2"},
+        {"ad_int_impression", 0, "int"},    {"ad_rwd_impression", 0, "rwd"}, {"level_completed", 0, "level"},
+        {"level_count", 0, "no threshold"}, {"ad_rwd_count", 1, " "},        {"unheard_of", 1, "unknown type"}};
 
     std::optional<AnalyticsService> first(std::in_place, events, "1", "1");
     EXPECT_EQ(reported, (std::vector<std::string>{"[CPA int3]", "[CPA level2]"}));
