@@ -27,6 +27,7 @@ public:
         listener.OnInitialized();
     }
     std::vector<StoreProduct> products() const override {
+        if (unreachable) throw std::runtime_error("the store cannot be reached");
         std::vector<StoreProduct> all;
         for (const ProductDefinition& definition : definitions) all.push_back({definition, "$1.99", 1.99, "USD"});
         return all;
@@ -160,13 +161,15 @@ TEST_F(PurchaseTest, ATransactionDeliveredAgainIsGrantedOnceAndAnOwnedProductSti
     }
 }
 
-TEST_F(PurchaseTest, AStoreThatCannotStartAPurchaseEndsItAsFailed) {
+TEST_F(PurchaseTest, AStoreThatCannotBeReachedEndsThePurchaseAsFailedAndRaisesNothing) {
     Handler handler;
     Service().Register("velmora.coins", handler);
     store->unreachable = true;
     Service().Purchase("velmora.coins");
     EXPECT_EQ(ends, std::vector<std::string>{"PurchaseFailed:velmora.coins"});
     EXPECT_FALSE(Store().HasKey("IAPService.purchase.velmora.coins"));
+    EXPECT_EQ(Service().GetPrice("velmora.coins"), "");
+    EXPECT_NO_THROW(Service().RestorePurchases());
 }
 
 TEST_F(PurchaseTest, AnUnlistedProductIsReportedAndTheOthersStillWork) {
