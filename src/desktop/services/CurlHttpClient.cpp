@@ -49,6 +49,10 @@ struct CurlHttpClient::Transfer {
         curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, AppendToBody);
         curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &response.body);
         curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+        // The token is for this host alone, and only over a verified connection.
+        curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 2L);
         // A timed-out name look-up is abandoned; waiting for its thread would stall the frame.
         curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L);
         // A proxy from the environment would carry a plain request, token and all, off this machine.

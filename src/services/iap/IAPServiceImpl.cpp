@@ -193,7 +193,13 @@ std::string IAPServiceImpl::GetPrice(const std::string& productId) {
         const IapProduct* record = LookupInventoryProduct(productId);
         return record ? record->price : "";
     }
-    const std::vector<StoreProduct> products = Sdk().products();
+    std::vector<StoreProduct> products;
+    try {
+        products = Sdk().products();
+    } catch (const std::exception& failure) {
+        LogProductError(productId, fmt::format("price lookup failure [{}]", failure.what()), &failure);
+        return "";
+    }
     const auto product = std::ranges::find(products, productId, [](const StoreProduct& p) { return p.definition.id; });
     if (product == products.end()) {
         LogLookupFailure("store", productId, products.size());
@@ -211,8 +217,12 @@ std::string IAPServiceImpl::GetPrice(const std::string& productId) {
 void IAPServiceImpl::RestorePurchases() {
     if (!ready_) return Tessark::LogWarning("IAP not ready for RestorePurchases");
     Tessark::Log("IAP restoring purchases");
-    for (const StoreProduct& product : Sdk().products()) {
-        if (product.hasReceipt) ProcessPurchase({.product = product});
+    try {
+        for (const StoreProduct& product : Sdk().products()) {
+            if (product.hasReceipt) ProcessPurchase({.product = product});
+        }
+    } catch (const std::exception& failure) {
+        Tessark::LogWarning(fmt::format("IAP restore purchases failure [{}]", failure.what()));
     }
 }
 

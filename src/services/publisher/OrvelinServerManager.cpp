@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kTimeLimitSeconds = 3;
 constexpr double kLongestPauseSeconds = 60;
+/// Enough for the pause to reach its longest.
+constexpr int kMostDoublings = 6;
 
 int ParseServerTime(const std::string& body) {
     int time = OrvelinServerManager::kUnknown;
@@ -34,7 +36,7 @@ int OrvelinServerManager::GetServerTime() {
         return static_cast<int>(std::min<double>(now, std::numeric_limits<int>::max()));
     }
     const Platform& platform = Platform::Get();
-    if (platform.timeService && !inFlight_ && failedAttempts_ < kMaxAttempts && Time::realNow() >= nextAttemptTime_) {
+    if (platform.timeService && !inFlight_ && Time::realNow() >= nextAttemptTime_) {
         inFlight_ = true;
         platform.timeService->Get({platform.settings.timeHost + "/info", platform.settings.appToken, kTimeLimitSeconds},
                                   [this](const HttpResponse& response) { Accept(response); });
@@ -49,7 +51,9 @@ void OrvelinServerManager::Accept(const HttpResponse& response) {
         serverTime_ = time;
         arrivalTime_ = Time::realNow();
     } else {
-        nextAttemptTime_ = Time::realNow() + std::min(std::exp2(failedAttempts_++), kLongestPauseSeconds);
+        const double pause = std::min(std::exp2(failedAttempts_), kLongestPauseSeconds);
+        failedAttempts_ = std::min(failedAttempts_ + 1, kMostDoublings);
+        nextAttemptTime_ = Time::realNow() + pause;
     }
 }
 

@@ -4,12 +4,11 @@
 
 namespace velmora {
 
-/// Gets the server's time once and counts on from it.
+/// Gets the server's time once and counts on from it. After a failure it tries again, for as long as the game runs,
+/// after a pause that doubles from a second up to a minute.
 class OrvelinServerManager {
 public:
     static constexpr int kUnknown = -1;
-    /// The pause after a failure doubles from a second up to a minute, so the attempts span about an hour.
-    static constexpr int kMaxAttempts = 64;
 
     /// Unix seconds, or `kUnknown`; then it also starts a request if one is due.
     int GetServerTime();
