@@ -8,9 +8,10 @@
 #include "content/guidance/Arrows.h"
 #include "content/guidance/Pointer.h"
 #include "content/guidance/Rug.h"
+#include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
+#include "content/progression/KeyRoom.h"
 #include "engine/animation/Animator.h"
-#include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
@@ -127,33 +128,17 @@ private:
     float angle_ = 0;
 };
 
-ControllerPtr OpeningClip() {
-    const ClipPtr open =
-        AnimationClip("Open", kOpenSeconds)
-            .Move("Lock", {{0, kBarrierAt}, {kOpenSeconds, kBarrierAt - kUp * kBarrierHeight, Ease::InBack}})
-            .Fire(0, kSparkle)
-            .Fire(kOpenSeconds, kOpened)
-            .Share();
-    return AnimatorController()
-        .State("Locked")
-        .State("Open", open)
-        .Transition("Locked", "Open", {.trigger = "Unlock", .fadeSeconds = 0})
-        .Share();
-}
-
 ParticleSystem& AddSparkleBurst(GameObject& parent, const Vec3& at) {
-    auto& burst = parent.AddChild("Sparkles", at).AddComponent<ParticleSystem>();
-    burst.mesh = ParticleShapes::Sparkle();
-    burst.faceCamera = true;
-    burst.colors = {kStar, kWhite, kGold};
-    burst.burst = 36;
-    burst.startLifetime = {0.5f, 1};
-    burst.startSize = {0.2f, 0.35f};
-    burst.startSpeed = {2.5f, 5};
-    burst.spread = 70;
-    burst.gravity = 5;
-    burst.endScale = 0.2f;
-    return burst;
+    return AddEffect(parent, "Sparkles", at,
+                     {.shape = Effect::Shape::Sparkle,
+                      .colors = {kStar, kWhite, kGold},
+                      .burst = 36,
+                      .lifetime = {0.5f, 1},
+                      .size = {0.2f, 0.35f},
+                      .speed = {2.5f, 5},
+                      .spread = 70,
+                      .gravity = 5,
+                      .endScale = 0.2f});
 }
 
 Taxi& AddTaxi(Site& site, const IntroPlan& plan, Transform& dropOff) {
@@ -202,7 +187,8 @@ GameObject& AddDoorLock(Site& site, const IntroPlan& plan) {
     spot.SetActive(false);
     lock.m_ActivateLockSpot = spot;
 
-    auto& animator = root.AddComponent<Animator>(OpeningClip());
+    auto& animator = root.AddComponent<Animator>(
+        SinkingLock(kBarrierAt, kBarrierHeight, kOpenSeconds, {{0, kSparkle}, {1, kOpened}}));
     animator.Bind(kSparkle, lock, [&lock] { lock.UnlockParticalsSpawn(); });
     animator.Bind(kOpened, lock, [&lock] { lock.DisableTutorialLock(); });
     lock.m_Animator = animator;

@@ -37,19 +37,6 @@ Model BarrierModel(float width) {
         .Disc(0.05f, kInk, {0, 0.6f, -0.175f}, {180, 0, 0});
 }
 
-/// The barrier sinks into the floor, and the event at its end opens the room.
-ControllerPtr OpeningClip() {
-    const ClipPtr open = AnimationClip("Open", kOpenSeconds)
-                             .Move("Lock", {{0, kZero}, {kOpenSeconds, {0, -kBarrierHeight, 0}, Ease::InBack}})
-                             .Fire(kOpenSeconds, kOpened)
-                             .Share();
-    return AnimatorController()
-        .State("Locked")
-        .State("Open", open)
-        .Transition("Locked", "Open", {.trigger = "Unlock", .fadeSeconds = 0})
-        .Share();
-}
-
 ParticleSystem& AddConfettiBurst(GameObject& parent) {
     return AddEffect(parent, "Confetti", kUp,
                      {.shape = Effect::Shape::Sparkle,
@@ -64,6 +51,18 @@ ParticleSystem& AddConfettiBurst(GameObject& parent) {
 }
 
 }  // namespace
+
+ControllerPtr SinkingLock(Vec3 restAt, float height, float seconds,
+                          const std::vector<std::pair<float, std::string>>& events) {
+    AnimationClip open("Open", seconds);
+    open.Move("Lock", {{0, restAt}, {seconds, restAt - kUp * height, Ease::InBack}});
+    for (const auto& [share, event] : events) open.Fire(share * seconds, event);
+    return AnimatorController()
+        .State("Locked")
+        .State("Open", open.Share())
+        .Transition("Locked", "Open", {.trigger = "Unlock", .fadeSeconds = 0})
+        .Share();
+}
 
 Fixture KeyDoor(int level, float width) {
     return [level, width](Site& site) {
@@ -91,7 +90,9 @@ Fixture KeyDoor(int level, float width) {
         popUp.m_PositionLabel = popUpObject;
         room.m_ActivateLockUp = popUp;
 
-        auto& animator = site.root.AddComponent<Animator>(OpeningClip());
+        // The barrier sinks into the floor, and the event at its end opens the room.
+        auto& animator =
+            site.root.AddComponent<Animator>(SinkingLock(kZero, kBarrierHeight, kOpenSeconds, {{1, kOpened}}));
         auto& relay = site.root.AddComponent<UnlockRoomEventAnim>();
         relay.m_UnlockRoom = room;
         animator.Bind(kOpened, relay, [&relay] { relay.ActivateUnlock(); });
