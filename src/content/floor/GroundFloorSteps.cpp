@@ -16,6 +16,7 @@
 #include "content/money/Cash.h"
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
+#include "content/staff/Staff.h"
 #include "content/stations/Stations.h"
 
 namespace velmora::content {
@@ -142,6 +143,9 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     for (const ProductionLine& line : PharmacyLines()) PlaceLine(floor, line);
     floor.Place("Trash", "Pharmacy", {-8.8f, 0, 17.2f}, kFacingWest, Trash());
 
+    // She waits between the treatment chairs and the ward, and carries to both.
+    floor.Place("Nurse", "Treatment", {-10.5f, 0, 10.5f}, kFacingWest, Nurse({"Treatment", "Ward"}, "Laboratory"));
+
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
     floor.Place("WardBed1", "Ward", {-2.3f, 0, 15}, 0, WardBed());
     floor.Place("WardBed2", "Ward", {1.9f, 0, 15}, 0, WardBed());
@@ -213,6 +217,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "BandageShelf", .price = 100},
                     {.site = "BandageDisease", .kind = StepKind::Fixture},
                     {.site = "WardBed4", .price = 110},
+                    {.site = "Nurse", .price = 120},
                     {.site = "SyringeCrystals", .kind = StepKind::Crate},
                     {.site = "SyringeSerum", .kind = StepKind::Dirt},
                     {.site = "SyringeMachine", .price = 130},
