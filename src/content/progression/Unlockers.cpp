@@ -141,6 +141,9 @@ UnlockableItem& AddCrate(Site& site) {
     auto& crate = AddWorkedStep<Box>(site, "Crate", "Box", Cached(CrateModel), kCardboard);
     crate.m_Animator = crate.gameObject().AddComponent<Animator>(CrateShake());
     crate.m_AnimationTriggerName = kShaking;
+    // Only the crate on offer stands on the floor: it drops in when its turn comes.
+    crate.m_ActivateObjectAnimation = true;
+    crate.gameObject().SetActive(false);
     return MarkStep(crate.gameObject(), site, false);
 }
 

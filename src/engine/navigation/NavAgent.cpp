@@ -17,6 +17,10 @@ constexpr float kShortcutInterval = 0.2f;
 constexpr float kShortcutRange = 8;
 /// Beyond touching, how early it starts to step round someone.
 constexpr float kAvoidanceMargin = 0.5f;
+/// Sliding along a wall goes at no less than this share of a step's length, unless the wall let through less than
+/// the second share: a step more nearly head-on stops at the wall.
+constexpr float kSlidePace = 0.5f;
+constexpr float kSlideAtLeast = 0.15f;
 /// Avoidance fades out over this distance before a corner or the goal, so it can keep no one from reaching either.
 constexpr float kAvoidanceFade = 1;
 
@@ -51,7 +55,17 @@ void NavAgent::ResetPath() {
 void NavAgent::Move(const Vec3& offset) {
     if (!activeAndEnabled() || !KeepOnMesh()) return;
     atPathEnd_ = false;
-    SlideTo(position_ + Flat(offset));
+    const Vec3 step = Flat(offset);
+    const Vec3 from = position_;
+    SlideTo(from + step);
+    // A wall keeps only the part of a step that runs along it, which is little for a step at a shallow angle: then
+    // the walker goes on along the wall at a fair pace, so that a door post does not hold it up at a doorway.
+    const Vec3 moved = Flat(position_ - from);
+    const float wanted = glm::length(step);
+    const float made = glm::length(moved);
+    if (made < kSlidePace * wanted && made > kSlideAtLeast * wanted) {
+        SlideTo(position_ + moved * ((kSlidePace * wanted - made) / made));
+    }
 }
 
 void NavAgent::Warp(const Vec3& position) {
