@@ -149,6 +149,8 @@ UnlockableItem& AddCrate(Site& site) {
 
 UnlockableItem& AddDirtPile(Site& site) {
     auto& pile = AddWorkedStep<TrashInRooms>(site, "Dirt", "TrashInRoom", Cached(DirtModel), kDust);
+    // A broom over the pile, as over a bed to be mopped, says it is to be swept.
+    pile.m_LabelEnum = LabelEnum::CleaningBedLabel;
     return MarkStep(pile.gameObject(), site, false);
 }
 

@@ -99,6 +99,18 @@ TEST_F(NavigationTest, AShallowStepAlongAWallKeepsHalfItsPaceButAHeadOnOneDoesNo
     }
 }
 
+TEST_F(NavigationTest, AHeadOnStepGetsRoundADoorPostButStaysAtAFlatWall) {
+    NavAgent& atThePost = Agent({-1, 0, 2.6f});
+    NavAgent& atTheWall = Agent({-1, 0, 0});
+    for (int step = 0; step < 60; ++step) {
+        atThePost.Move({0.05f, 0, 0});
+        atTheWall.Move({0.05f, 0, 0});
+    }
+    EXPECT_GT(atThePost.transform().position().x, 0.3f);
+    EXPECT_NEAR(atTheWall.transform().position().x, -0.35f, 0.06f);
+    EXPECT_NEAR(atTheWall.transform().position().z, 0, 0.01f);
+}
+
 TEST_F(NavigationTest, AnAgentOffTheMeshSnapsToItButNotIntoAPocket) {
     NavAgent& outside = Agent({-11, 1, 0});
     NavAgent& cornered = Agent({-9, 0, -4.5f});
