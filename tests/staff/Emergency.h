@@ -86,7 +86,10 @@ inline Fixture Bed() {
         auto& bed = marker.AddComponent<EmptyBed>();
         bed.m_AiPatientActivitie = spot;
         bed.m_AiMovePosition = marker.AddChild("Crew point", {0, 0, -1.5f});
-        bed.m_Recept = marker.AddComponent<Recept>();
+        auto& prescriptions = marker.AddComponent<Recept>();
+        prescriptions.m_PacientTreatmentRecept = {
+            {.m_Medicine = {{MedicineType::Syrup, 1}}, .m_DeseasesType = DeseasesType::Hard}};
+        bed.m_Recept = prescriptions;
         bed.m_RugPlane = marker.AddChild("Pad").AddComponent<RugPlane>();
     };
 }

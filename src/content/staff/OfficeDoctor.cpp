@@ -15,10 +15,9 @@ constexpr Vec2 kPadFootprint{1.2f, 1.2f};
 
 Fixture OfficeDoctor(const std::string& office) {
     return [office](Site& site) {
-        const WorkerParts parts = AddWorkerBody(site, {.role = Role::Doctor,
-                                                       .carries = false,
-                                                       .pad = LabelEnum::UnlockQuenbyDoctorLabel,
-                                                       .padAt = kPadBehind});
+        const WorkerParts parts = AddWorkerBody(
+            site,
+            {.role = Role::Doctor, .carries = false, .pad = LabelEnum::UnlockQuenbyDoctorLabel, .padAt = kPadBehind});
         auto& doctor = site.body.AddComponent<AiDiagnozeDoctor>();
         Join(doctor, parts, site);
         // It stands at the desk for good, where nobody shoulders it aside.

@@ -10,8 +10,8 @@ namespace velmora::content {
 
 Fixture StretcherCrew() {
     return [](Site& site) {
-        const WorkerParts parts =
-            AddWorkerBody(site, {.role = Role::Paramedic, .carries = false, .pad = LabelEnum::UnlockPacientReceiverDoctor});
+        const WorkerParts parts = AddWorkerBody(
+            site, {.role = Role::Paramedic, .carries = false, .pad = LabelEnum::UnlockPacientReceiverDoctor});
         auto& crew = site.body.AddComponent<AiPatientReceiverController>();
         Join(crew, parts, site);
         crew.m_NavMeshAgent = parts.agent;

@@ -75,7 +75,8 @@ AiPatientReceiverController::Destination AiPatientReceiverController::Kind() con
 
 void AiPatientReceiverController::FindPatientEnvironment() {
     WalkHomeWhenIdle();
-    AiPatientReceiverPickUp* waiting = MedicalStretcherManager ? MedicalStretcherManager->ReturnAiPatientReceiver() : nullptr;
+    AiPatientReceiverPickUp* waiting =
+        MedicalStretcherManager ? MedicalStretcherManager->ReturnAiPatientReceiver() : nullptr;
     if (!waiting) return;
     m_PatientInMedicalStretcher = waiting;
     m_Target = waiting->ReturnPickUpPosition();
@@ -168,8 +169,8 @@ void AiPatientReceiverController::AskForBed() {
 
 void AiPatientReceiverController::AskForArea() {
     if (!m_DiagnozeZoneManager || !m_PatientInMedicalStretcher) return;
-    m_DiagnozeEmptyArea =
-        m_DiagnozeZoneManager->ReturnActivateEmptyDiagnozeZone(m_PatientInMedicalStretcher->ReturnMedicalStretcherType());
+    m_DiagnozeEmptyArea = m_DiagnozeZoneManager->ReturnActivateEmptyDiagnozeZone(
+        m_PatientInMedicalStretcher->ReturnMedicalStretcherType());
 }
 
 bool AiPatientReceiverController::PushTo(const Transform& point) {
