@@ -126,6 +126,8 @@ void PlaceGroundFloorFixtures(Floor& floor) {
 
     floor.Place("DoctorDesk", "Office", {-18, 0, 0}, 0, DoctorOffice("Treatment"));
     floor.Place("WaitingChairs", "Office", {-11.5f, 0, -3.5f}, 0, WaitingChairs());
+    // Behind the desk, facing its patient.
+    floor.Place("OfficeDoctor", "Office", {-18, 0, 1.1f}, 180, OfficeDoctor("Office"));
 
     // Treatment: the chairs in a row, with the medicine shelves along the back wall either side of the pharmacy's
     // door, and an aisle between them from the office's door.
@@ -209,6 +211,8 @@ const StepTable& GroundFloorSteps() {
             .steps =
                 {
                     {.site = "WardBed3", .price = 55},
+                    // From here on the desk serves itself.
+                    {.site = "OfficeDoctor", .price = 60},
                     {.site = "BandageSpools", .kind = StepKind::Crate},
                     {.site = "BandageThreads", .kind = StepKind::Dirt},
                     {.site = "BandageMachine", .price = 80},

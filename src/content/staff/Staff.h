@@ -56,4 +56,14 @@ T& AddWorker(Site& site, const WorkerLook& look) {
 Fixture Nurse(std::vector<std::string> wards, const std::string& laboratory,
               LabelEnum pad = LabelEnum::UnlockNurseLabel);
 
+/// The office doctor, who examines the patients at the desk of the `office` department in the player's place. The site
+/// is where the doctor stands, behind the desk and facing its patient; the doctor never walks.
+Fixture OfficeDoctor(const std::string& office);
+/// Brings the patients parked on the first-aid areas of the `emergency` department the medicine each asks for, from
+/// the department's dispensers, and bins what nobody needs in the department's bin (else the floor's).
+Fixture EmergencyDoctor(const std::string& emergency);
+/// Pushes the stretchers that wait to be moved to a free first-aid area of their kind, and after first aid to a free
+/// ward bed. It works with the floor's registries of stretchers, first-aid areas and beds.
+Fixture StretcherCrew();
+
 }  // namespace velmora::content
