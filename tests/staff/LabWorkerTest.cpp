@@ -52,8 +52,9 @@ public:
 
 private:
     bool Lacks(MedicineType kind) const {
-        return std::ranges::any_of(
-            recipe, [kind](const IgridiantNeeded& entry) { return entry.m_IngridiantType == kind && !entry.IsComplete(); });
+        return std::ranges::any_of(recipe, [kind](const IgridiantNeeded& entry) {
+            return entry.m_IngridiantType == kind && !entry.IsComplete();
+        });
     }
 };
 
@@ -82,7 +83,9 @@ protected:
     void Play(double seconds) {
         for (double time = 0; time < seconds; time += kFrame) engine.Step(kFrame);
     }
-    static std::size_t Left(const MedicinePickUpPosition& point) { return point.GetComponent<Dispenser>()->items.size(); }
+    static std::size_t Left(const MedicinePickUpPosition& point) {
+        return point.GetComponent<Dispenser>()->items.size();
+    }
 
     Engine engine;
     Trash& bin = Bin({6, 0, -4});
@@ -115,8 +118,8 @@ TEST_F(LabWorkerTest, TheFirstMissingEntryIsFetchedUntilTheRecipeIsCompleteAnIng
         Play(5);
         EXPECT_TRUE(worker.m_MedicineHolder->empty());
         EXPECT_EQ(worker.state(), States::FindMachineNeededToStackIngridient);
-        for (GameObject* object : {&machine.gameObject(), &bags.gameObject(), &bottles.gameObject(),
-                                   &worker.gameObject()}) {
+        for (GameObject* object :
+             {&machine.gameObject(), &bags.gameObject(), &bottles.gameObject(), &worker.gameObject()}) {
             Destroy(*object);
         }
         Play(kFrame);
@@ -147,7 +150,8 @@ TEST_F(LabWorkerTest, AnIngredientThePlayerGaveMeanwhileIsWaitedForThenTheWorker
     };
     for (const Case& c : {Case{1, 1}, Case{2, 0}}) {
         SCOPED_TRACE(c.need);
-        Mixer& machine = MachineAt({4, 0, 4}, {{.m_IngridiantType = Bandage_Thread_Ingridient1, .m_IngridiantNeed = c.need}});
+        Mixer& machine =
+            MachineAt({4, 0, 4}, {{.m_IngridiantType = Bandage_Thread_Ingridient1, .m_IngridiantNeed = c.need}});
         MedicinePickUpPosition& threads = IngredientDispenser(Bandage_Thread_Ingridient1, {-4, 0, 4}, 5);
         AiMiniLabWorkerController& worker = Hire({&machine}, {&threads});
         const int binnedBefore = Binned(bin);

@@ -40,9 +40,9 @@ TEST_F(StorageWorkerTest, ATripServesTheShelfThatLacksMostForWhatTheKindsFirstSh
         int amount;
     };
     // Shelves of six places.
-    for (const Case& c : {Case{"first lacks 2, second 5", 4, 1, true, 2}, Case{"first full, second lacks 5", 6, 1, true, 5},
-                          Case{"first lacks 5, second 2", 1, 4, true, 5},
-                          Case{"only the second tray offers", 4, 1, false, 2}}) {
+    for (const Case& c :
+         {Case{"first lacks 2, second 5", 4, 1, true, 2}, Case{"first full, second lacks 5", 6, 1, true, 5},
+          Case{"first lacks 5, second 2", 1, 4, true, 5}, Case{"only the second tray offers", 4, 1, false, 2}}) {
         SCOPED_TRACE(c.name);
         MedicineStackHolder& first = Shelf(Pill, {-4, 0, 4}, 6, c.firstFilled);
         MedicineStackHolder& second = Shelf(Pill, {4, 0, 4}, 6, c.secondFilled);
@@ -54,8 +54,8 @@ TEST_F(StorageWorkerTest, ATripServesTheShelfThatLacksMostForWhatTheKindsFirstSh
         EXPECT_EQ(worker.state(), States::TakeMedicine);
         EXPECT_EQ(worker.trip(), c.firstTrayOn ? &trayA : &trayB);
         EXPECT_EQ(worker.amount(), c.amount);
-        for (GameObject* object : {&first.gameObject(), &second.gameObject(), &trayA.gameObject(),
-                                   &trayB.gameObject(), &worker.gameObject()}) {
+        for (GameObject* object : {&first.gameObject(), &second.gameObject(), &trayA.gameObject(), &trayB.gameObject(),
+                                   &worker.gameObject()}) {
             Destroy(*object);
         }
         Play(kFrame);
