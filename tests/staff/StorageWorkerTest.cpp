@@ -134,5 +134,46 @@ TEST_F(StorageWorkerTest, AMedicineNoTrayOffersIsAskedForAtTheNeedSpotUntilATrip
     EXPECT_EQ(shelf.count(), 6);
 }
 
+TEST(SupplyWorkerUpgrades, BoughtUpgradesAreReadOnTheFirstFrameSoThatARestartKeepsThem) {
+    using enum UpgradeType;
+    using Scope = UpgradeScopeType;
+    Engine engine;
+    hospital::BuildFloor();
+    GameObject& catalogue = GameObject::Create("Upgrades");
+    catalogue.SetActive(false);
+    catalogue.AddComponent<UpgradeController>().upgradesDatabase.upgradesDatabase = {
+        {.upgradeLabel = "storage carry",
+         .upgradeType = INCREASE_CARRY_CAPACITY,
+         .upgradeScopeType = Scope::STORAGE_WORKER,
+         .initialValue = 5,
+         .maxLevel = 5},
+        {.upgradeLabel = "storage walk",
+         .upgradeType = INCREASE_WALKSPEED,
+         .upgradeScopeType = Scope::STORAGE_WORKER,
+         .initialValue = 3,
+         .maxLevel = 5},
+        {.upgradeLabel = "lab walk",
+         .upgradeType = INCREASE_WALKSPEED,
+         .upgradeScopeType = Scope::LAB_WORKER,
+         .initialValue = 3.5f,
+         .maxLevel = 5},
+        {.upgradeLabel = "lab carry",
+         .upgradeType = INCREASE_CARRY_CAPACITY,
+         .upgradeScopeType = Scope::LAB_WORKER,
+         .initialValue = 6,
+         .maxLevel = 5},
+    };
+    catalogue.SetActive(true);
+    AIWarehouseWorkerController& storage = StorageWorker({0, 0, 0}, {}, {}, Bin({6, 0, -4}));
+    auto& lab = Hand<AiMiniLabWorkerController>({2, 0, 0});
+    storage.ActivateInGameStart();
+    lab.ActivateInGameStart();
+    engine.Step(kFrame);
+    EXPECT_EQ(storage.m_MedicineHolder->m_MaxMedicineHold, 5);
+    EXPECT_FLOAT_EQ(storage.GetComponent<NavAgent>()->speed, 3);
+    EXPECT_EQ(lab.m_MedicineHolder->m_MaxMedicineHold, 3) << "the lab worker takes no carry upgrade";
+    EXPECT_FLOAT_EQ(lab.GetComponent<NavAgent>()->speed, 3.5f);
+}
+
 }  // namespace
 }  // namespace velmora
