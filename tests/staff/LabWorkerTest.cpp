@@ -73,7 +73,7 @@ protected:
 
     AiMiniLabWorkerController& Hire(const std::vector<Mixer*>& machines,
                                     const std::vector<MedicinePickUpPosition*>& dispensers) {
-        auto& worker = Hand<AiMiniLabWorkerController>({0, 0, 0});
+        auto& worker = Hand<AiMiniLabWorkerController>("Lab worker", {0, 0, 0});
         for (Mixer* machine : machines) worker.m_MachineList.emplace_back(machine->gameObject());
         for (MedicinePickUpPosition* point : dispensers) worker.m_MedicinePickUpPositions.emplace_back(point);
         worker.m_TrashBox = bin;

@@ -165,7 +165,7 @@ TEST(SupplyWorkerUpgrades, BoughtUpgradesAreReadOnTheFirstFrameSoThatARestartKee
     };
     catalogue.SetActive(true);
     AIWarehouseWorkerController& storage = StorageWorker({0, 0, 0}, {}, {}, Bin({6, 0, -4}));
-    auto& lab = Hand<AiMiniLabWorkerController>({2, 0, 0});
+    auto& lab = Hand<AiMiniLabWorkerController>("Lab worker", {2, 0, 0});
     storage.ActivateInGameStart();
     lab.ActivateInGameStart();
     engine.Step(kFrame);

@@ -50,28 +50,9 @@ inline int Binned(const Trash& bin) {
     return count;
 }
 
-/// A hand of kind T, not hired yet: a body that walks and carries.
-template <class T>
-T& Hand(const Vec3& at) {
-    GameObject& object = GameObject::Create("Worker");
-    object.SetActive(false);
-    object.SetPosition(at);
-    auto& agent = object.AddComponent<NavAgent>();
-    agent.speed = 4;
-    auto& animator = object.AddComponent<Animator>(hospital::Body());
-    auto& mover = object.AddComponent<AiMover>();
-    mover.m_NavMeshAgent = agent;
-    mover.m_Animator = animator;
-    auto& worker = object.AddComponent<T>();
-    worker.m_AiMover = mover;
-    worker.m_Animator = animator;
-    worker.m_MedicineHolder = object.AddChild("Stack", {0, 1, 0.4f}).AddComponent<MedicineHolder>();
-    return worker;
-}
-
 inline AIWarehouseWorkerController& StorageWorker(const Vec3& at, const std::vector<MedicinePickUpPosition*>& trays,
                                                   const std::vector<MedicineStackHolder*>& shelves, Trash& bin) {
-    auto& worker = Hand<AIWarehouseWorkerController>(at);
+    auto& worker = Hand<AIWarehouseWorkerController>("Storage worker", at);
     worker.m_LabelPosition = worker.gameObject().AddChild("Label point", {0, 2.5f, 0});
     GameObject& spot = GameObject::Create("Need spot");
     spot.SetPosition(at + Vec3{0, 0, 3});

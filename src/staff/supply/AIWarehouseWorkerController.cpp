@@ -8,16 +8,14 @@
 #include "production/pickup/MedicineStackHolder.h"
 #include "production/pickup/WareHouseNeedMedicineLabels.h"
 #include "staff/AiMover.h"
+#include "staff/supply/Supply.h"
 
 namespace velmora {
 namespace {
 
 using enum UpgradeType;
+using supply::Active;
 using States = AIWarehouseWorkerController::AiWareHouseStates;
-
-bool Active(const Component* component) {
-    return component && component->gameObject().activeInHierarchy();
-}
 
 /// A tray is there to be asked for once its machine stands, whether or not it offers anything now.
 bool MachineStands(const MedicinePickUpPosition& output) {

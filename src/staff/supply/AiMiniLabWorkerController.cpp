@@ -8,16 +8,14 @@
 #include "production/items/MedicineHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "staff/AiMover.h"
+#include "staff/supply/Supply.h"
 
 namespace velmora {
 namespace {
 
 using enum UpgradeType;
+using supply::Active;
 using States = AiMiniLabWorkerController::AiMiniLabWorker;
-
-bool Active(const Component* component) {
-    return component && component->gameObject().activeInHierarchy();
-}
 
 bool Unmet(const IgridiantNeeded& entry) {
     return !entry.IsComplete();
