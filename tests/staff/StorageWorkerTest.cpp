@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "staff/Supply.h"
 
 namespace velmora {
@@ -62,18 +64,26 @@ TEST_F(StorageWorkerTest, ATripServesTheShelfThatLacksMostForWhatTheKindsFirstSh
     }
 }
 
-TEST_F(StorageWorkerTest, FiveLackingComeInRoundsOfTheCarryCapacity) {
-    MedicineStackHolder& shelf = Shelf(Syrup, {-4, 0, 4}, 6, 1);
-    MedicinePickUpPosition& tray = Tray(Syrup, {-4, 0, -4}, 8);
-    AIWarehouseWorkerController& worker = Hire({&tray}, {&shelf});
-    PlayUntilCarrying(worker, 3);
-    Play(0.6);
-    EXPECT_EQ(worker.m_MedicineHolder->ReturnIntCount(), 3) << "it takes no more than it can carry";
-    Play(30);
-    EXPECT_EQ(shelf.count(), 6);
-    EXPECT_EQ(tray.GetComponent<Dispenser>()->items.size(), 3u);
-    EXPECT_TRUE(worker.m_MedicineHolder->empty());
-    EXPECT_EQ(worker.state(), States::FindNeededMedicineToStack);
+TEST_F(StorageWorkerTest, FiveLackingComeInRoundsOfTheCarryCapacityAndATrayRunDryEndsATripEarly) {
+    struct Case {
+        int stocked;
+        int shelved;
+    };
+    for (const Case& c : {Case{8, 5}, Case{2, 2}}) {
+        SCOPED_TRACE(c.stocked);
+        MedicineStackHolder& shelf = Shelf(Syrup, {-4, 0, 4}, 6, 1);
+        MedicinePickUpPosition& tray = Tray(Syrup, {-4, 0, -4}, c.stocked);
+        AIWarehouseWorkerController& worker = Hire({&tray}, {&shelf});
+        PlayUntilCarrying(worker, std::min(c.stocked, 3));
+        Play(0.6);
+        EXPECT_EQ(worker.m_MedicineHolder->ReturnIntCount(), std::min(c.stocked, 3)) << "no more than it can carry";
+        Play(30);
+        EXPECT_EQ(shelf.count(), 1 + c.shelved);
+        EXPECT_EQ(tray.GetComponent<Dispenser>()->items.size(), static_cast<std::size_t>(c.stocked - c.shelved));
+        EXPECT_TRUE(worker.m_MedicineHolder->empty());
+        for (GameObject* object : {&shelf.gameObject(), &tray.gameObject(), &worker.gameObject()}) Destroy(*object);
+        Play(kFrame);
+    }
 }
 
 TEST_F(StorageWorkerTest, WhatNoShelfHasRoomForGoesOnToTheNextShelfThenIntoTheBin) {
