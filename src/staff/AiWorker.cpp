@@ -4,6 +4,7 @@
 
 #include "core/upgrades/UpgradeController.h"
 #include "engine/Gameplay.h"
+#include "patients/amenities/Trash.h"
 #include "production/items/MedicineHolder.h"
 #include "staff/AiMover.h"
 #include "staff/LocalUpgradeWorkerUI.h"
@@ -115,6 +116,21 @@ bool AiWorker::TakeEnded() {
     taking_ = false;
     m_MedicinePickUpSequence = Tween();
     return true;
+}
+
+bool AiWorker::Carrying() const {
+    return m_MedicineHolder && !m_MedicineHolder->empty();
+}
+
+bool AiWorker::BinFirst(Trash& bin) {
+    if (!m_MedicineHolder) return false;
+    for (Medicine* item : m_MedicineHolder->ReturnMedicineList()) {
+        if (!item) continue;
+        m_MedicineHolder->RemoveMedicineFromList(*item);
+        bin.MoveMedicineToTrashBox(*item);
+        return true;
+    }
+    return false;
 }
 
 bool AiWorker::Takes(const std::vector<UpgradeType>& types, UpgradeType type) {

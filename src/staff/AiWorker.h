@@ -19,6 +19,7 @@ class Animator;
 class LocalUpgradeWorkerUI;
 class Medicine;
 class MedicineHolder;
+class Trash;
 class UpgradeController;
 
 /// What sets one kind of worker apart within the common frame.
@@ -87,6 +88,9 @@ protected:
     bool IsTaking() const { return taking_ && m_MedicinePickUpSequence.active(); }
     /// True once, on the first call after a take has ended.
     bool TakeEnded();
+    bool Carrying() const;
+    /// Throws the lowest carried item into the bin; false when nothing is carried.
+    bool BinFirst(Trash& bin);
 
     Ref<UpgradeController> upgradeController;
     Ref<Transform> m_Target;

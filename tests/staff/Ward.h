@@ -130,10 +130,10 @@ inline Bedside& Bed(const Vec3& at) {
     return bed;
 }
 
-/// A nurse, not hired yet, who serves the beds from the shelves.
-inline AiNurseWorkerController& Nurse(const Vec3& at, const std::vector<Bedside*>& beds,
-                                      const std::vector<MedicineStackHolder*>& shelves) {
-    GameObject& object = GameObject::Create("Nurse");
+/// A worker of kind T, not hired yet: a body that walks and carries.
+template <class T>
+T& Hand(const char* name, const Vec3& at) {
+    GameObject& object = GameObject::Create(name);
     object.SetActive(false);
     object.SetPosition(at);
     auto& agent = object.AddComponent<NavAgent>();
@@ -142,11 +142,18 @@ inline AiNurseWorkerController& Nurse(const Vec3& at, const std::vector<Bedside*
     auto& mover = object.AddComponent<AiMover>();
     mover.m_NavMeshAgent = agent;
     mover.m_Animator = animator;
-    auto& nurse = object.AddComponent<AiNurseWorkerController>();
-    nurse.m_AiMover = mover;
-    nurse.m_Animator = animator;
-    nurse.m_MedicineHolder = object.AddChild("Stack", {0, 1, 0.4f}).AddComponent<MedicineHolder>();
-    nurse.m_LabelPosition = object.AddChild("Label point", {0, 2.5f, 0});
+    auto& worker = object.AddComponent<T>();
+    worker.m_AiMover = mover;
+    worker.m_Animator = animator;
+    worker.m_MedicineHolder = object.AddChild("Stack", {0, 1, 0.4f}).AddComponent<MedicineHolder>();
+    return worker;
+}
+
+/// A nurse, not hired yet, who serves the beds from the shelves.
+inline AiNurseWorkerController& Nurse(const Vec3& at, const std::vector<Bedside*>& beds,
+                                      const std::vector<MedicineStackHolder*>& shelves) {
+    auto& nurse = Hand<AiNurseWorkerController>("Nurse", at);
+    nurse.m_LabelPosition = nurse.gameObject().AddChild("Label point", {0, 2.5f, 0});
     for (Bedside* bed : beds) nurse.m_NurseTreatment.push_back(bed->GetComponent<NurseTreatment>());
     for (MedicineStackHolder* shelf : shelves) nurse.m_MedicineStackHolderList.push_back(shelf);
     return nurse;

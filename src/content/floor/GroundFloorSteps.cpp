@@ -147,6 +147,14 @@ void PlaceGroundFloorFixtures(Floor& floor) {
 
     // She waits between the treatment chairs and the ward, and carries to both.
     floor.Place("Nurse", "Treatment", {-10.5f, 0, 10.5f}, kFacingWest, Nurse({"Treatment", "Ward"}, "Laboratory"));
+    // A second nurse, for gems, waits in the ward once the first is hired.
+    floor.Place("GemNurse", "Ward", {-4.5f, 0, 11.6f}, 0,
+                GemHire(Nurse({"Treatment", "Ward"}, "Laboratory", LabelEnum::UnlockNurseGemLabel), 50, "Nurse"));
+    // The storage worker waits below the pharmacy's door, between the shelves that it stocks, and asks in the
+    // pharmacy's aisle for what no machine offers; the lab worker stands in that aisle, among the lines it feeds.
+    floor.Place("StorageWorker", "Treatment", {-16.4f, 0, 13.2f}, 0,
+                StorageWorker("Pharmacy", {"Treatment"}, {-2.6f, 0, 10.3f}));
+    floor.Place("LabWorker", "Pharmacy", {-15, 0, 23.5f}, kFacingEast, LabWorker("Pharmacy"));
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
     floor.Place("WardBed1", "Ward", {-2.3f, 0, 15}, 0, WardBed());
@@ -229,7 +237,9 @@ const StepTable& GroundFloorSteps() {
                     {.site = "PrescribeSyringe", .kind = StepKind::Fixture},
                     {.site = "SyringeDisease", .kind = StepKind::Fixture},
                     {.site = "Trash", .kind = StepKind::Crate},
+                    {.site = "StorageWorker", .price = 140},
                     {.site = "SyringeShelf", .price = 150},
+                    {.site = "LabWorker", .price = 160},
                 },
             .opens = "LabDoor",
         },

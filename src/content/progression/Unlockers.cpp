@@ -12,6 +12,7 @@
 #include "core/saving/SaveableEntity.h"
 #include "core/unlock/Box.h"
 #include "core/unlock/PurchareArea.h"
+#include "core/unlock/PurchareGemArea.h"
 #include "core/unlock/TrashInRooms.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -92,14 +93,14 @@ ControllerPtr CrateShake() {
         .Share();
 }
 
-}  // namespace
-
-UnlockableItem& AddPad(Site& site) {
+/// A pad of kind T where the site's sale says, which shows, hires or raises the site's body.
+template <class Pad>
+Pad& BuildPad(Site& site, std::string name, std::string_view tag) {
     if (!site.sale) throw std::invalid_argument("'" + site.id + "' has nothing to sell on a pad");
     const Sale& sale = *site.sale;
-    GameObject& object = site.root.AddChild("Pad", sale.padAt);
-    AddVolume(object, "UnlockArea", kPadVolume);
-    auto& pad = object.AddComponent<PurchareArea>();
+    GameObject& object = site.root.AddChild(std::move(name), sale.padAt);
+    AddVolume(object, tag, kPadVolume);
+    auto& pad = object.AddComponent<Pad>();
     pad.m_LabenEnum = sale.label;
     switch (sale.kind) {
         case Sale::Kind::Object:
@@ -115,7 +116,21 @@ UnlockableItem& AddPad(Site& site) {
     }
     if (sale.onBought) sale.onBought(pad.m_ActivationEvent);
     SetLabelIcon(sale.label, sale.icon ? ui::Sprite::OfMesh(sale.icon) : icons::Of(site.body));
-    return MarkStep(object, site, true);
+    return pad;
+}
+
+}  // namespace
+
+UnlockableItem& AddPad(Site& site) {
+    auto& pad = BuildPad<PurchareArea>(site, "Pad", "UnlockArea");
+    return MarkStep(pad.gameObject(), site, true);
+}
+
+PurchareGemArea& AddGemPad(Site& site, int gems) {
+    auto& pad = BuildPad<PurchareGemArea>(site, "GemPad", "UnlockGemArea");
+    pad.m_Cost = gems;
+    pad.gameObject().AddComponent<SaveableEntity>(site.saveId());
+    return pad;
 }
 
 /// What a crate and a dirt pile share: a volume to stand in, a model, a timer ring over it, dust while it is

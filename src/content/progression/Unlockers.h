@@ -1,8 +1,9 @@
 #pragma once
 
 namespace velmora {
+class PurchareGemArea;
 class UnlockableItem;
-}
+}  // namespace velmora
 
 namespace velmora::content {
 
@@ -13,6 +14,8 @@ struct Site;
 
 /// A cash pad where the site's sale says, which shows, hires or raises the site's body.
 UnlockableItem& AddPad(Site& site);
+/// A gem pad where the site's sale says, for `gems`. It is no step: it waits until something offers it.
+PurchareGemArea& AddGemPad(Site& site, int gems);
 /// A crate over the site that holds its body.
 UnlockableItem& AddCrate(Site& site);
 /// A heap of dirt over the site, under which its body waits.

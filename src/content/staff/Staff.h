@@ -37,6 +37,9 @@ struct WorkerParts {
     MedicineHolder* stack;
 };
 
+/// Where a worker's need bubble floats.
+inline constexpr Vec3 kNeedBubbleAbove{0, 2.4f, 0};
+
 /// A uniformed body on the site, hidden until hired on its pad, standing at its home, which is the site's origin.
 WorkerParts AddWorkerBody(Site& site, const WorkerLook& look);
 /// Gives the worker its body, its burst on hiring and its record in the store.
@@ -65,5 +68,16 @@ Fixture EmergencyDoctor(const std::string& emergency);
 /// Pushes the stretchers that wait to be moved to a free first-aid area of their kind, and after first aid to a free
 /// ward bed. It works with the floor's registries of stretchers, first-aid areas and beds.
 Fixture StretcherCrew();
+
+/// Stocks the shelves of the `stocks` departments from the trays of the machines in `production`. While a shelf lacks
+/// a medicine that no tray offers, it waits at `waitAt`, relative to the site, asking for it.
+Fixture StorageWorker(const std::string& production, std::vector<std::string> stocks, const Vec3& waitAt);
+
+/// Feeds the machines of the `lab` department from its dispensers.
+Fixture LabWorker(const std::string& lab);
+
+/// The worker that `hire` builds, sold for `gems` on a gem pad, which is no step: buying the step on the site
+/// `offeredBy` puts it on offer.
+Fixture GemHire(Fixture hire, int gems, std::string offeredBy);
 
 }  // namespace velmora::content

@@ -1,0 +1,31 @@
+#include "content/floor/Floor.h"
+#include "content/staff/Staff.h"
+#include "patients/amenities/Trash.h"
+#include "production/machines/ProductionMachine.h"
+#include "production/pickup/MedicinePickUpPosition.h"
+#include "production/pickup/SpawnMedicine.h"
+#include "staff/supply/AiMiniLabWorkerController.h"
+
+namespace velmora::content {
+
+Fixture LabWorker(const std::string& lab) {
+    return [lab](Site& site) {
+        auto& worker = AddWorker<AiMiniLabWorkerController>(
+            site, {.role = Role::LabWorker, .pad = LabelEnum::UnlockMiniLabWorkerLabel});
+        Floor& floor = site.floor;
+        floor.Connect(worker.m_TrashBox);
+        floor.Wire([&floor, &worker, lab] {
+            for (ProductionMachine* machine : floor.AllIn<ProductionMachine>(lab)) {
+                worker.m_MachineList.emplace_back(machine->gameObject());
+            }
+            // Only the dispensers: the machines' trays hold what they make.
+            for (MedicinePickUpPosition* point : floor.AllIn<MedicinePickUpPosition>(lab)) {
+                if (dynamic_cast<SpawnMedicine*>(&*point->m_MedicineSpawner)) {
+                    worker.m_MedicinePickUpPositions.emplace_back(point);
+                }
+            }
+        });
+    };
+}
+
+}  // namespace velmora::content
