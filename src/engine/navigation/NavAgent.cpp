@@ -26,6 +26,8 @@ constexpr float kSlideAtLeast = 0.15f;
 /// How far to either side a head-on walker looks for a corner to get round.
 constexpr float kCornerReach = 0.4f;
 constexpr int kReachPolygons = 16;
+/// How near behind a walker a corner that it is handed again may lie, to count as passed.
+constexpr float kPassedCorner = 0.5f;
 /// Avoidance fades out over this distance before a corner or the goal, so it can keep no one from reaching either.
 constexpr float kAvoidanceFade = 1;
 
@@ -141,6 +143,7 @@ void NavAgent::Plan() {
     pathIsPartial_ = !route.complete;
     atPathEnd_ = false;
     sinceShortcut_ = kShortcutInterval;
+    passedCorner_.reset();
 }
 
 void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
@@ -156,9 +159,16 @@ void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
     const int count =
         corridor_->findCorners(&corners[0].x, flags.data(), polys.data(), kCornersAhead, &mesh.query(), &mesh.filter());
     const Vec3 end = Ground(corridor_->getTarget());
-    const Vec3 corner = count > 0 ? Flat(corners[0]) : end;
+    // A walker that goes on past a corner along the polygons' own edge is handed that corner again for as long as it
+    // keeps to the edge; aiming back at it would rock the walker there for ever.
+    const Vec3 behind = Flat(corners[0]) - position_;
+    const bool handedAgain = passedCorner_ && Distance(Flat(corners[0]), *passedCorner_) < kUnmoved;
+    const bool justPassed = glm::dot(behind, behind) < kPassedCorner * kPassedCorner && glm::dot(behind, velocity_) < 0;
+    const int first = count > 1 && (handedAgain || justPassed) ? 1 : 0;
+    passedCorner_ = first == 1 ? std::optional(Flat(corners[0])) : std::nullopt;
+    const Vec3 corner = count > first ? Flat(corners[first]) : end;
     const float toCorner = Distance(position_, corner);
-    const bool lastLeg = count == 0 || (flags[0] & DT_STRAIGHTPATH_END) != 0;
+    const bool lastLeg = count <= first + 1 || (flags[first] & DT_STRAIGHTPATH_END) != 0;
     const float left = toCorner + Distance(corner, end) - stoppingDistance;
 
     const float brakingPace = std::sqrt(2 * acceleration * std::max(left, 0.0f));
@@ -181,9 +191,9 @@ void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
     }
 
     // A search by polygon leaves kinks in open ground, which a look past the next corner irons out.
-    if ((sinceShortcut_ += seconds) >= kShortcutInterval && count > 1) {
+    if ((sinceShortcut_ += seconds) >= kShortcutInterval && count > first + 1) {
         sinceShortcut_ = 0;
-        corridor_->optimizePathVisibility(&corners[1].x, kShortcutRange, &mesh.query(), &mesh.filter());
+        corridor_->optimizePathVisibility(&corners[first + 1].x, kShortcutRange, &mesh.query(), &mesh.filter());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/core/GameObject.h"
@@ -74,6 +75,8 @@ private:
     Vec3 velocity_{};
     float pace_ = 0;
     float sinceShortcut_ = 0;
+    /// A corner gone past that the corridor may hand back.
+    std::optional<Vec3> passedCorner_;
     unsigned meshVersion_ = 0;
     bool hasPath_ = false;
     bool pathIsPartial_ = false;

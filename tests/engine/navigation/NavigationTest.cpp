@@ -123,5 +123,18 @@ TEST_F(NavigationTest, AnAgentOffTheMeshSnapsToItButNotIntoAPocket) {
     EXPECT_TRUE(Navigation::FindPath(cornered.transform().position(), {3, 0, 0}).complete);
 }
 
+TEST_F(EngineTest, AWalkThroughAPathCornerOnItsOwnLineArrives) {
+    // The floor's polygons meet at its centre, so the straight path from (x, -3) to (x, 3) turns there for x = 0.
+    GameObject& root = GameObject::Create("floor");
+    root.AddComponent<NavFloor>(Vec2{40, 40});
+    for (const float x : {0.0f, 0.5f}) {
+        SCOPED_TRACE(x);
+        NavAgent& agent = root.AddChild("agent", {x, 0, -3}).AddComponent<NavAgent>();
+        agent.SetDestination({x, 0, 3});
+        Play(10);
+        EXPECT_LT(Distance(agent.transform().position(), {x, 0, 3}), 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
