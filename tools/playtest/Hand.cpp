@@ -38,6 +38,10 @@ std::optional<Vec2> FreeSpot() {
 }  // namespace
 
 void Hand::Steer(Vec2 stick) {
+    // While the game locks the joystick (a camera tour to a new hire) a thumb is lifted: a held one would become the
+    // stick's new centre when it is unlocked, and push nowhere.
+    const std::vector<ui::FloatingJoystick*> all = FindAllObjects<ui::FloatingJoystick>();
+    if (!all.empty() && all.front()->gameObject().activeInHierarchy() && !all.front()->enabled()) return LetGo();
     if (!hold_) {
         const ui::FloatingJoystick* joystick = FindObject<ui::FloatingJoystick>();
         if (!joystick) throw CommandFailed("there is no joystick on the screen");

@@ -39,6 +39,12 @@ std::pair<Vec3, Vec3> ScreenAxesOnTheGround(const Camera& camera) {
     return {Normalized(up), Normalized(Flat(eye.right()))};
 }
 
+/// Find-by-type passes over a switched-off joystick, so it is looked for among all objects.
+bool JoystickLocked() {
+    const std::vector<ui::FloatingJoystick*> found = FindAllObjects<ui::FloatingJoystick>();
+    return !found.empty() && found.front()->gameObject().activeInHierarchy() && !found.front()->enabled();
+}
+
 }  // namespace
 
 Walk::Walk(std::string name) : name_(std::move(name)), player_(PlayerBody()) {
@@ -82,7 +88,10 @@ std::optional<Vec2> Walk::Next() {
     while (next_ + 1 < corners_.size() && Distance(Flat(at), Flat(corners_[next_])) < kCornerReach) ++next_;
     if (next_ + 1 == corners_.size() && Distance(Flat(at), Flat(corners_.back())) < kArrival) return std::nullopt;
 
-    if (const float left = PathLeft(at); left < shortestLeft_ - kProgress) {
+    // While the game holds the joystick (a camera tour to a new hire), a person waits, and so does the walk.
+    if (JoystickLocked()) {
+        framesWithoutProgress_ = 0;
+    } else if (const float left = PathLeft(at); left < shortestLeft_ - kProgress) {
         shortestLeft_ = left;
         framesWithoutProgress_ = 0;
     } else if (++framesWithoutProgress_ >= kFramesToProgress || framesWalked_ >= kLongestWalk) {
@@ -108,8 +117,9 @@ Vec2 Walk::StickToward(const Vec3& from, const Vec3& to) const {
 }
 
 void Walk::FailStuck(const Vec3& at) const {
-    const auto* joystick = FindObject<ui::FloatingJoystick>();
-    const char* why = !joystick ? "; the joystick has gone" : !joystick->enabled() ? "; the joystick is locked" : "";
+    const char* why = FindAllObjects<ui::FloatingJoystick>().empty() ? "; the joystick has gone"
+                      : JoystickLocked()                             ? "; the joystick is locked"
+                                                                     : "";
     throw CommandFailed(fmt::format(
         "the player is stuck at {}, {:.1f} m of path short of '{}' at {}; it was heading for the corner at {}{}",
         Where(at), PathLeft(at), target_->path(), Where(goal_), Where(corners_[next_]), why));
