@@ -352,9 +352,11 @@ Fixture FirstAidArea(MedicalStretcherType kind, std::vector<MedicineType> medici
         GameObject& stationObject = body.AddChild("Station");
         stationObject.SetActive(false);
         auto& station = stationObject.AddComponent<DiagnozeArea>();
+        // The station hears the player on its own volume, over the hand-over pad.
+        stationObject.SetTag(tags::kDiagnozeArea);
+        stationObject.AddComponent<BoxCollider>(Vec3{kHandOverPadSize, 1, kHandOverPadSize},
+                                                kHandOverPad + kUp * 0.5f);
         GameObject& pad = stationObject.AddChild("HandOver", kHandOverPad);
-        pad.SetTag(tags::kDiagnozeArea);
-        pad.AddComponent<BoxCollider>(Vec3{kHandOverPadSize, 1, kHandOverPadSize}, kUp * 0.5f);
         station.m_RugPlane = AddRug(pad, {}, {.size = {kHandOverPadSize, kHandOverPadSize},
                                                .icon = ItemIcon(medicines.front()), .tint = kEmergency});
         station.m_LabelPosition = stationObject.AddChild("Need card", kNeedCardAt);

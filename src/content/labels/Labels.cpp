@@ -51,7 +51,7 @@ constexpr StatusLabel kStatusLabels[] = {
     {BrainScanDiagnozeLabel, Layout::Timer, "🧠"},
 
     {PacientRoom, Layout::Need, "💊"},
-    {PatientMoveInTheBedLabel, Layout::Need, "🛌"},
+    {PatientMoveInTheBedLabel, Layout::Timer, "🛌"},
     {PatientWaitingAtChairLabel, Layout::Need, "⏳"},
 
     {ElectricshockLabel, Layout::UrgentNeed, "⚡"},
