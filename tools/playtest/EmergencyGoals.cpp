@@ -48,7 +48,8 @@ GameObject* Destination(const MedicalStretcherController& stretcher) {
     const HealthStage& stage = *stretcher.m_HealthStage;
     if (!stage.IsHealthy()) {
         const DiagnozeZoneManager* slots = FindObject<DiagnozeZoneManager>();
-        DiagnozeEmptyArea* slot = slots ? slots->ReturnActivateEmptyDiagnozeZone(stage.m_MedicalStretcherType) : nullptr;
+        DiagnozeEmptyArea* slot =
+            slots ? slots->ReturnActivateEmptyDiagnozeZone(stage.m_MedicalStretcherType) : nullptr;
         return slot ? &slot->m_MedicalStretcherMovePosition->gameObject() : nullptr;
     }
     for (EmptyBed* bed : FindObjects<EmptyBed>()) {

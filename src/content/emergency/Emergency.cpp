@@ -175,8 +175,7 @@ void AddWarningLights(GameObject& parent, Vec3 left, Vec3 right) {
 /// One stretcher of the pool: the patient's spot, the push and the triggers that park it and lay its patient in a bed.
 void BuildStretcher(GameObject& root, MedicalStretcherType kind) {
     AddModel(root, "Model", Cached(models::Stretcher, KindColor(kind)));
-    root.AddComponent<BoxCollider>(Vec3{models::kStretcherFootprint.x, 1.2f, models::kStretcherFootprint.y},
-                                   kUp * 0.6f)
+    root.AddComponent<BoxCollider>(Vec3{models::kStretcherFootprint.x, 1.2f, models::kStretcherFootprint.y}, kUp * 0.6f)
         .visitor = true;
 
     auto& spot = root.AddComponent<AiPatientActivitie>();
@@ -194,8 +193,14 @@ void BuildStretcher(GameObject& root, MedicalStretcherType kind) {
     stage.m_MedicalStretcherType = kind;
     stage.m_ParticalSystem = [](GameObject& puff) {
         AddEffect(puff, "Puff", kUp * 0.5f,
-                  {.colors = {kWhite, kSilver}, .burst = 18, .lifetime = {0.4f, 0.7f}, .size = {0.4f, 0.7f},
-                   .speed = {1, 2.5f}, .drag = 3, .endScale = 0.2f, .fadeOut = true})
+                  {.colors = {kWhite, kSilver},
+                   .burst = 18,
+                   .lifetime = {0.4f, 0.7f},
+                   .size = {0.4f, 0.7f},
+                   .speed = {1, 2.5f},
+                   .drag = 3,
+                   .endScale = 0.2f,
+                   .fadeOut = true})
             .Play();
     };
 
@@ -336,9 +341,8 @@ Fixture AmbulanceFleet(AmbulanceRoute route) {
             });
         }
         site.footprint = {2, 2};
-        site.sale = Sale{.label = LabelEnum::UnlockEmergencyCar,
-                         .icon = Cached(models::AmbulanceBody),
-                         .kind = Sale::Kind::Worker};
+        site.sale = Sale{
+            .label = LabelEnum::UnlockEmergencyCar, .icon = Cached(models::AmbulanceBody), .kind = Sale::Kind::Worker};
         site.body.AddComponent<SaveableEntity>(site.floor.SaveId("AmbulanceCarManager"));
     };
 }
@@ -354,11 +358,11 @@ Fixture FirstAidArea(MedicalStretcherType kind, std::vector<MedicineType> medici
         auto& station = stationObject.AddComponent<DiagnozeArea>();
         // The station hears the player on its own volume, over the hand-over pad.
         stationObject.SetTag(tags::kDiagnozeArea);
-        stationObject.AddComponent<BoxCollider>(Vec3{kHandOverPadSize, 1, kHandOverPadSize},
-                                                kHandOverPad + kUp * 0.5f);
+        stationObject.AddComponent<BoxCollider>(Vec3{kHandOverPadSize, 1, kHandOverPadSize}, kHandOverPad + kUp * 0.5f);
         GameObject& pad = stationObject.AddChild("HandOver", kHandOverPad);
-        station.m_RugPlane = AddRug(pad, {}, {.size = {kHandOverPadSize, kHandOverPadSize},
-                                               .icon = ItemIcon(medicines.front()), .tint = kEmergency});
+        station.m_RugPlane = AddRug(
+            pad, {},
+            {.size = {kHandOverPadSize, kHandOverPadSize}, .icon = ItemIcon(medicines.front()), .tint = kEmergency});
         station.m_LabelPosition = stationObject.AddChild("Need card", kNeedCardAt);
         station.m_MedicineHolder = stationObject.AddChild("Medicine", kMedicineAt);
         station.m_AiMovePosition = site.AddMarker(pad, "Doctor", {}, 0);
@@ -411,11 +415,11 @@ Fixture EmergencyLesson(std::string area, MedicineType medicine) {
         };
         manager.m_TutorialArrowEmergencyPick =
             subStep(static_cast<TutorialArrowEmergencyPick*>(nullptr), "Take", "Take the stretcher");
-        auto& park = subStep(static_cast<TutorialEmeregencyMoveToSpotPatient*>(nullptr), "Park",
-                             "Push it to first aid");
+        auto& park =
+            subStep(static_cast<TutorialEmeregencyMoveToSpotPatient*>(nullptr), "Park", "Push it to first aid");
         manager.m_TutorialPatientMoveToSpot = park;
-        auto& fetch = subStep(static_cast<TutorialEmeregencyMoveToSpotPatient*>(nullptr), "Fetch",
-                              "Bring the medicine");
+        auto& fetch =
+            subStep(static_cast<TutorialEmeregencyMoveToSpotPatient*>(nullptr), "Fetch", "Bring the medicine");
         manager.m_PurhcareAdrenalineTutorial = fetch;
         manager.m_TutorialArrowPickPatientArrow =
             subStep(static_cast<TutorialArrowPickPatientArrow*>(nullptr), "Again", "Take the stretcher again");

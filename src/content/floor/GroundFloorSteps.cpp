@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "content/floor/Floor.h"
 #include "content/emergency/Emergency.h"
+#include "content/floor/Floor.h"
 #include "content/floor/Furniture.h"
 #include "content/guidance/Intro.h"
 #include "content/guidance/Lessons.h"
@@ -110,8 +110,10 @@ void PlaceEmergency(Floor& floor) {
                                 .departure = {{11, 0, -12.5f}, {4, 0, -18.6f}, {-46, 0, -19}},
                                 .orangeNeeds = {Andrenaline},
                                 .purpleNeeds = {ElectricShock}}));
-    floor.Place("FirstAidOrange", "Emergency", {21.2f, 0, 1}, kFacingWest, FirstAidArea(MedicalStretcherType::Orange, {Andrenaline, ElectricShock}));
-    floor.Place("FirstAidPurple", "Emergency", {21.2f, 0, 6.6f}, kFacingWest, FirstAidArea(MedicalStretcherType::Purple, {ElectricShock, Andrenaline}));
+    floor.Place("FirstAidOrange", "Emergency", {21.2f, 0, 1}, kFacingWest,
+                FirstAidArea(MedicalStretcherType::Orange, {Andrenaline, ElectricShock}));
+    floor.Place("FirstAidPurple", "Emergency", {21.2f, 0, 6.6f}, kFacingWest,
+                FirstAidArea(MedicalStretcherType::Purple, {ElectricShock, Andrenaline}));
     floor.Place("AdrenalineCabinet", "Emergency", {12, 0, 10.6f}, 0,
                 FirstAidDispenser(Andrenaline, LabelEnum::UnlockAdreanalineLabel));
     floor.Place("ShockCabinet", "Emergency", {14.6f, 0, 10.6f}, 0,

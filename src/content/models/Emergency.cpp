@@ -49,8 +49,9 @@ Model AmbulanceWheel() {
 }
 
 Model RoofLight(Color color) {
-    return Model().RoundBox({0.36f, 0.2f, 0.3f}, 0.08f, color).RoundBox({0.3f, 0.05f, 0.24f}, 0.02f,
-                                                                         Lighter(color, 0.5f), {0, 0.11f, 0});
+    return Model()
+        .RoundBox({0.36f, 0.2f, 0.3f}, 0.08f, color)
+        .RoundBox({0.3f, 0.05f, 0.24f}, 0.02f, Lighter(color, 0.5f), {0, 0.11f, 0});
 }
 
 Model Stretcher(Color kind) {
@@ -66,10 +67,11 @@ Model Stretcher(Color kind) {
         .Rod({0.3f, kMattressTop - 0.08f, -0.95f}, {0.3f, kMattressTop + 0.25f, -1.05f}, 0.025f, kSteel)
         .Rod({-0.32f, kMattressTop + 0.25f, -1.05f}, {0.32f, kMattressTop + 0.25f, -1.05f}, 0.035f, kInk);
     for (const float z : {-0.8f, 0.8f})
-        model.AddMirrored(Model()
-                              .Box({0.04f, kMattressTop - 0.2f, 0.04f}, kSteel, {0.3f, (kMattressTop - 0.2f) / 2 + 0.1f, z})
-                              .Sides(6)
-                              .Cylinder(0.07f, 0.05f, kInk, {0.3f, 0.07f, z}, kToRight));
+        model.AddMirrored(
+            Model()
+                .Box({0.04f, kMattressTop - 0.2f, 0.04f}, kSteel, {0.3f, (kMattressTop - 0.2f) / 2 + 0.1f, z})
+                .Sides(6)
+                .Cylinder(0.07f, 0.05f, kInk, {0.3f, 0.07f, z}, kToRight));
     return model.Shadow(kStretcherFootprint);
 }
 
