@@ -33,8 +33,10 @@ protected:
         Scenes::LoadNow("1_Floor");
         engine.Step(kFrame);
         for (DiagnozeEmptyArea* slot : FindAllObjects<DiagnozeEmptyArea>()) {
-            if (slot->m_MedicalStretcherType == MedicalStretcherType::Orange) orange = slot;
-            else purple = slot;
+            if (slot->m_MedicalStretcherType == MedicalStretcherType::Orange)
+                orange = slot;
+            else
+                purple = slot;
         }
         // What the orange bay's pad does when it is bought.
         orange->gameObject().parent()->SetActive(true);

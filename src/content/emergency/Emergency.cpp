@@ -65,8 +65,6 @@ constexpr float kUnloadSeconds = 1.2f;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kStretcherRadius = 0.45f;
 constexpr float kHandleReach = 0.55f;
-/// The patient's hips on the mattress, from the spot's marker, which the lying clip takes as the seat.
-constexpr Vec3 kLieFromMarker{0, 0.62f, 0};
 
 /// A first-aid area, about its own origin: the stretcher parks in the middle of the bay, head to the back.
 constexpr Vec3 kParkAt{0, 0, 0.3f};
@@ -77,6 +75,8 @@ constexpr Vec3 kHandOverPad{1.15f, 0, -1.55f};
 constexpr float kHandOverPadSize = 1.1f;
 constexpr Vec3 kNeedCardAt{0, 2.4f, 0.3f};
 constexpr Vec3 kMedicineAt{0, 1.05f, 0.25f};
+/// Bills of 1 for each patient, before upgrades.
+constexpr int kFirstAidPay = 15;
 constexpr Vec2 kAreaFootprint{3.2f, 4.4f};
 constexpr Vec2 kAreaFootprintCenter{0.2f, -0.3f};
 
@@ -180,7 +180,8 @@ void BuildStretcher(GameObject& root, MedicalStretcherType kind) {
 
     auto& spot = root.AddComponent<AiPatientActivitie>();
     spot.m_InteractiveObjectName = ActivitiesObjectEnum::Medical_Strechter;
-    spot.m_StartInteractivePosition = root.AddChild("Lie", models::kStretcherLie - kLieFromMarker);
+    // The lying clip puts the small of the back on the marker, feet along its facing: so the head is at the back rest.
+    spot.m_StartInteractivePosition = root.AddChild("Lie", models::kStretcherLie, 180);
 
     auto& agent = root.AddComponent<NavAgent>();
     agent.radius = kStretcherRadius;
@@ -375,7 +376,7 @@ Fixture FirstAidArea(MedicalStretcherType kind, std::vector<MedicineType> medici
                                          .m_LabelEnum = NeedLabel(medicine),
                                          .tool = tool,
                                          .trigger = AidTrigger(medicine)});
-            station.m_MedicineCosts.push_back({.m_MedicineType = medicine, .m_Cost = 30});
+            station.m_MedicineCosts.push_back({.m_MedicineType = medicine, .m_Cost = kFirstAidPay});
         }
 
         GameObject& slotObject = body.AddChild("Slot");

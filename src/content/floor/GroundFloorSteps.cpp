@@ -105,9 +105,9 @@ void PlaceEmergency(Floor& floor) {
     using enum MedicineType;
     floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers());
     floor.Place("AmbulanceBay", "Emergency", {17.5f, 0, -10.2f}, 0,
-                AmbulanceFleet({.arrival = {{46, 0, -19}, {30, 0, -18.6f}, {24, 0, -12.5f}},
+                AmbulanceFleet({.arrival = {{40, 0, -19}, {30, 0, -18.6f}, {24, 0, -12.5f}},
                                 .unloadAt = {17.5f, 0, -10.2f},
-                                .departure = {{11, 0, -12.5f}, {4, 0, -18.6f}, {-46, 0, -19}},
+                                .departure = {{11, 0, -12.5f}, {4, 0, -18.6f}, {-40, 0, -19}},
                                 .orangeNeeds = {Andrenaline},
                                 .purpleNeeds = {ElectricShock}}));
     floor.Place("FirstAidOrange", "Emergency", {21.2f, 0, 1}, kFacingWest,
