@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "patients/agent/AiPatientActivitie.h"
+#include "patients/amenities/Trash.h"
 #include "patients/beds/EmptyBed.h"
 #include "patients/emergency/HealthStage.h"
 #include "patients/emergency/MedicalStretcherController.h"
@@ -88,7 +89,10 @@ public:
     PushStretcher(MedicalStretcherController& stretcher, GameObject& to) : stretcher_(stretcher), to_(to) {}
 
     GameObject* place() const override { return to_.get(); }
-    bool done() const override { return !stretcher_ || !to_ || Pushed() != stretcher_.get(); }
+    /// Also when the way there closes, as a bed that a lesson has kept for another does.
+    bool done() const override {
+        return !stretcher_ || !to_ || Pushed() != stretcher_.get() || Destination(*stretcher_) != to_.get();
+    }
     std::string Describe() const override {
         return fmt::format("the stretcher ({}) to be pushed to '{}'", StageOf(stretcher_.get()),
                            to_ ? FixtureName(*to_) : "?");
@@ -130,7 +134,8 @@ public:
     GameObject* place() const override { return point_ ? &point_->m_RugPlane->gameObject() : nullptr; }
     bool done() const override {
         const MedicineHolder* hands = Hands();
-        return !point_ || !point_->gameObject().activeInHierarchy() || !hands || !hands->empty();
+        return !point_ || !point_->gameObject().activeInHierarchy() || !hands || !hands->empty() ||
+               Carries(point_->ReturnType());
     }
     std::string Describe() const override {
         return fmt::format("{} from '{}'", point_ ? NameOf(point_->ReturnType()) : "?",
@@ -142,6 +147,40 @@ private:
 
     Ref<MedicinePickUpPosition> point_;
 };
+
+/// Stand at the bin until a first-aid medicine that nobody waits for is gone from the hands.
+class ThrowAway final : public Goal {
+public:
+    ThrowAway(Trash& bin, MedicineType kind) : bin_(bin), kind_(kind) {}
+
+    GameObject* place() const override { return bin_ ? &bin_->m_RugPlane->gameObject() : nullptr; }
+    bool done() const override { return !bin_ || !Carries(kind_); }
+    std::string Describe() const override { return fmt::format("the spare {} to be thrown away", NameOf(kind_)); }
+
+private:
+    const void* subject() const override { return bin_.get(); }
+
+    Ref<Trash> bin_;
+    MedicineType kind_;
+};
+
+bool IsFirstAid(MedicineType kind) {
+    return std::ranges::any_of(FindAllObjects<DiagnozeArea>(), [kind](const DiagnozeArea* station) {
+        return std::ranges::any_of(station->firstAids,
+                                   [kind](const DiagnozeArea::FirstAid& aid) { return aid.m_MedicineType == kind; });
+    });
+}
+
+/// First aid is never put on a shelf, and would keep the hands from other work.
+GoalPtr ThrowAwaySpare() {
+    const MedicineHolder* hands = Hands();
+    Trash* bin = FindObject<Trash>();
+    if (!hands || !bin) return nullptr;
+    for (const Ref<Medicine>& item : hands->ReturnMedicineList()) {
+        if (item && IsFirstAid(item->m_MedicineType)) return std::make_unique<ThrowAway>(*bin, item->m_MedicineType);
+    }
+    return nullptr;
+}
 
 MedicinePickUpPosition* CabinetOf(MedicineType kind) {
     for (MedicinePickUpPosition* point : FindObjects<MedicinePickUpPosition>()) {
@@ -178,6 +217,7 @@ GoalPtr EmergencyWork() {
         return nullptr;
     }
     if (GoalPtr goal = FirstAid()) return goal;
+    if (GoalPtr goal = ThrowAwaySpare()) return goal;
     return Stretchers();
 }
 

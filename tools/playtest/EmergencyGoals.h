@@ -7,7 +7,8 @@
 namespace velmora::playtest {
 
 /// The next piece of emergency work, in order: push on the stretcher in hand; hand over carried first aid; fetch
-/// first aid for a patient who waits for it; take a stretcher that has somewhere to go. None when there is none.
+/// first aid for a patient who waits for it; throw spare first aid away; take a stretcher that has somewhere to go.
+/// None when there is none.
 GoalPtr EmergencyWork();
 
 }  // namespace velmora::playtest

@@ -292,6 +292,16 @@ Car AddCar(GameObject& parent, const std::string& name, const std::vector<Vec3>&
     return {ambulance, follower};
 }
 
+/// One lesson of the emergency tutorial, hidden until its manager runs it; it leads to wherever it is put.
+template <class Step>
+Step& AddSubStep(GameObject& lesson, const std::string& hint) {
+    GameObject& object = lesson.AddChild(hint);
+    auto& step = object.AddComponent<Step>();
+    step.m_ArrowObject = AddPointer(object, hint, {0, 0.4f, 0});
+    object.SetActive(false);
+    return step;
+}
+
 }  // namespace
 
 Fixture EmergencyManagers() {
@@ -407,24 +417,13 @@ Fixture EmergencyLesson(std::string area, MedicineType medicine) {
         lesson.AddComponent<UnlockableItem>();
         auto& manager = lesson.AddComponent<EmergencyTutorialManager>();
 
-        const auto subStep = [&lesson]<class Step>(Step*, const char* name, const std::string& hint) -> Step& {
-            GameObject& object = lesson.AddChild(name);
-            auto& step = object.AddComponent<Step>();
-            step.m_ArrowObject = AddPointer(object, hint, {0, 0.4f, 0});
-            object.SetActive(false);
-            return step;
-        };
-        manager.m_TutorialArrowEmergencyPick =
-            subStep(static_cast<TutorialArrowEmergencyPick*>(nullptr), "Take", "Take the stretcher");
-        auto& park =
-            subStep(static_cast<TutorialEmeregencyMoveToSpotPatient*>(nullptr), "Park", "Push it to first aid");
+        manager.m_TutorialArrowEmergencyPick = AddSubStep<TutorialArrowEmergencyPick>(lesson, "Take the stretcher");
+        auto& park = AddSubStep<TutorialEmeregencyMoveToSpotPatient>(lesson, "Push to first aid");
         manager.m_TutorialPatientMoveToSpot = park;
-        auto& fetch =
-            subStep(static_cast<TutorialEmeregencyMoveToSpotPatient*>(nullptr), "Fetch", "Bring the medicine");
+        auto& fetch = AddSubStep<TutorialEmeregencyMoveToSpotPatient>(lesson, "Fetch the medicine");
         manager.m_PurhcareAdrenalineTutorial = fetch;
-        manager.m_TutorialArrowPickPatientArrow =
-            subStep(static_cast<TutorialArrowPickPatientArrow*>(nullptr), "Again", "Take the stretcher again");
-        auto& bed = subStep(static_cast<TutorialArrowEmergencyPatientRoom*>(nullptr), "Bed", "Push it to a bed");
+        manager.m_TutorialArrowPickPatientArrow = AddSubStep<TutorialArrowPickPatientArrow>(lesson, "Take it again");
+        auto& bed = AddSubStep<TutorialArrowEmergencyPatientRoom>(lesson, "Push to a bed");
         manager.m_TutorialEmergencyPatientMoveToBed = bed;
         auto& pick = fetch.gameObject().AddComponent<TutorialFirstEmergencyPick>();
         fetch.m_ITutorial = pick;

@@ -265,12 +265,12 @@ const StepTable& GroundFloorSteps() {
                     // patient; the purple bay comes last.
                     {.site = "AdrenalineCabinet", .kind = StepKind::Crate, .after = {"LabDoor"}},
                     {.site = "AdrenalineEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidOrange", .price = 150},
-                    {.site = "AmbulanceBay", .price = 120},
+                    {.site = "FirstAidOrange", .price = 90},
+                    {.site = "AmbulanceBay", .price = 70},
                     {.site = "EmergencyLesson", .kind = StepKind::Fixture, .after = {"FirstAidOrange", "AmbulanceBay"}},
-                    {.site = "ShockCabinet", .price = 200, .after = {"EmergencyLesson"}},
+                    {.site = "ShockCabinet", .price = 160, .after = {"EmergencyLesson"}},
                     {.site = "ShockEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidPurple", .price = 260},
+                    {.site = "FirstAidPurple", .price = 250},
                 },
         },
     };
