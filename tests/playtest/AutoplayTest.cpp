@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "playtest/Driver.h"
 #include "playtest/Failure.h"
+#include "presentation/tutorial/emergency/EmergencyTutorialManager.h"
 #include "support/TempFolder.h"
 
 namespace velmora::playtest {
@@ -30,6 +31,8 @@ struct Played {
     int padLeft = -1;
     float padPaid = -1;
     int padPrice = -1;
+    /// Whether the emergency department's lesson was done.
+    bool emergencyLessonDone = false;
 
     const Json& last() const { return reports.back(); }
 };
@@ -51,6 +54,8 @@ Played Play(const TempFolder& folder, const std::string& script, Ending ending =
         run.padPaid = pad->paid();
         run.padPrice = pad->ReturnPurchareCost();
     }
+    for (const EmergencyTutorialManager* lesson : FindAllObjects<EmergencyTutorialManager>())
+        run.emergencyLessonDone = lesson->IsUnlcokedArea();
     // A killed run leaves only what it had saved.
     if (ending == Ending::Played) driver.Quit();
     if (run.reports.empty()) run.reports.emplace_back(Json::object());
@@ -71,6 +76,18 @@ TEST(Autoplay, PlaysBothLevelsOfAFreshFloorOnCashFromItsPilesAndItsPatients) {
     EXPECT_EQ(report["gems"], 0);
     EXPECT_GT(report["made"].value("Pill", 0), 0) << report["made"];
     EXPECT_GT(report["healed"].value("PacientTreatment", 0), 0) << report["healed"];
+}
+
+TEST(Autoplay, MeetsTheAmbulancesGivesFirstAidAndPushesThePatientOnToABed) {
+    const TempFolder folder;
+    // The emergency department opens with the laboratory; its lesson leads the first patient from the ambulance to a
+    // bay, to first aid from the cabinet, and on to a ward bed.
+    const Played run = Play(folder, "autoplay steps 50\nautoplay minutes 1\nreport\n");
+    const Json& report = run.last();
+    EXPECT_TRUE(run.emergencyLessonDone);
+    EXPECT_GE(report["steps_done"], 50);
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_GT(report["made"].value("Andrenaline", 0), 0) << report["made"];
 }
 
 TEST(Autoplay, ClosesAPopUpThatCoversTheScreenBeforePlaying) {

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "playtest/CareGoals.h"
+#include "playtest/EmergencyGoals.h"
 #include "playtest/Failure.h"
 #include "playtest/GameFacts.h"
 #include "playtest/SceneReading.h"
@@ -141,6 +142,7 @@ AutoplayPlan AutoplayPlan::From(const std::vector<std::string>& words) {
 GoalPtr NextGoal() {
     if (GoalPtr goal = CloseWhatCovers()) return goal;
     if (GoalPtr goal = OpenLockedEntrance()) return goal;
+    if (GoalPtr goal = EmergencyWork()) return goal;
     if (GoalPtr goal = NextStep(true)) return goal;
     if (GoalPtr goal = CollectPile()) return goal;
     if (GoalPtr goal = HospitalWork()) return goal;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "content/emergency/Emergency.h"
 #include "content/floor/Floor.h"
 #include "content/floor/Furniture.h"
 #include "content/guidance/Intro.h"
@@ -99,6 +100,32 @@ void PlaceLine(Floor& floor, const ProductionLine& line) {
     floor.Place(line.machine, "Pharmacy", line.at + kMachineFromFirst, 0, Machine(line.product));
 }
 
+/// Emergency: the ambulances stop in the bay outside the sliding door; the first-aid bays stand along the east
+/// wall, facing into the room, and their medicine cabinets against the north wall.
+void PlaceEmergency(Floor& floor) {
+    using enum MedicineType;
+    floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers());
+    floor.Place("AmbulanceBay", "Emergency", {17.5f, 0, -10.2f}, 0,
+                AmbulanceFleet({.arrival = {{40, 0, -19}, {30, 0, -18.6f}, {24, 0, -12.5f}},
+                                .unloadAt = {17.5f, 0, -10.2f},
+                                .departure = {{11, 0, -12.5f}, {4, 0, -18.6f}, {-40, 0, -19}},
+                                .orangeNeeds = {Andrenaline},
+                                .purpleNeeds = {ElectricShock}}));
+    floor.Place("FirstAidOrange", "Emergency", {21.2f, 0, 1}, kFacingWest,
+                FirstAidArea(MedicalStretcherType::Orange, {Andrenaline, ElectricShock}));
+    floor.Place("FirstAidPurple", "Emergency", {21.2f, 0, 6.6f}, kFacingWest,
+                FirstAidArea(MedicalStretcherType::Purple, {ElectricShock, Andrenaline}));
+    floor.Place("AdrenalineCabinet", "Emergency", {12, 0, 10.6f}, 0,
+                FirstAidDispenser(Andrenaline, LabelEnum::UnlockAdreanalineLabel));
+    floor.Place("ShockCabinet", "Emergency", {14.6f, 0, 10.6f}, 0,
+                FirstAidDispenser(ElectricShock, LabelEnum::UnlockEnergySchock));
+    floor.Place("AdrenalineEmergency", "", {}, 0, AddToList(Andrenaline, MedicineList::Emergencies));
+    floor.Place("ShockEmergency", "", {}, 0, AddToList(ElectricShock, MedicineList::Emergencies));
+    floor.Place("EmergencyLesson", "", {}, 0, EmergencyLesson("FirstAidOrange", Andrenaline));
+    // Kept free for the staff who are still to come: the stretcher crew waits by the door at (11, 0, -3), and the
+    // emergency doctor at (16, 0, 4), between the bays and the cabinets.
+}
+
 }  // namespace
 
 /// The very first play: the taxi ride to the locked entrance, then a lesson for each thing the player first does.
@@ -168,6 +195,8 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("SyrupUpgrade", "Laboratory", {-1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syrup));
     floor.Place("BandageUpgrade", "Laboratory", {1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Bandage));
     floor.Place("SyringeUpgrade", "Laboratory", {5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syringe));
+
+    PlaceEmergency(floor);
 }
 
 const StepTable& GroundFloorSteps() {
@@ -251,6 +280,16 @@ const StepTable& GroundFloorSteps() {
                     {.site = "SyrupUpgrade", .price = 200},
                     {.site = "BandageUpgrade", .price = 220},
                     {.site = "SyringeUpgrade", .price = 240},
+                    // Emergency: the orange bay and its medicine, the ambulances, then the lesson of their first
+                    // patient; the purple bay comes last.
+                    {.site = "AdrenalineCabinet", .kind = StepKind::Crate, .after = {"LabDoor"}},
+                    {.site = "AdrenalineEmergency", .kind = StepKind::Fixture},
+                    {.site = "FirstAidOrange", .price = 90},
+                    {.site = "AmbulanceBay", .price = 70},
+                    {.site = "EmergencyLesson", .kind = StepKind::Fixture, .after = {"FirstAidOrange", "AmbulanceBay"}},
+                    {.site = "ShockCabinet", .price = 160, .after = {"EmergencyLesson"}},
+                    {.site = "ShockEmergency", .kind = StepKind::Fixture},
+                    {.site = "FirstAidPurple", .price = 250},
                 },
         },
     };

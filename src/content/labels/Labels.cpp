@@ -53,7 +53,7 @@ constexpr StatusLabel kStatusLabels[] = {
     {BrainScanDiagnozeLabel, Layout::Timer, "🧠"},
 
     {PacientRoom, Layout::Need, "💊"},
-    {PatientMoveInTheBedLabel, Layout::Need, "🛌"},
+    {PatientMoveInTheBedLabel, Layout::Timer, "🛌"},
     {PatientWaitingAtChairLabel, Layout::Need, "⏳"},
 
     {ElectricshockLabel, Layout::UrgentNeed, "⚡"},

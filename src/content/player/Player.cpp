@@ -1,6 +1,7 @@
 #include "content/player/Player.h"
 
 #include "content/characters/Character.h"
+#include "content/emergency/Emergency.h"
 #include "content/floor/Floor.h"
 #include "content/guidance/Arrows.h"
 #include "content/kit/Effects.h"
@@ -162,6 +163,7 @@ Fixture Player() {
         player.AddComponent<CollideRugPlane>();
         AddHints(player);
         AddPatientCare(player);
+        AddEmergencyCare(player);
 
         // The hands for items: taking from dispensers, trays and shelves, feeding machines, and the bin.
         auto& taking = player.AddComponent<MedicinePickUp>();

@@ -92,7 +92,9 @@ void TutorialArrowEmergencyPatientRoom::PackUp() {
 bool TutorialArrowEmergencyPatientRoom::FindBed() {
     for (const ArrowCheckBed& entry : m_ArrowCheckBeds) {
         EmptyBed& bed = *entry.m_EmptyBed;
-        if (!bed.gameObject().activeInHierarchy() || bed.m_IsFreeBed || bed.IsAiComing()) continue;
+        // A bed still kept for emergencies serves too: the lesson's patient is one, and when the ward has no other
+        // free bed the lesson would wait for a push that has already happened.
+        if (!bed.gameObject().activeInHierarchy() || bed.IsAiComing()) continue;
         bed.CanPlayerUseBed(true);
         bed.m_IsFreeBed = true;
         m_Selected = &entry;

@@ -68,7 +68,7 @@ public:
 private:
     Routine Teach() override;
 
-    /// Keeps the first free bed that nobody has a claim on for the lesson; false while there is none.
+    /// Keeps the first free bed that no patient is on the way to for the lesson; false while there is none.
     bool FindBed();
 
     const ArrowCheckBed* m_Selected = nullptr;
