@@ -6,7 +6,7 @@
 #include "engine/Gameplay.h"
 #include "production/items/MedicineHolder.h"
 #include "staff/AiMover.h"
-#include "staff/LocalUpgradeWorkerUI.h"
+#include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 
 namespace velmora {
 namespace {

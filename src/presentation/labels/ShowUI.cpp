@@ -2,9 +2,11 @@
 
 #include "core/TessarkConfig.h"
 #include "core/unlock/ActivateLockUP.h"
+#include "core/upgrades/local/LocalUpgradesManager.h"
 #include "engine/physics/Collider.h"
 #include "presentation/labels/ShowLocalUpgradeUI.h"
 #include "presentation/labels/ShowWaitingUI.h"
+#include "production/player/Mover.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +33,14 @@ void ShowUI::OnTriggerEnter(Collider& other) {
         m_PanelActivated = false;
     } else if (auto* worker = WorkerLabel(other)) {
         worker->ActivateUIPanel();
+    }
+}
+
+void ShowUI::OnTriggerStay(Collider& other) {
+    if (m_PanelActivated || !other.HasTag("LocalUpgrades") || !m_Mover->IsStanding()) return;
+    if (auto* station = On<LocalUpgradesManager>(other)) {
+        m_PanelActivated = true;
+        station->ActivatePanel();
     }
 }
 
