@@ -17,6 +17,7 @@
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
 #include "content/stations/Stations.h"
+#include "content/upgrades/LocalUpgrades.h"
 
 namespace velmora::content {
 namespace {
@@ -154,6 +155,17 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("SyrupUpgrade", "Laboratory", {-1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syrup));
     floor.Place("BandageUpgrade", "Laboratory", {1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Bandage));
     floor.Place("SyringeUpgrade", "Laboratory", {5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syringe));
+
+    // One worker-upgrade station for each level, each for the workers that level's pads hire. No worker stands on
+    // the floor yet, so each list is empty for now.
+    static const UpgradeStationRow kStations[] = {
+        {.id = "LocalUpgradeStation1", .department = "Reception", .at = {-5, 0, 3}, .level = 1},
+        {.id = "LocalUpgradeStation2", .department = "Reception", .at = {5, 0, 3}, .level = 2},
+        {.id = "LocalUpgradeStation3", .department = "Janitor", .at = {20, 0, 16}, .level = 3},
+        {.id = "LocalUpgradeStation4", .department = "Storage", .at = {13, 0, 25}, .level = 4},
+        {.id = "LocalUpgradeStation5", .department = "Storage", .at = {19, 0, 25}, .level = 5},
+    };
+    PlaceLocalUpgradeStations(floor, kStations);
 }
 
 const StepTable& GroundFloorSteps() {

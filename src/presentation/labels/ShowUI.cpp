@@ -29,7 +29,7 @@ void ShowUI::OnTriggerEnter(Collider& other) {
         if (auto* chair = On<ShowWaitingUI>(other); chair && chair->IsLabelActivate()) chair->ActivateLabel();
     } else if (other.HasTag("LockPopUp")) {
         if (auto* lock = On<ActivateLockUP>(other)) lock->ActivateLabel();
-    } else if (other.HasTag("LocalUpgrades")) {
+    } else if (other.HasTag(LocalUpgradesManager::kTag)) {
         m_PanelActivated = false;
     } else if (auto* worker = WorkerLabel(other)) {
         worker->ActivateUIPanel();
@@ -37,7 +37,7 @@ void ShowUI::OnTriggerEnter(Collider& other) {
 }
 
 void ShowUI::OnTriggerStay(Collider& other) {
-    if (m_PanelActivated || !other.HasTag("LocalUpgrades") || !m_Mover->IsStanding()) return;
+    if (m_PanelActivated || !other.HasTag(LocalUpgradesManager::kTag) || !m_Mover->IsStanding()) return;
     if (auto* station = On<LocalUpgradesManager>(other)) {
         m_PanelActivated = true;
         station->ActivatePanel();
@@ -49,7 +49,7 @@ void ShowUI::OnTriggerExit(Collider& other) {
         if (auto* chair = On<ShowWaitingUI>(other)) chair->DisableLabel();
     } else if (other.HasTag("LockPopUp")) {
         if (auto* lock = On<ActivateLockUP>(other)) lock->DisableLabel();
-    } else if (other.HasTag("LocalUpgrades")) {
+    } else if (other.HasTag(LocalUpgradesManager::kTag)) {
         m_PanelActivated = false;
     } else if (auto* worker = WorkerLabel(other)) {
         worker->DiActivateUIPanel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/progression/IUpgradeStation.h"
@@ -31,6 +32,8 @@ public:
 
     /// The key beside a label's level that keeps the price of its next level.
     static constexpr const char* kPriceSuffix = "/price";
+    /// The tag of the pad on which the player opens the panel.
+    static constexpr std::string_view kTag = "LocalUpgrades";
 
     /// Asks the game state to aim the guide line again.
     static inline Event<> m_DrawPurcharePath;
