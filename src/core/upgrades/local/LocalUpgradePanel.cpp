@@ -92,7 +92,7 @@ void LocalUpgradePanel::UpdateButtons(bool isUpgradeTask, UpgradeScopeType worke
         if (!Offered(info, isUpgradeTask, workerType)) continue;
         if (used == m_LocalUpgradeButtons.size()) {
             Transform* holder = m_ButtonHolder ? m_ButtonHolder.get() : &transform();
-            GameObject& row = Instantiate("UpgradeButton", m_ButtonTemplate, holder);
+            GameObject& row = Instantiate("UpgradeButton", m_ButtonTemplate ? m_ButtonTemplate : Prefab([](GameObject&) {}), holder);
             auto* button = row.GetComponent<LocalUpgradeButton>();
             if (!button) button = &row.AddComponent<LocalUpgradeButton>();
             m_LocalUpgradeButtons.emplace_back(button);
@@ -147,10 +147,11 @@ void LocalUpgradePanel::GiveRewardWatchAD() {
 
 void LocalUpgradePanel::GiveReward() {
     // Credits at once; the icons catch the HUD up, and the rows wait for them before showing what is affordable.
-    if (const Ref<CashUISpawner> icons = CashUISpawner::Instance()) {
+    // Without a HUD to fly to, the counter moves with the cash.
+    if (CashUISpawner* icons = FindObject<CashUISpawner>()) {
         icons->GrantReward(m_AdCash);
     } else if (const Ref<GameManager> game = GameManager::Instance(); game && game->m_SaveProgression) {
-        game->m_SaveProgression->AddMoneyInstantSave(m_AdCash);
+        game->m_SaveProgression->AddMoney(m_AdCash);
     }
     StartRoutine(RefreshCostsWhenLanded());
 }
