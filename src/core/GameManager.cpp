@@ -218,7 +218,8 @@ void GameManager::PointAtStep(IUnlock& target, Transform* where) {
 
 void GameManager::PointAtUpgradeStation() {
     DrawPath& line = *m_DrawPath;
-    IUpgradeStation* station = m_GameProgressionManager ? m_GameProgressionManager->ReturnLocalUpgradeManager() : nullptr;
+    IUpgradeStation* station =
+        m_GameProgressionManager ? m_GameProgressionManager->ReturnLocalUpgradeManager() : nullptr;
     const int cash = m_SaveProgression ? m_SaveProgression->ReturnMoney() : 0;
     if (!station || station->IsMaxUpgraded() || cash < station->ReturnLessCostUpgradePrice()) {
         line.DisableDrawPath();

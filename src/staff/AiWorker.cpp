@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/upgrades/UpgradeController.h"
+#include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 #include "engine/Gameplay.h"
 #include "production/items/MedicineHolder.h"
 #include "staff/AiMover.h"
-#include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 
 namespace velmora {
 namespace {

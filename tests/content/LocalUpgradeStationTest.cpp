@@ -59,7 +59,8 @@ TEST_F(LocalUpgradeStationTest, TheGroundFloorHasAStationForEachLevelOnlyInTheSe
         const GameProgressionManager& progression = *FindObject<GameProgressionManager>();
         ASSERT_EQ(progression.m_LocalUpgradeManagers.size(), progression.m_ProgressionLevels.size());
         for (std::size_t level = 0; level < progression.m_LocalUpgradeManagers.size(); ++level) {
-            const auto* station = dynamic_cast<const LocalUpgradesManager*>(progression.m_LocalUpgradeManagers[level].get());
+            const auto* station =
+                dynamic_cast<const LocalUpgradesManager*>(progression.m_LocalUpgradeManagers[level].get());
             ASSERT_NE(station, nullptr);
             EXPECT_EQ(station->m_Level, static_cast<int>(level) + 1);
         }
@@ -69,8 +70,7 @@ TEST_F(LocalUpgradeStationTest, TheGroundFloorHasAStationForEachLevelOnlyInTheSe
 /// A worker who walks and carries, and is not hired.
 class Porter : public AiWorker {
 public:
-    Porter()
-        : AiWorker({.localTypes = {UpgradeType::INCREASE_WALKSPEED, UpgradeType::INCREASE_CARRY_CAPACITY}}) {}
+    Porter() : AiWorker({.localTypes = {UpgradeType::INCREASE_WALKSPEED, UpgradeType::INCREASE_CARRY_CAPACITY}}) {}
 
 private:
     void EnterParkedState() override {}

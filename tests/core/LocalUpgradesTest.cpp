@@ -23,11 +23,15 @@
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "liveops/RewardManager.h"
+#include "presentation/labels/ShowUI.h"
 #include "presentation/tutorial/Tutorials.h"
+#include "production/player/Mover.h"
 #include "services/platform/Platform.h"
 #include "services/publisher/Orvelin.h"
 
@@ -105,15 +109,16 @@ void BuildFloor(GameObject& root) {
     panel.m_AdWatchCashTextTimerHolder = holder.AddChild("Countdown");
 
     GameObject& stationObject = root.AddChild(kStation);
+    stationObject.SetTag(LocalUpgradesManager::kTag);
+    stationObject.AddComponent<BoxCollider>(Vec3(1.2f, 1, 1.2f));
     stationObject.AddComponent<SaveableEntity>(kStation);
     auto& station = stationObject.AddComponent<LocalUpgradesManager>();
     station.m_UpgradePriceList = {1, 2, 3, 4, 5, 6};
     const auto worker = [&](const char* name, std::vector<UpgradeData> upgrades, bool hired) {
         GameObject& object = root.AddChild(name);
         object.AddComponent<FakeWorker>();
-        station.m_WorkerUpgradeData.push_back(
-            {.upgradesDatabase = {.upgradesDatabase = std::move(upgrades)},
-             .m_LocalWorkerUpgrade = object.AddComponent<LocalWorkerUpgrade>()});
+        station.m_WorkerUpgradeData.push_back({.upgradesDatabase = {.upgradesDatabase = std::move(upgrades)},
+                                               .m_LocalWorkerUpgrade = object.AddComponent<LocalWorkerUpgrade>()});
         object.SetActive(hired);
     };
     worker("Nurse", {Upgrade("NurseSpeed", UpgradeScopeType::NURSE), Upgrade("NurseCarry", UpgradeScopeType::NURSE)},
@@ -372,6 +377,41 @@ TEST_F(LocalUpgradesTest, WithoutServerTimeTheCoolDownNeitherStartsFromMinusOneN
     clock->time = start + 50'000;
     Play(70);
     EXPECT_FALSE(panel().coolingDown());
+}
+
+TEST_F(LocalUpgradesTest, ThePanelOpensOncePerVisitWhenThePlayerStandsStillOnThePad) {
+    Start();
+    GameObject& player = GameObject::Create("Player");
+    player.SetPosition({20, 0, 0});
+    player.AddComponent<CapsuleCollider>(0.4f, 2.0f, Vec3(0, 1, 0)).visitor = true;
+    auto& mover = player.AddComponent<Mover>();
+    mover.m_NavMeshAgent = player.AddComponent<NavAgent>();
+    player.AddComponent<ShowUI>().m_Mover = mover;
+    const auto walk = [&](double seconds, bool running) {
+        for (double done = 0; done < seconds; done += kFrame) {
+            if (running) {
+                mover.AnimationTransitionMove(1, 0, 0);
+            } else {
+                mover.CancelMove();
+            }
+            engine->Step(kFrame);
+        }
+    };
+
+    player.SetPosition(kZero);
+    walk(0.5, true);
+    EXPECT_FALSE(panel().shown()) << "walking across the pad";
+    walk(0.5, false);
+    EXPECT_TRUE(panel().shown());
+    panel().DiActivatePanel();
+    walk(0.5, false);
+    EXPECT_FALSE(panel().shown()) << "once per visit";
+
+    player.SetPosition({20, 0, 0});
+    walk(0.1, false);
+    player.SetPosition(kZero);
+    walk(0.5, false);
+    EXPECT_TRUE(panel().shown());
 }
 
 TEST_F(LocalUpgradesTest, WithoutTheSeparateModeStationsSwitchThemselvesOff) {

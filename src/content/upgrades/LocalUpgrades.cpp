@@ -60,7 +60,7 @@ const KindUpgrade* KindOf(UpgradeType type) {
 
 /// A board on a post behind the pad, with an arrow that says "better".
 Model StationBoard() {
-    const std::vector<Vec2> arrow = {{0, 0.3f}, {0.26f, 0.04f}, {0.1f, 0.04f}, {0.1f, -0.28f},
+    const std::vector<Vec2> arrow = {{0, 0.3f},       {0.26f, 0.04f}, {0.1f, 0.04f},  {0.1f, -0.28f},
                                      {-0.1f, -0.28f}, {-0.1f, 0.04f}, {-0.26f, 0.04f}};
     return Model()
         .Shadow(kBoardFootprint, {0, 0, 0.35f})

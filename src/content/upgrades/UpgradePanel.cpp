@@ -28,13 +28,13 @@ void UpgradeRow(GameObject& row) {
     plate.cornerRadius = 16;
     auto& button = row.AddComponent<LocalUpgradeButton>();
 
-    ui::Image& iconPlate = AddPlate(row, "IconPlate", {{14, 0}, Vec2{kRowIcon + 16}, ui::kLeftEdge, ui::kLeftEdge},
-                                    kWhite, 18);
+    ui::Image& iconPlate =
+        AddPlate(row, "IconPlate", {{14, 0}, Vec2{kRowIcon + 16}, ui::kLeftEdge, ui::kLeftEdge}, kWhite, 18);
     button.m_UpgradeIcon = AddIcon(iconPlate, "Icon", {}, {}, kRowIcon);
     button.m_UpgradeNameText = AddText(row, "Name", "", {{110, 20}, {180, 34}, ui::kLeftEdge, ui::kLeftEdge}, 24);
     button.m_LevelText = AddText(row, "Level", "", {{110, -18}, {70, 28}, ui::kLeftEdge, ui::kLeftEdge}, 20, kAccent);
 
-    GameObject& values = ui::AddRect(row, "Values", {{186, -18}, {110, 28}, ui::kLeftEdge, ui::kLeftEdge});
+    GameObject& values = ui::AddRect(row, "Values", {{172, -18}, {110, 28}, ui::kLeftEdge, ui::kLeftEdge});
     button.m_ValueTextsHolder = values;
     button.m_CurrentValueText = AddText(values, "Now", "", {{-30, 0}, {56, 28}}, 20, kSlate);
     AddText(values, "To", "›", {{2, 0}, {16, 28}}, 22, kSlate);
@@ -45,7 +45,8 @@ void UpgradeRow(GameObject& row) {
     TextButton price = AddButton(buy, "Price", "0", {{}, kBuySize}, kCash, icons::Cash());
     button.m_PriceText = price.text;
     price.button.onClick.Subscribe(button, &LocalUpgradeButton::UpgradeButton);
-    ui::Image& short_ = AddPlate(buy, "CantAfford", {{}, kBuySize}, kSteel, 18);
+    // Covers the green button whole, its rim included.
+    ui::Image& short_ = AddPlate(buy, "CantAfford", {{0, -3}, kBuySize + Vec2{4, 8}}, kSteel, 18);
     AddIcon(short_, "Icon", icons::Cash(), {-34, 0}, 30);
     button.m_PriceCantAffordText = AddText(short_, "Price", "0", {{18, 0}, {70, 34}}, 24, kWhite);
     button.m_CantAffordBackground = short_.gameObject();

@@ -92,7 +92,8 @@ void LocalUpgradePanel::UpdateButtons(bool isUpgradeTask, UpgradeScopeType worke
         if (!Offered(info, isUpgradeTask, workerType)) continue;
         if (used == m_LocalUpgradeButtons.size()) {
             Transform* holder = m_ButtonHolder ? m_ButtonHolder.get() : &transform();
-            GameObject& row = Instantiate("UpgradeButton", m_ButtonTemplate ? m_ButtonTemplate : Prefab([](GameObject&) {}), holder);
+            GameObject& row =
+                Instantiate("UpgradeButton", m_ButtonTemplate ? m_ButtonTemplate : Prefab([](GameObject&) {}), holder);
             auto* button = row.GetComponent<LocalUpgradeButton>();
             if (!button) button = &row.AddComponent<LocalUpgradeButton>();
             m_LocalUpgradeButtons.emplace_back(button);

@@ -37,8 +37,8 @@ LocalUpgradeShowBar* LocalUpgradeWorkerUI::BarOf(UpgradeType type) const {
 void LocalUpgradeWorkerUI::UpdateLocalUpgradeUI(UpgradeType type, int level) {
     if (LocalUpgradeShowBar* bar = BarOf(type)) return bar->UpdateLevelText(level);
     Transform* holder = m_LocalUpgradeUiBarHolder ? m_LocalUpgradeUiBarHolder.get() : &transform();
-    GameObject& made = Instantiate("UpgradeBar", m_LocalUpgradeUIBar ? m_LocalUpgradeUIBar : Prefab([](GameObject&) {}),
-                                   holder);
+    GameObject& made =
+        Instantiate("UpgradeBar", m_LocalUpgradeUIBar ? m_LocalUpgradeUIBar : Prefab([](GameObject&) {}), holder);
     auto* bar = made.GetComponent<LocalUpgradeShowBar>();
     if (!bar) bar = &made.AddComponent<LocalUpgradeShowBar>();
     bar->InitLocalUpgrade(type, m_LocalUpgradeWorkerUiData.ReturnUpgradeTypeImage(type), level);

@@ -93,8 +93,8 @@ void LocalUpgradesManager::Apply(const LocalUpgradeInfo& info) {
 }
 
 LocalUpgradeInfo* LocalUpgradesManager::Find(const std::string& label) {
-    const auto found = std::ranges::find(upgradeInfos, label,
-                                         [](const LocalUpgradeInfo& info) { return info.GetUpgradeData().upgradeLabel; });
+    const auto found = std::ranges::find(
+        upgradeInfos, label, [](const LocalUpgradeInfo& info) { return info.GetUpgradeData().upgradeLabel; });
     return found == upgradeInfos.end() ? nullptr : &*found;
 }
 
@@ -206,7 +206,8 @@ void LocalUpgradesManager::RestoreState(const SaveState& state) {
             const int level = state.GetInt(saved.key);
             const int price = state.GetInt(saved.key + kPriceSuffix, GetPriceUpgrade(level));
             if (level < 0 || price < 0)
-                throw std::runtime_error(fmt::format("\"{}\" has the bad level {} or price {}", saved.key, level, price));
+                throw std::runtime_error(
+                    fmt::format("\"{}\" has the bad level {} or price {}", saved.key, level, price));
             levels += level;
             restored.emplace_back(*entry, worker.m_LocalWorkerUpgrade.get(), level, price);
         }
