@@ -32,14 +32,17 @@ void AiWorker::OnFirstFrame() {
 void AiWorker::Upgrade() {
     if (!gameObject().activeSelf()) {
         gameObject().SetActive(true);
-        if (frame_.unlockBurst && m_UnlockParticals) {
-            GameObject& burst = Instantiate("Unlock burst", m_UnlockParticals);
-            burst.SetPosition(transform().position() + kUp * kBurstHeight);
-            tween::DelayedCall(burst, kBurstSeconds, [&burst] { Destroy(burst); });
-        }
+        if (frame_.unlockBurst) ShowUnlockBurst();
     }
     m_IsPurcharedWorker = true;
     ++m_LevelWorker;
+}
+
+void AiWorker::ShowUnlockBurst() {
+    if (!m_UnlockParticals) return;
+    GameObject& burst = Instantiate("Unlock burst", m_UnlockParticals);
+    burst.SetPosition(transform().position() + kUp * kBurstHeight);
+    tween::DelayedCall(burst, kBurstSeconds, [&burst] { Destroy(burst); });
 }
 
 void AiWorker::ActivateInGameStart() {

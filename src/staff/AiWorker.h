@@ -78,6 +78,8 @@ protected:
     bool MovoToTarget();
     /// Walks home while there is no target.
     void WalkHomeWhenIdle();
+    /// The burst of a new hire, for a worker that switches itself on in its own time.
+    void ShowUnlockBurst();
 
     /// Puts the item on the carry stack and waits for the hand-over to end.
     void Carry(Medicine& item);

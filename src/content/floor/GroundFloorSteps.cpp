@@ -16,6 +16,7 @@
 #include "content/money/Cash.h"
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
+#include "content/staff/Staff.h"
 #include "content/stations/Stations.h"
 #include "content/upgrades/LocalUpgrades.h"
 
@@ -126,6 +127,8 @@ void PlaceGroundFloorFixtures(Floor& floor) {
 
     floor.Place("DoctorDesk", "Office", {-18, 0, 0}, 0, DoctorOffice("Treatment"));
     floor.Place("WaitingChairs", "Office", {-11.5f, 0, -3.5f}, 0, WaitingChairs());
+    // Behind the desk, facing its patient.
+    floor.Place("OfficeDoctor", "Office", {-18, 0, 1.1f}, 180, OfficeDoctor("Office"));
 
     // Treatment: the chairs in a row, with the medicine shelves along the back wall either side of the pharmacy's
     // door, and an aisle between them from the office's door.
@@ -142,6 +145,9 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     AddProductionManagers(floor);
     for (const ProductionLine& line : PharmacyLines()) PlaceLine(floor, line);
     floor.Place("Trash", "Pharmacy", {-8.8f, 0, 17.2f}, kFacingWest, Trash());
+
+    // She waits between the treatment chairs and the ward, and carries to both.
+    floor.Place("Nurse", "Treatment", {-10.5f, 0, 10.5f}, kFacingWest, Nurse({"Treatment", "Ward"}, "Laboratory"));
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
     floor.Place("WardBed1", "Ward", {-2.3f, 0, 15}, 0, WardBed());
@@ -217,6 +223,8 @@ const StepTable& GroundFloorSteps() {
             .steps =
                 {
                     {.site = "WardBed3", .price = 55},
+                    // From here on the desk serves itself.
+                    {.site = "OfficeDoctor", .price = 60},
                     {.site = "BandageSpools", .kind = StepKind::Crate},
                     {.site = "BandageThreads", .kind = StepKind::Dirt},
                     {.site = "BandageMachine", .price = 80},
@@ -225,6 +233,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "BandageShelf", .price = 100},
                     {.site = "BandageDisease", .kind = StepKind::Fixture},
                     {.site = "WardBed4", .price = 110},
+                    {.site = "Nurse", .price = 120},
                     {.site = "SyringeCrystals", .kind = StepKind::Crate},
                     {.site = "SyringeSerum", .kind = StepKind::Dirt},
                     {.site = "SyringeMachine", .price = 130},

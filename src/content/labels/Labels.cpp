@@ -3,12 +3,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "content/items/Items.h"
 #include "content/kit/Palette.h"
 #include "content/labels/LabelLayouts.h"
 #include "content/ui/Icons.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "presentation/labels/LabelManager.h"
+#include "production/pickup/WareHouseNeedMedicineLabels.h"
 
 namespace velmora::content {
 namespace {
@@ -76,13 +78,28 @@ Prefab PriceTemplate(LabelEnum kind, const LabelIcons& icons) {
     };
 }
 
+/// The bubbles in which a worker asks for a medicine: their picture is the medicine's.
+bool IsWorkerNeed(LabelEnum kind) {
+    return kind == NurseOutOfMedicineLabel || kind == WareHouseWorkerNeedMedicineLabel;
+}
+
+void AddMedicineIcons(GameObject& root, ui::Image& picture) {
+    auto& icons = root.AddComponent<WareHouseNeedMedicineLabels>();
+    icons.m_SpriteIcon = picture;
+    for (std::size_t value = 0; value < kMedicineTypeCount; ++value) {
+        const auto kind = static_cast<MedicineType>(value);
+        icons.m_Labels.emplace(kind, ItemIcon(kind));
+    }
+}
+
 Prefab StatusTemplate(const StatusLabel& label, const LabelIcons& icons) {
     return [&label, &icons](GameObject& root) {
         const ui::Sprite icon = icons.Of(label.kind, ui::Sprite::Emoji(label.emoji));
         if (label.layout == Layout::Timer) {
             BuildTimerLabel(root, icon);
         } else {
-            BuildNeedLabel(root, icon, label.layout == Layout::UrgentNeed);
+            ui::Image& picture = BuildNeedLabel(root, icon, label.layout == Layout::UrgentNeed);
+            if (IsWorkerNeed(label.kind)) AddMedicineIcons(root, picture);
         }
     };
 }

@@ -141,11 +141,16 @@ UnlockableItem& AddCrate(Site& site) {
     auto& crate = AddWorkedStep<Box>(site, "Crate", "Box", Cached(CrateModel), kCardboard);
     crate.m_Animator = crate.gameObject().AddComponent<Animator>(CrateShake());
     crate.m_AnimationTriggerName = kShaking;
+    // Only the crate on offer stands on the floor: it drops in when its turn comes.
+    crate.m_ActivateObjectAnimation = true;
+    crate.gameObject().SetActive(false);
     return MarkStep(crate.gameObject(), site, false);
 }
 
 UnlockableItem& AddDirtPile(Site& site) {
     auto& pile = AddWorkedStep<TrashInRooms>(site, "Dirt", "TrashInRoom", Cached(DirtModel), kDust);
+    // A broom over the pile, as over a bed to be mopped, says it is to be swept.
+    pile.m_LabelEnum = LabelEnum::CleaningBedLabel;
     return MarkStep(pile.gameObject(), site, false);
 }
 

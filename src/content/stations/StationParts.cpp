@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/treatment/ActivateRecept.h"
+#include "patients/treatment/NurseTreatment.h"
 #include "patients/treatment/PacientTreatment.h"
 #include "production/Tags.h"
 
@@ -67,6 +68,7 @@ TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& sea
     object.SetTag(tags::kPatientTreatment);
     object.AddComponent<BoxCollider>(kHandOverVolume, padAt + kUp * (kHandOverVolume.y / 2));
     auto& treatment = object.AddComponent<PacientTreatment>();
+    object.AddComponent<NurseTreatment>();
     treatment.m_PatientTreatmentType = type;
     treatment.m_AiPatientActivitie = spot;
     treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);

@@ -3,7 +3,9 @@
 #include <DetourPathCorridor.h>
 
 #include <array>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "engine/navigation/NavSystem.h"
 
@@ -17,6 +19,13 @@ constexpr float kShortcutInterval = 0.2f;
 constexpr float kShortcutRange = 8;
 /// Beyond touching, how early it starts to step round someone.
 constexpr float kAvoidanceMargin = 0.5f;
+/// Sliding along a wall goes at no less than this share of a step's length, unless the wall let through less than
+/// the second share: a step more nearly head-on stops at the wall.
+constexpr float kSlidePace = 0.5f;
+constexpr float kSlideAtLeast = 0.15f;
+/// How far to either side a head-on walker looks for a corner to get round.
+constexpr float kCornerReach = 0.4f;
+constexpr int kReachPolygons = 16;
 /// Avoidance fades out over this distance before a corner or the goal, so it can keep no one from reaching either.
 constexpr float kAvoidanceFade = 1;
 
@@ -51,7 +60,42 @@ void NavAgent::ResetPath() {
 void NavAgent::Move(const Vec3& offset) {
     if (!activeAndEnabled() || !KeepOnMesh()) return;
     atPathEnd_ = false;
-    SlideTo(position_ + Flat(offset));
+    const Vec3 step = Flat(offset);
+    const float wanted = glm::length(step);
+    if (wanted == 0) return;
+    const Vec3 along = Flat(Reach({position_, corridor_->getFirstPoly()}, position_ + step).point - position_);
+    const float made = glm::length(along);
+    if (made >= kSlidePace * wanted) return SlideTo(position_ + step);
+    if (made > kSlideAtLeast * wanted) {
+        // A wall keeps only the part of a step that runs along it, which is little at a shallow angle: the walker
+        // goes on along the wall at a fair pace instead, so that a door post does not hold it up at a doorway.
+        return SlideTo(position_ + along * (kSlidePace * wanted / made));
+    }
+    // Head-on at a door post, the post's corner is often just beside the walker: it steps that way to get round
+    // it. Against a flat wall there is no such corner, and the step slides as it will.
+    const Vec3 heading = step / wanted;
+    const Vec3 side{-heading.z, 0, heading.x};
+    const Reached here{position_, corridor_->getFirstPoly()};
+    std::optional<float> nearest;
+    for (const float sign : {1.0f, -1.0f}) {
+        const Reached beside = Reach(here, position_ + side * (sign * kCornerReach));
+        const Reached beyond = Reach(beside, beside.point + heading * kCornerReach);
+        if (glm::dot(beyond.point - beside.point, heading) < kCornerReach / 2) continue;
+        const float distance = glm::dot(beside.point - position_, side);
+        if (!nearest || std::abs(distance) < std::abs(*nearest)) nearest = distance;
+    }
+    SlideTo(position_ + (nearest && *nearest != 0 ? side * std::copysign(wanted, *nearest) : step));
+}
+
+NavAgent::Reached NavAgent::Reach(const Reached& from, const Vec3& point) {
+    NavMesh& mesh = PerRun<NavSystem>().mesh();
+    std::array<dtPolyRef, kReachPolygons> visited{};
+    int count = 0;
+    Reached reached{from.point, from.polygon};
+    mesh.query().moveAlongSurface(from.polygon, &from.point.x, &point.x, &mesh.filter(), &reached.point.x,
+                                  visited.data(), &count, kReachPolygons);
+    if (count > 0) reached.polygon = visited[static_cast<std::size_t>(count - 1)];
+    return reached;
 }
 
 void NavAgent::Warp(const Vec3& position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -59,6 +60,12 @@ private:
     void Step(float seconds, std::span<const Presence> crowd);
     Vec3 Sidestep(const Vec3& heading, std::span<const Presence> crowd) const;
     void SlideTo(const Vec3& point);
+    struct Reached {
+        Vec3 point;
+        std::uint64_t polygon;
+    };
+    /// Where sliding from a place towards the point would end, without going.
+    static Reached Reach(const Reached& from, const Vec3& point);
     void Place();
 
     std::unique_ptr<dtPathCorridor> corridor_;

@@ -81,6 +81,36 @@ TEST_F(NavigationTest, OffsetsSlideAlongWalls) {
     EXPECT_NEAR(player.transform().position().z, -1, 0.01f);
 }
 
+TEST_F(NavigationTest, AShallowStepAlongAWallKeepsHalfItsPaceButAHeadOnOneDoesNot) {
+    // Thirteen steps reach the wall; the other 47 slide along it.
+    const struct {
+        float across;
+        float slidePerStep;
+    } cases[] = {
+        {0.0125f, 0.5f * glm::length(Vec2{0.05f, 0.0125f})},
+        {0.005f, 0.005f},
+    };
+    for (const auto& [across, slidePerStep] : cases) {
+        SCOPED_TRACE(across);
+        NavAgent& player = Agent({-1, 0, -4});
+        for (int step = 0; step < 60; ++step) player.Move({0.05f, 0, across});
+        EXPECT_NEAR(player.transform().position().x, -0.35f, 0.06f);
+        EXPECT_NEAR(player.transform().position().z, -4 + 13 * across + 47 * slidePerStep, 0.1f);
+    }
+}
+
+TEST_F(NavigationTest, AHeadOnStepGetsRoundADoorPostButStaysAtAFlatWall) {
+    NavAgent& atThePost = Agent({-1, 0, 2.6f});
+    NavAgent& atTheWall = Agent({-1, 0, 0});
+    for (int step = 0; step < 60; ++step) {
+        atThePost.Move({0.05f, 0, 0});
+        atTheWall.Move({0.05f, 0, 0});
+    }
+    EXPECT_GT(atThePost.transform().position().x, 0.3f);
+    EXPECT_NEAR(atTheWall.transform().position().x, -0.35f, 0.06f);
+    EXPECT_NEAR(atTheWall.transform().position().z, 0, 0.01f);
+}
+
 TEST_F(NavigationTest, AnAgentOffTheMeshSnapsToItButNotIntoAPocket) {
     NavAgent& outside = Agent({-11, 1, 0});
     NavAgent& cornered = Agent({-9, 0, -4.5f});

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/characters/Character.h"
+#include "content/characters/Looks.h"
+#include "content/floor/Fixture.h"
+
+namespace velmora {
+class AiMover;
+class AiWorker;
+class MedicineHolder;
+class NavAgent;
+}  // namespace velmora
+
+// The hospital's hired hands. Every worker is a body that walks the mesh, sold on a pad as a hire; each kind adds its
+// own job on top, and names the rooms it serves by department, so that placing one is a table row.
+namespace velmora::content {
+
+struct WorkerLook {
+    Role role;
+    int variant = 0;
+    /// A worker who carries items gets a carry stack on its arms.
+    bool carries = true;
+    /// The hire pad, relative to the site.
+    LabelEnum pad = LabelEnum::UnlockNurseLabel;
+    Vec3 padAt{0, 0, -1.6f};
+};
+
+/// What a worker's job is built on.
+struct WorkerParts {
+    Character character;
+    NavAgent& agent;
+    AiMover& mover;
+    /// None for a worker who carries nothing.
+    MedicineHolder* stack;
+};
+
+/// A uniformed body on the site, hidden until hired on its pad, standing at its home, which is the site's origin.
+WorkerParts AddWorkerBody(Site& site, const WorkerLook& look);
+/// Gives the worker its body, its burst on hiring and its record in the store.
+void Join(AiWorker& worker, const WorkerParts& parts, Site& site);
+
+template <class T>
+T& AddWorker(Site& site, const WorkerLook& look) {
+    const WorkerParts parts = AddWorkerBody(site, look);
+    T& worker = site.body.AddComponent<T>();
+    Join(worker, parts, site);
+    return worker;
+}
+
+/// Carries to the patients of the `wards` departments what they were prescribed, from the floor's shelves or from the
+/// trays of the machines in `laboratory`, which she also feeds. `pad` is `UnlockNurseGemLabel` for a nurse hired with
+/// gems.
+Fixture Nurse(std::vector<std::string> wards, const std::string& laboratory,
+              LabelEnum pad = LabelEnum::UnlockNurseLabel);
+
+/// The office doctor, who examines the patients at the desk of the `office` department in the player's place. The site
+/// is where the doctor stands, behind the desk and facing its patient; the doctor never walks.
+Fixture OfficeDoctor(const std::string& office);
+/// Brings the patients parked on the first-aid areas of the `emergency` department the medicine each asks for, from
+/// the department's dispensers, and bins what nobody needs in the department's bin (else the floor's).
+Fixture EmergencyDoctor(const std::string& emergency);
+/// Pushes the stretchers that wait to be moved to a free first-aid area of their kind, and after first aid to a free
+/// ward bed. It works with the floor's registries of stretchers, first-aid areas and beds.
+Fixture StretcherCrew();
+
+}  // namespace velmora::content
