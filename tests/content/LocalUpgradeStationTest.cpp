@@ -5,6 +5,7 @@
 #include "content/floor/FloorCheck.h"
 #include "content/upgrades/LocalUpgrades.h"
 #include "core/progression/GameProgressionManager.h"
+#include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 #include "core/upgrades/local/LocalUpgradesManager.h"
 #include "core/upgrades/local/LocalWorkerUpgrade.h"
 #include "desktop/services/LocalServices.h"
@@ -52,9 +53,19 @@ TEST_F(LocalUpgradeStationTest, TheGroundFloorHasAStationForEachLevelOnlyInTheSe
             EXPECT_TRUE(station->gameObject().HasTag(LocalUpgradesManager::kTag));
             EXPECT_NE(station->gameObject().GetComponent<BoxCollider>(), nullptr);
             EXPECT_EQ(station->m_LevelText->text(), fmt::to_string(station->m_Level));
-            // No worker stands on the floor yet.
-            EXPECT_TRUE(station->IsMaxUpgraded());
+            // Only the third level hires anyone yet; a station without workers counts as fully upgraded.
+            EXPECT_EQ(station->m_WorkerUpgradeData.size(), station->m_Level == 3 ? 2U : 0U) << station->m_Level;
+            EXPECT_EQ(station->IsMaxUpgraded(), station->m_Level != 3);
         }
+        // Loading applied every upgrade at level 0, which gave the nurse's label a bar for each of her two kinds.
+        const AiWorker* nurse = nullptr;
+        for (const AiWorker* worker : FindAllObjects<AiWorker>()) {
+            if (worker->gameObject().name() == "Nurse body") nurse = worker;
+        }
+        ASSERT_NE(nurse, nullptr);
+        ASSERT_NE(nurse->m_LocalUpgradeWorkerUI.get(), nullptr);
+        EXPECT_EQ(nurse->m_LocalUpgradeWorkerUI->BarCount(), 2);
+        EXPECT_EQ(nurse->m_LocalUpgradeWorkerUI->ShownLevel(UpgradeType::INCREASE_WALKSPEED), 1);
         // The progression knows one station for each of its levels, in level order.
         const GameProgressionManager& progression = *FindObject<GameProgressionManager>();
         ASSERT_EQ(progression.m_LocalUpgradeManagers.size(), progression.m_ProgressionLevels.size());

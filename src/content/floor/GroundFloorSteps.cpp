@@ -162,12 +162,16 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("BandageUpgrade", "Laboratory", {1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Bandage));
     floor.Place("SyringeUpgrade", "Laboratory", {5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syringe));
 
-    // One worker-upgrade station for each level, each for the workers that level's pads hire. No worker stands on
-    // the floor yet, so each list is empty for now.
+    // One worker-upgrade station for each level, each for the workers that level's pads hire: the third level hires
+    // the office's doctor and the nurse, and no other level hires anyone yet.
     static const UpgradeStationRow kStations[] = {
         {.id = "LocalUpgradeStation1", .department = "Reception", .at = {-5, 0, 3}, .level = 1},
         {.id = "LocalUpgradeStation2", .department = "Reception", .at = {5, 0, 3}, .level = 2},
-        {.id = "LocalUpgradeStation3", .department = "Janitor", .at = {20, 0, 16}, .level = 3},
+        {.id = "LocalUpgradeStation3",
+         .department = "Janitor",
+         .at = {20, 0, 16},
+         .level = 3,
+         .workers = {"OfficeDoctor", "Nurse"}},
         {.id = "LocalUpgradeStation4", .department = "Storage", .at = {13, 0, 25}, .level = 4},
         {.id = "LocalUpgradeStation5", .department = "Storage", .at = {19, 0, 25}, .level = 5},
     };

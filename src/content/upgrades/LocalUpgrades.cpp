@@ -12,10 +12,12 @@
 #include "core/TunableDocument.h"
 #include "core/progression/GameProgressionManager.h"
 #include "core/saving/SaveableEntity.h"
+#include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 #include "core/upgrades/local/LocalUpgradesManager.h"
 #include "core/upgrades/local/LocalWorkerUpgrade.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
+#include "presentation/labels/ShowLocalUpgradeUI.h"
 #include "staff/AiWorker.h"
 
 namespace velmora::content {
@@ -33,6 +35,10 @@ constexpr Vec2 kFootprintCenter{0, -0.25f};
 constexpr Vec3 kSignAt{0, 2.55f, 0.35f};
 constexpr int kMaxLevel = 5;
 constexpr Color kStationAccent = kPurple;
+constexpr Vec3 kWorkerLabelAt{0, 2.3f, 0};
+constexpr Vec3 kWorkerLabelReach{3, 2, 3};
+constexpr Vec2 kBarSize{112, 38};
+constexpr float kBarSpacing = 4;
 
 /// The upgrade that a station sells of one kind, worth as much to every worker.
 struct KindUpgrade {
@@ -93,6 +99,49 @@ void AddLevelSign(GameObject& body, LocalUpgradesManager& station, int level) {
     station.m_LevelText = AddText(bubble, "Level", fmt::to_string(level), {{46, 0}, {40, 40}}, 30, kStationAccent);
 }
 
+LocalUpgradeWorkerUiData KindIcons() {
+    LocalUpgradeWorkerUiData icons;
+    for (const KindUpgrade& kind : kKinds)
+        icons.m_LocalUpgradeTypeImageList.push_back({ui::Sprite::Emoji(kind.icon), kind.type});
+    return icons;
+}
+
+/// One row of a worker's label: the kind's picture and its level.
+void UpgradeBar(GameObject& root) {
+    ui::Rect::Of(root).SetSize(kBarSize);
+    auto& bar = root.AddComponent<LocalUpgradeShowBar>();
+    bar.m_LocalUpgradeImage = AddIcon(root, "Icon", {}, {-36, 0}, 30);
+    bar.m_LocalUpgradeLevelText = AddText(root, "Level", "", {{18, 0}, {72, 32}}, 22, kStationAccent);
+}
+
+/// The card over a worker that shows the levels of its upgrades while the player is near, and the volume that the
+/// player's label trigger recognises.
+void AddWorkerLabel(AiWorker& worker) {
+    if (worker.m_LocalUpgradeWorkerUI) return;
+    GameObject& sign = AddSign(worker.gameObject());
+    sign.SetLocalPosition(kWorkerLabelAt);
+    auto& label = sign.AddComponent<LocalUpgradeWorkerUI>();
+    ui::Image& one = AddBubble(sign, {kBarSize.x + 12, kBarSize.y + 12});
+    ui::Image& two = AddBubble(sign, {kBarSize.x + 12, 2 * kBarSize.y + kBarSpacing + 12});
+    two.gameObject().SetActive(false);
+    GameObject& bars =
+        AddColumn(sign, "Bars", {{0, 15}, {kBarSize.x, 2 * kBarSize.y + kBarSpacing}, ui::kCenter, ui::kBottom},
+                  kBarSpacing)
+            .gameObject();
+    label.m_LocalUpgradeUIBar = UpgradeBar;
+    label.m_LocalUpgradeUiBarHolder = bars;
+    label.m_LocalUpgradeWorkerUiData = KindIcons();
+    label.m_Background1Slot = one.gameObject();
+    label.m_Background2Slot = two.gameObject();
+    sign.SetActive(false);
+    worker.m_LocalUpgradeWorkerUI = label;
+
+    GameObject& reach = worker.gameObject().AddChild("UpgradeLabelReach");
+    reach.SetTag("LocalUpgradeUI");
+    reach.AddComponent<BoxCollider>(kWorkerLabelReach, kUp * (kWorkerLabelReach.y / 2));
+    reach.AddComponent<ShowLocalUpgradeUI>().m_LocalUpgradeWorkerUi = sign;
+}
+
 }  // namespace
 
 UpgradesDatabase WorkerUpgrades(const AiWorker& worker, const std::string& fixtureId) {
@@ -137,6 +186,7 @@ Fixture LocalUpgradeStation(int level, std::vector<std::string> workers) {
                 AiWorker& worker = site.floor.Get<AiWorker>(id);
                 auto* link = worker.gameObject().GetComponent<LocalWorkerUpgrade>();
                 if (!link) link = &worker.gameObject().AddComponent<LocalWorkerUpgrade>();
+                AddWorkerLabel(worker);
                 station.m_WorkerUpgradeData.push_back(
                     {.upgradesDatabase = WorkerUpgrades(worker, id), .m_LocalWorkerUpgrade = *link});
             }
