@@ -120,26 +120,28 @@ void AddWorkerLabel(AiWorker& worker) {
     if (worker.m_LocalUpgradeWorkerUI) return;
     GameObject& sign = AddSign(worker.gameObject());
     sign.SetLocalPosition(kWorkerLabelAt);
-    auto& label = sign.AddComponent<LocalUpgradeWorkerUI>();
-    ui::Image& one = AddBubble(sign, {kBarSize.x + 12, kBarSize.y + 12});
-    ui::Image& two = AddBubble(sign, {kBarSize.x + 12, 2 * kBarSize.y + kBarSpacing + 12});
+    // The sign sets the scale of the world's units; the card on it is what pops in and out.
+    GameObject& card = ui::AddRect(sign, "UpgradeLabel", {{}, {kBarSize.x, kBarSize.y}});
+    auto& label = card.AddComponent<LocalUpgradeWorkerUI>();
+    ui::Image& one = AddBubble(card, {kBarSize.x + 12, kBarSize.y + 12});
+    ui::Image& two = AddBubble(card, {kBarSize.x + 12, 2 * kBarSize.y + kBarSpacing + 12});
     two.gameObject().SetActive(false);
-    GameObject& bars =
-        AddColumn(sign, "Bars", {{0, 15}, {kBarSize.x, 2 * kBarSize.y + kBarSpacing}, ui::kCenter, ui::kBottom},
-                  kBarSpacing)
-            .gameObject();
+    // The bars stack up from the bottom, so that one bar sits in the small card and two fill the tall one.
+    ui::Layout& bars = AddColumn(
+        card, "Bars", {{0, 15}, {kBarSize.x, 2 * kBarSize.y + kBarSpacing}, ui::kCenter, ui::kBottom}, kBarSpacing);
+    bars.align = ui::kBottom;
     label.m_LocalUpgradeUIBar = UpgradeBar;
-    label.m_LocalUpgradeUiBarHolder = bars;
+    label.m_LocalUpgradeUiBarHolder = bars.gameObject();
     label.m_LocalUpgradeWorkerUiData = KindIcons();
     label.m_Background1Slot = one.gameObject();
     label.m_Background2Slot = two.gameObject();
-    sign.SetActive(false);
+    card.SetActive(false);
     worker.m_LocalUpgradeWorkerUI = label;
 
     GameObject& reach = worker.gameObject().AddChild("UpgradeLabelReach");
     reach.SetTag("LocalUpgradeUI");
     reach.AddComponent<BoxCollider>(kWorkerLabelReach, kUp * (kWorkerLabelReach.y / 2));
-    reach.AddComponent<ShowLocalUpgradeUI>().m_LocalUpgradeWorkerUi = sign;
+    reach.AddComponent<ShowLocalUpgradeUI>().m_LocalUpgradeWorkerUi = card;
 }
 
 }  // namespace
