@@ -10,8 +10,10 @@
 #include "core/money/CollectMoney.h"
 #include "core/progression/GameProgressionManager.h"
 #include "core/progression/IUnlock.h"
+#include "core/progression/IUpgradeStation.h"
 #include "core/progression/IntriduceNewMedicine.h"
 #include "core/unlock/UnclokArea.h"
+#include "core/upgrades/local/LocalUpgradesManager.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/core/World.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
@@ -69,6 +71,7 @@ void GameManager::OnEnable() {
     Listen(SaveProgression::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+    Listen(LocalUpgradesManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
     Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
     Listen(IntriduceNewMedicine::m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
@@ -214,8 +217,15 @@ void GameManager::PointAtStep(IUnlock& target, Transform* where) {
 }
 
 void GameManager::PointAtUpgradeStation() {
-    // The worker-upgrade stations' prices are not on the floors yet, so there is nothing to lead to.
-    m_DrawPath->DisableDrawPath();
+    DrawPath& line = *m_DrawPath;
+    IUpgradeStation* station =
+        m_GameProgressionManager ? m_GameProgressionManager->ReturnLocalUpgradeManager() : nullptr;
+    const int cash = m_SaveProgression ? m_SaveProgression->ReturnMoney() : 0;
+    if (!station || station->IsMaxUpgraded() || cash < station->ReturnLessCostUpgradePrice()) {
+        line.DisableDrawPath();
+        return;
+    }
+    line.SetDestination(station->ReturnTransform());
 }
 
 void GameManager::EnableTutorial(Transform& /*dropOff*/) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/upgrades/UpgradeController.h"
+#include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 #include "engine/Gameplay.h"
 #include "patients/amenities/Trash.h"
 #include "production/items/MedicineHolder.h"
 #include "staff/AiMover.h"
-#include "staff/LocalUpgradeWorkerUI.h"
 
 namespace velmora {
 namespace {

@@ -414,6 +414,9 @@ public:
     void LoadLocalUpgrade() override { ++loads; }
     int ReturnStarXpMaximum() const override { return 10; }
     int ReturnCollectedStars() const override { return collected; }
+    bool IsMaxUpgraded() const override { return false; }
+    int ReturnLessCostUpgradePrice() const override { return 0; }
+    Transform& ReturnTransform() override { return transform(); }
 };
 
 TEST_F(ProgressionTest, InSeparateModeTheStationsStarsCountTowardsTheLevels) {

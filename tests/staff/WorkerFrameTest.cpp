@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "staff/LocalUpgradeWorkerUI.h"
+#include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 #include "staff/Ward.h"
 
 namespace velmora {

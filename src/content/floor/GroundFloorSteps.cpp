@@ -19,6 +19,7 @@
 #include "content/progression/MedicineSteps.h"
 #include "content/staff/Staff.h"
 #include "content/stations/Stations.h"
+#include "content/upgrades/LocalUpgrades.h"
 
 namespace velmora::content {
 namespace {
@@ -197,6 +198,21 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("SyringeUpgrade", "Laboratory", {5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syringe));
 
     PlaceEmergency(floor);
+
+    // One worker-upgrade station for each level, each for the workers that level's pads hire: the third level hires
+    // the office's doctor and the nurse, and no other level hires anyone yet.
+    static const UpgradeStationRow kStations[] = {
+        {.id = "LocalUpgradeStation1", .department = "Reception", .at = {-5, 0, 3}, .level = 1},
+        {.id = "LocalUpgradeStation2", .department = "Reception", .at = {5, 0, 3}, .level = 2},
+        {.id = "LocalUpgradeStation3",
+         .department = "Janitor",
+         .at = {20, 0, 16},
+         .level = 3,
+         .workers = {"OfficeDoctor", "Nurse"}},
+        {.id = "LocalUpgradeStation4", .department = "Storage", .at = {13, 0, 25}, .level = 4},
+        {.id = "LocalUpgradeStation5", .department = "Storage", .at = {19, 0, 25}, .level = 5},
+    };
+    PlaceLocalUpgradeStations(floor, kStations);
 }
 
 const StepTable& GroundFloorSteps() {

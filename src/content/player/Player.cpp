@@ -16,6 +16,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "patients/beds/CleanBed.h"
+#include "presentation/labels/ShowUI.h"
 #include "production/Tags.h"
 #include "production/drop/DropIgridiantsIntoMachine.h"
 #include "production/drop/DropMedicineIntoTrashBox.h"
@@ -161,6 +162,7 @@ Fixture Player() {
         tutorial.m_NavMeshAgent = agent;
         tutorial.m_MedicineHolder = stack;
         player.AddComponent<CollideRugPlane>();
+        player.AddComponent<ShowUI>().m_Mover = mover;
         AddHints(player);
         AddPatientCare(player);
         AddEmergencyCare(player);

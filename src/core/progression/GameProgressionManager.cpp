@@ -86,6 +86,8 @@ void GameProgressionManager::OnFirstFrame() {
 // The start of a floor.
 
 void GameProgressionManager::LoadLocalUpgrades() {
+    // Without the separate mode the stations have switched themselves off, and have nothing to load.
+    if (!Tunables().separateUpgrades()) return;
     for (const Ref<IUpgradeStation>& station : m_LocalUpgradeManagers) {
         if (station) station->LoadLocalUpgrade();
     }

@@ -2,9 +2,11 @@
 
 #include "core/TessarkConfig.h"
 #include "core/unlock/ActivateLockUP.h"
+#include "core/upgrades/local/LocalUpgradesManager.h"
 #include "engine/physics/Collider.h"
 #include "presentation/labels/ShowLocalUpgradeUI.h"
 #include "presentation/labels/ShowWaitingUI.h"
+#include "production/player/Mover.h"
 
 namespace velmora {
 namespace {
@@ -27,10 +29,18 @@ void ShowUI::OnTriggerEnter(Collider& other) {
         if (auto* chair = On<ShowWaitingUI>(other); chair && chair->IsLabelActivate()) chair->ActivateLabel();
     } else if (other.HasTag("LockPopUp")) {
         if (auto* lock = On<ActivateLockUP>(other)) lock->ActivateLabel();
-    } else if (other.HasTag("LocalUpgrades")) {
+    } else if (other.HasTag(LocalUpgradesManager::kTag)) {
         m_PanelActivated = false;
     } else if (auto* worker = WorkerLabel(other)) {
         worker->ActivateUIPanel();
+    }
+}
+
+void ShowUI::OnTriggerStay(Collider& other) {
+    if (m_PanelActivated || !other.HasTag(LocalUpgradesManager::kTag) || !m_Mover->IsStanding()) return;
+    if (auto* station = On<LocalUpgradesManager>(other)) {
+        m_PanelActivated = true;
+        station->ActivatePanel();
     }
 }
 
@@ -39,7 +49,7 @@ void ShowUI::OnTriggerExit(Collider& other) {
         if (auto* chair = On<ShowWaitingUI>(other)) chair->DisableLabel();
     } else if (other.HasTag("LockPopUp")) {
         if (auto* lock = On<ActivateLockUP>(other)) lock->DisableLabel();
-    } else if (other.HasTag("LocalUpgrades")) {
+    } else if (other.HasTag(LocalUpgradesManager::kTag)) {
         m_PanelActivated = false;
     } else if (auto* worker = WorkerLabel(other)) {
         worker->DiActivateUIPanel();

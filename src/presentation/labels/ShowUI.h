@@ -6,14 +6,15 @@ namespace velmora {
 
 class Mover;
 
-/// On the player: shows the labels of what is near. Opening an upgrade station's panel on stopping there, once
-/// per visit, comes with the per-floor upgrade stations; each entry and exit already starts a new visit.
+/// On the player: shows the labels of what is near, and opens an upgrade station's panel on stopping there, once
+/// per visit; each entry and exit starts a new visit.
 class ShowUI : public Component {
 public:
     Required<Mover> m_Mover;
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     bool m_PanelActivated = false;

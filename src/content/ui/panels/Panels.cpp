@@ -1,6 +1,7 @@
 #include "content/ui/panels/Panels.h"
 
 #include "content/ui/Widgets.h"
+#include "content/upgrades/LocalUpgrades.h"
 #include "presentation/guidance/ActivateElevatorUIButton.h"
 
 namespace velmora::content {
@@ -30,6 +31,7 @@ ActivateElevatorUIButton& AddElevatorButton(GameObject& hudCanvas) {
 void AddPanels(GameObject& hudCanvas) {
     ActivateElevatorUIButton& elevator = AddElevatorButton(hudCanvas);
     AddLevelUpPopup(hudCanvas, elevator, GroundFloorLevelUps());
+    AddLocalUpgradePanel(hudCanvas);
     AddDebugMenu(hudCanvas);
 }
 
