@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/floor/GroundFloorSteps.h"
 #include "core/unlock/PurchareArea.h"
 #include "engine/core/World.h"
 #include "playtest/Driver.h"
@@ -36,6 +38,19 @@ struct Played {
 
     const Json& last() const { return reports.back(); }
 };
+
+/// How many of the ground floor's steps are done once the step on that site is, in table order.
+int StepsThrough(const std::string& site) {
+    int count = 0;
+    for (const content::Level& level : content::GroundFloorSteps()) {
+        for (const content::Step& step : level.steps) {
+            ++count;
+            if (step.site == site) return count;
+        }
+    }
+    ADD_FAILURE() << "no step on " << site;
+    return count;
+}
 
 Played Play(const TempFolder& folder, const std::string& script, Ending ending = Ending::Played) {
     std::istringstream text(script);
@@ -82,10 +97,11 @@ TEST(Autoplay, MeetsTheAmbulancesGivesFirstAidAndPushesThePatientOnToABed) {
     const TempFolder folder;
     // The emergency department opens with the laboratory; its lesson leads the first patient from the ambulance to a
     // bay, to first aid from the cabinet, and on to a ward bed.
-    const Played run = Play(folder, "autoplay steps 50\nautoplay minutes 1\nreport\n");
+    const int throughTheLesson = StepsThrough("EmergencyLesson");
+    const Played run = Play(folder, fmt::format("autoplay steps {}\nautoplay minutes 1\nreport\n", throughTheLesson));
     const Json& report = run.last();
     EXPECT_TRUE(run.emergencyLessonDone);
-    EXPECT_GE(report["steps_done"], 50);
+    EXPECT_GE(report["steps_done"], throughTheLesson);
     EXPECT_EQ(report["errors"], 0);
     EXPECT_GT(report["made"].value("Andrenaline", 0), 0) << report["made"];
 }

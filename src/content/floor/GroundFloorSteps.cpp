@@ -123,8 +123,9 @@ void PlaceEmergency(Floor& floor) {
     floor.Place("AdrenalineEmergency", "", {}, 0, AddToList(Andrenaline, MedicineList::Emergencies));
     floor.Place("ShockEmergency", "", {}, 0, AddToList(ElectricShock, MedicineList::Emergencies));
     floor.Place("EmergencyLesson", "", {}, 0, EmergencyLesson("FirstAidOrange", Andrenaline));
-    // Kept free for the staff who are still to come: the stretcher crew waits by the door at (11, 0, -3), and the
-    // emergency doctor at (16, 0, 4), between the bays and the cabinets.
+    // The stretcher crew waits by the door for the ambulances; the emergency doctor between the bays and the cabinets.
+    floor.Place("StretcherCrew", "Emergency", {11, 0, -3}, kFacingEast, StretcherCrew());
+    floor.Place("EmergencyDoctor", "Emergency", {16, 0, 4}, kFacingEast, EmergencyDoctor("Emergency"));
 }
 
 }  // namespace
@@ -306,6 +307,8 @@ const StepTable& GroundFloorSteps() {
                     {.site = "ShockCabinet", .price = 160, .after = {"EmergencyLesson"}},
                     {.site = "ShockEmergency", .kind = StepKind::Fixture},
                     {.site = "FirstAidPurple", .price = 250},
+                    {.site = "EmergencyDoctor", .price = 200},
+                    {.site = "StretcherCrew", .price = 220},
                 },
         },
     };
