@@ -17,6 +17,7 @@
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
 #include "content/staff/Staff.h"
+#include "content/stations/Amenities.h"
 #include "content/stations/Stations.h"
 
 namespace velmora::content {
@@ -158,6 +159,24 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("SyrupUpgrade", "Laboratory", {-1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syrup));
     floor.Place("BandageUpgrade", "Laboratory", {1.9f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Bandage));
     floor.Place("SyringeUpgrade", "Laboratory", {5.6f, 0, 28.6f}, 0, Machine(MedicineType::Upgraded_Syringe));
+
+    // Reception: the desk faces the entrance, its visitors rest on chairs either side of the way to the ward.
+    floor.Place("ReceptionDesk", "Reception", {0, 0, 2.5f}, 0, ReceptionDesk());
+    floor.Place("Receptionist", "Reception", {0, 0, 3.65f}, 0, Receptionist());
+    floor.Place("ReceptionChairs", "Reception", {-4.6f, 0, 5.6f}, 0, ReceptionChairs());
+    floor.Place("ReceptionChairs2", "Reception", {4.6f, 0, 5.6f}, 0, ReceptionChairs());
+
+    // The pharmacy's counter, between the treatment chairs and the shelves: its worker fetches from the machines.
+    using enum MedicineType;
+    floor.Place("PharmacyDesk", "Treatment", {-19.4f, 0, 11}, 0, PharmacyDesk({Pill, Syrup, Bandage, Syringe}));
+    floor.Place("PharmacyWorker", "Treatment", {-23.3f, 0, 11}, 0, PharmacyWorker("PharmacyDesk"));
+
+    // The toilets along the back wall, their paper beside them; the cleaner keeps to his room next door.
+    floor.Place("Toilet1", "Toilets", {9.4f, 0, 19.2f}, 0, Toilet());
+    floor.Place("Toilet2", "Toilets", {11, 0, 19.2f}, 0, Toilet());
+    floor.Place("Toilet3", "Toilets", {12.6f, 0, 19.2f}, 0, Toilet());
+    floor.Place("ToiletPaper", "Toilets", {14.6f, 0, 18.9f}, 0, Dispenser(Toilet_Paper, LabelEnum::UnlockToiletPaperLabel));
+    floor.Place("Cleaner", "Janitor", {19.5f, 0, 15.5f}, kFacingWest, Cleaner("Toilets", "ToiletPaper"));
 }
 
 const StepTable& GroundFloorSteps() {
@@ -209,6 +228,8 @@ const StepTable& GroundFloorSteps() {
             .steps =
                 {
                     {.site = "WardBed3", .price = 55},
+                    {.site = "ReceptionChairs", .kind = StepKind::Dirt},
+                    {.site = "ReceptionDesk", .price = 60},
                     {.site = "BandageSpools", .kind = StepKind::Crate},
                     {.site = "BandageThreads", .kind = StepKind::Dirt},
                     {.site = "BandageMachine", .price = 80},
@@ -226,6 +247,10 @@ const StepTable& GroundFloorSteps() {
                     {.site = "SyringeDisease", .kind = StepKind::Fixture},
                     {.site = "Trash", .kind = StepKind::Crate},
                     {.site = "SyringeShelf", .price = 150},
+                    {.site = "Toilet1", .price = 60, .after = {"WardBed3"}},
+                    {.site = "ToiletPaper", .kind = StepKind::Crate},
+                    {.site = "Toilet2", .price = 75},
+                    {.site = "Toilet3", .price = 90},
                 },
             .opens = "LabDoor",
         },
@@ -237,6 +262,11 @@ const StepTable& GroundFloorSteps() {
                     {.site = "SyrupUpgrade", .price = 200},
                     {.site = "BandageUpgrade", .price = 220},
                     {.site = "SyringeUpgrade", .price = 240},
+                    {.site = "ReceptionChairs2", .price = 120, .after = {"LabDoor"}},
+                    {.site = "Receptionist", .price = 150},
+                    {.site = "Cleaner", .price = 160, .after = {"LabDoor"}},
+                    {.site = "PharmacyDesk", .price = 170, .after = {"LabDoor"}},
+                    {.site = "PharmacyWorker", .price = 200},
                 },
         },
     };
