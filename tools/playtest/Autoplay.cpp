@@ -10,6 +10,7 @@
 #include "core/unlock/UnlockRoom.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "playtest/AmenityGoals.h"
 #include "playtest/CareGoals.h"
 #include "playtest/Failure.h"
 #include "playtest/GameFacts.h"
@@ -143,6 +144,7 @@ GoalPtr NextGoal() {
     if (GoalPtr goal = OpenLockedEntrance()) return goal;
     if (GoalPtr goal = NextStep(true)) return goal;
     if (GoalPtr goal = CollectPile()) return goal;
+    if (GoalPtr goal = AmenityWork()) return goal;
     if (GoalPtr goal = HospitalWork()) return goal;
     // Nothing else to do: pay what the wallet holds, or wait there so that a stall says what for.
     return NextStep(false);
