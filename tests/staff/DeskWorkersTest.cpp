@@ -39,7 +39,8 @@ protected:
             auto& reception = object.AddComponent<ReceptionDeskManager>();
             reception.m_LabelPosition = object.AddChild("Label point", {0, 2, 0});
             reception.m_ClientSpawnTime = 0.2f;
-            for (const float z : {1.5f, 3.0f}) reception.m_WaitingPositions.emplace_back(object.AddChild("Place", {0, 0, z}));
+            for (const float z : {1.5f, 3.0f})
+                reception.m_WaitingPositions.emplace_back(object.AddChild("Place", {0, 0, z}));
             desk = reception;
         });
         GameObject& object = GameObject::Create("Receptionist");

@@ -4,14 +4,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "patients/amenities/Toilet.h"
+#include "patients/amenities/Trash.h"
+#include "patients/prescriptions/PacientTreatmentRecept.h"
+#include "patients/stations/DoctorDiagnozeManager.h"
 #include "patients/stations/ReceptionDeskManager.h"
+#include "patients/treatment/TreatmentSpot.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
+#include "production/pickup/ItemPickUpPositionFromDesk.h"
 #include "production/pickup/MedicinePickUpPosition.h"
+#include "production/pickup/TableMedicineHolder.h"
 #include "production/player/PlayerController.h"
 #include "staff/cleaning/AiCleanerController.h"
 
@@ -19,17 +26,40 @@ namespace velmora::playtest {
 namespace {
 
 constexpr MedicineType kPaper = MedicineType::Toilet_Paper;
+/// The reception's fees are small: its line is seen to between patients, not instead of them.
+constexpr double kSecondsBetweenReceptionVisits = 40;
+constexpr double kReceptionVisitSeconds = 15;
 
 MedicineHolder* Hands() {
     PlayerController* player = FindObject<PlayerController>();
     return player ? player->m_MedicineHolder.get() : nullptr;
 }
 
-int CarriedPaper() {
+int Carried(MedicineType kind) {
     const MedicineHolder* hands = Hands();
     if (!hands) return 0;
-    return static_cast<int>(std::ranges::count_if(
-        hands->ReturnMedicineList(), [](const Ref<Medicine>& item) { return item && item->m_MedicineType == kPaper; }));
+    return static_cast<int>(std::ranges::count_if(hands->ReturnMedicineList(), [kind](const Ref<Medicine>& item) {
+        return item && item->m_MedicineType == kind;
+    }));
+}
+
+int CarriedPaper() {
+    return Carried(kPaper);
+}
+
+bool HandsFull() {
+    const MedicineHolder* hands = Hands();
+    return !hands || !hands->IsEmptySlot();
+}
+
+/// Some seated patient still waits for an item of the kind.
+bool Wanted(MedicineType kind) {
+    return std::ranges::any_of(FindObjects<TreatmentSpot>(), [kind](const TreatmentSpot* spot) {
+        const PacientTreatmentRecept* prescription = spot->IsPatientHealthy() ? nullptr : spot->ReturnPacientRecept();
+        return prescription && std::ranges::any_of(prescription->m_Medicine, [kind](const MedicineRequirement& line) {
+                   return line.m_MedicineType == kind && line.missing() > 0;
+               });
+    });
 }
 
 /// The desk's counter still answers the player: no receptionist has taken it over.
@@ -64,8 +94,8 @@ public:
     GameObject* place() const override { return toilet_ ? &toilet_->ReturnAiMovePosition().gameObject() : nullptr; }
     bool done() const override { return !toilet_ || !toilet_->IsNeededToiletPaper() || CarriedPaper() == 0; }
     std::string Describe() const override {
-        return fmt::format("the toilet '{}' to take a roll ({} carried)", toilet_ ? FixtureName(toilet_->gameObject()) : "?",
-                           CarriedPaper());
+        return fmt::format("the toilet '{}' to take a roll ({} carried)",
+                           toilet_ ? FixtureName(toilet_->gameObject()) : "?", CarriedPaper());
     }
 
 private:
@@ -95,21 +125,86 @@ private:
     int wanted_;
 };
 
-GoalPtr Reception() {
-    for (ReceptionDeskManager* desk : FindObjects<ReceptionDeskManager>()) {
-        if (ServedByPlayer(*desk) && desk->CanServe()) return std::make_unique<ServeAtReception>(*desk);
+/// Stand on a pharmacy desk's pad until the hands hold an item of its pile, are full, or the pile is empty.
+class TakeFromDesk final : public Goal {
+public:
+    explicit TakeFromDesk(ItemPickUpPositionFromDesk& desk) : desk_(desk) {}
+
+    GameObject* place() const override { return desk_ ? &desk_->gameObject() : nullptr; }
+    bool done() const override {
+        return !desk_ || !desk_->m_TableMedicineHolder->IsEmptyList() || HandsFull() || Carried(Kind()) > 0;
+    }
+    std::string Describe() const override {
+        return fmt::format("{} from the pharmacy desk", desk_ ? NameOf(Kind()) : "?");
+    }
+
+private:
+    MedicineType Kind() const { return desk_->m_TableMedicineHolder->ReturnMedicineType(); }
+    const void* subject() const override { return desk_.get(); }
+
+    Ref<ItemPickUpPositionFromDesk> desk_;
+};
+
+/// What the pharmacy worker has put out, for a patient who waits for it.
+GoalPtr Desk() {
+    if (HandsFull()) return nullptr;
+    for (ItemPickUpPositionFromDesk* desk : FindObjects<ItemPickUpPositionFromDesk>()) {
+        const TableMedicineHolder& pile = *desk->m_TableMedicineHolder;
+        const MedicineType kind = pile.ReturnMedicineType();
+        if (pile.IsEmptyList() && Carried(kind) == 0 && Wanted(kind)) return std::make_unique<TakeFromDesk>(*desk);
     }
     return nullptr;
 }
 
+GoalPtr Reception() {
+    // A visit lasts long enough to walk there and serve; the next one waits its turn.
+    static double visitAt = 0;
+    const double since = Time::now() - visitAt;
+    const bool visiting = since >= 0 && since < kReceptionVisitSeconds;
+    if (!visiting) {
+        if (since >= 0 && since < kSecondsBetweenReceptionVisits && visitAt > 0) return nullptr;
+        const MedicineHolder* hands = Hands();
+        if (!hands || !hands->empty()) return nullptr;
+        // A patient at the doctor's desk comes first.
+        const auto offices = FindObjects<DoctorDiagnozeManager>();
+        if (std::ranges::any_of(offices, [](const auto* desk) { return desk->IsPacientReadyForDiagnoze(); }))
+            return nullptr;
+    }
+    for (ReceptionDeskManager* desk : FindObjects<ReceptionDeskManager>()) {
+        if (!ServedByPlayer(*desk) || !desk->CanServe()) continue;
+        if (!visiting) visitAt = Time::now();
+        return std::make_unique<ServeAtReception>(*desk);
+    }
+    return nullptr;
+}
+
+/// Stand on the bin's pad until the hands hold no paper.
+class BinPaper final : public Goal {
+public:
+    explicit BinPaper(Trash& bin) : bin_(bin) {}
+
+    GameObject* place() const override { return bin_ ? &bin_->m_RugPlane->gameObject() : nullptr; }
+    bool done() const override { return !bin_ || CarriedPaper() == 0; }
+    std::string Describe() const override { return fmt::format("the bin to take {} spare rolls", CarriedPaper()); }
+
+private:
+    const void* subject() const override { return bin_.get(); }
+
+    Ref<Trash> bin_;
+};
+
 GoalPtr Paper() {
-    if (FindObject<AiCleanerController>()) return nullptr;
     std::vector<Toilet*> empty;
     for (Toilet* toilet : FindObjects<Toilet>()) {
         if (toilet->IsNeededToiletPaper()) empty.push_back(toilet);
     }
-    if (empty.empty()) return nullptr;
-    if (CarriedPaper() > 0) return std::make_unique<BringPaper>(*empty.front());
+    if (CarriedPaper() > 0) {
+        if (!empty.empty()) return std::make_unique<BringPaper>(*empty.front());
+        // Rolls that nobody needs would keep the hands from the patients' work.
+        Trash* bin = FindObject<Trash>();
+        return bin ? std::make_unique<BinPaper>(*bin) : nullptr;
+    }
+    if (empty.empty() || FindObject<AiCleanerController>()) return nullptr;
     const MedicineHolder* hands = Hands();
     if (!hands || !hands->empty()) return nullptr;
     for (MedicinePickUpPosition* point : FindObjects<MedicinePickUpPosition>()) {
@@ -121,8 +216,9 @@ GoalPtr Paper() {
 }  // namespace
 
 GoalPtr AmenityWork() {
-    if (GoalPtr goal = Reception()) return goal;
-    return Paper();
+    if (GoalPtr goal = Desk()) return goal;
+    if (GoalPtr goal = Paper()) return goal;
+    return Reception();
 }
 
 }  // namespace velmora::playtest

@@ -158,7 +158,8 @@ void Autoplayer::Play(const AutoplayPlan& plan) {
     std::vector<double> progress = Progress();
     double progressAt = start;
     for (int frame = 0; !Reached(plan, start); ++frame) {
-        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done()) Replan();
+        // What pops up over the screen, such as an ad, is seen to at once, not after the next step of a walk.
+        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done() || CloseWhatCovers()) Replan();
         Act();
         frame_();
         if (std::vector<double> now = Progress(); now != progress) {

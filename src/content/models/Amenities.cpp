@@ -29,8 +29,9 @@ Model ToiletStall(Color accent) {
     const float depth = kToiletStallFootprint.y;
     Model model;
     // The back wall is tiled white; the side panels stand on little feet, in the room's colour.
-    model.RoundBox({kToiletStallFootprint.x, kPanelHeight, kPanelThickness}, 0.03f, kWhite,
-                   {0, kPanelHeight / 2, depth / 2 - kPanelThickness / 2})
+    model
+        .RoundBox({kToiletStallFootprint.x, kPanelHeight, kPanelThickness}, 0.03f, kWhite,
+                  {0, kPanelHeight / 2, depth / 2 - kPanelThickness / 2})
         .Rect({kToiletStallFootprint.x - 0.1f, 0.12f}, accent, {0, 1.2f, depth / 2 - kPanelThickness - 0.002f},
               kToCamera);
     model.AddMirrored(Model()
@@ -48,7 +49,8 @@ Model ToiletStall(Color accent) {
 Model PharmacyCounter(Color accent, int piles) {
     const float width = kCounterBay * static_cast<float>(piles);
     Model model;
-    model.RoundBox({width, kCounterTop - 0.05f, kCounterDepth - 0.06f}, 0.04f, kWhite, {0, (kCounterTop - 0.05f) / 2, 0})
+    model
+        .RoundBox({width, kCounterTop - 0.05f, kCounterDepth - 0.06f}, 0.04f, kWhite, {0, (kCounterTop - 0.05f) / 2, 0})
         .RoundBox({width + 0.06f, 0.05f, kCounterDepth}, 0.02f, kWood, {0, kCounterTop - 0.025f, 0})
         .Rect({width - 0.1f, 0.18f}, accent, {0, 0.6f, -kCounterDepth / 2 + 0.025f}, kToCamera)
         .Rect({width - 0.1f, 0.05f}, Lighter(accent, 0.4f), {0, 0.14f, -kCounterDepth / 2 + 0.025f}, kToCamera);

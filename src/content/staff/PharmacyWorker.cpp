@@ -31,7 +31,8 @@ Fixture PharmacyWorker(std::string desk) {
         floor.Wire([&floor, &worker, desk] {
             for (TableMedicineHolder* pile : floor.site(desk).root.GetComponentsInChildren<TableMedicineHolder>()) {
                 if (MedicinePickUpPosition* tray = TrayOf(floor, pile->ReturnMedicineType())) {
-                    worker.m_MedicinePickUpHold.push_back({.m_MedicinePickUpPosition = tray, .m_TableMedicineHolder = pile});
+                    worker.m_MedicinePickUpHold.push_back(
+                        {.m_MedicinePickUpPosition = tray, .m_TableMedicineHolder = pile});
                 }
             }
         });

@@ -1,18 +1,20 @@
-#include "content/staff/Staff.h"
 #include "staff/desk/Receptionist.h"
+#include "content/staff/Staff.h"
 
 namespace velmora::content {
 namespace {
 
 /// Each visitor at the desk takes this long once she serves.
-constexpr float kServiceSeconds = 2.5f;
+constexpr float kServiceSeconds = 4;
 
 }  // namespace
 
 Fixture Receptionist() {
     return [](Site& site) {
-        AddWorkerBody(site, {.role = Role::Receptionist, .carries = false,
-                             .pad = LabelEnum::UnlockOperationReceiverWorkerLabel, .padAt = {0, 0, -1.2f}});
+        AddWorkerBody(site, {.role = Role::Receptionist,
+                             .carries = false,
+                             .pad = LabelEnum::UnlockOperationReceiverWorkerLabel,
+                             .padAt = {0, 0, -1.2f}});
         auto& receptionist = site.body.AddComponent<velmora::Receptionist>();
         receptionist.m_ClientServiceWaitTime = kServiceSeconds;
         GameObject& burst = site.body.AddChild("Hire burst");

@@ -23,6 +23,8 @@ constexpr float kPadFront = models::kCounterDepth / 2 + 0.7f;
 constexpr float kWorkerBehind = models::kCounterDepth / 2 + 0.55f;
 constexpr Vec3 kPickUpVolume{1.1f, 2, 1.1f};
 constexpr float kLabelHeight = 2.1f;
+/// The counter is there to save the player the trip to the machines, so an item is handed over briskly.
+constexpr float kSecondsPerItem = 1;
 
 /// The player takes from the desk while standing on a pad; one such hand serves every desk.
 void LetPlayerTakeFromDesks(Floor& floor) {
@@ -60,6 +62,7 @@ Fixture PharmacyDesk(std::vector<MedicineType> kinds) {
             spot.AddComponent<BoxCollider>(kPickUpVolume, kUp * (kPickUpVolume.y / 2));
             auto& desk = spot.AddComponent<ItemPickUpPositionFromDesk>();
             desk.m_TableMedicineHolder = pile;
+            desk.m_PickUpMedicineMaxTime = kSecondsPerItem;
             desk.m_LabelPosition = body.AddChild("Label", {x, kLabelHeight, 0});
             AddRug(spot, {}, {.size = {1.1f, 1.1f}, .icon = ItemIcon(kind)});
             site.AddMarker(spot, "Player", {});

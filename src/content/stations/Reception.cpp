@@ -1,8 +1,8 @@
 #include "content/floor/Floor.h"
 #include "content/guidance/Rug.h"
 #include "content/kit/Kit.h"
-#include "content/money/Cash.h"
 #include "content/models/Stations.h"
+#include "content/money/Cash.h"
 #include "content/stations/Amenities.h"
 #include "content/stations/StationParts.h"
 #include "core/money/ClientPayMoney.h"
@@ -30,7 +30,7 @@ constexpr Vec3 kLabelAt{0, 2.5f, 0.2f};
 /// The fees pile up at the counter's corner, where the line passes.
 constexpr Vec3 kPileAt{1.75f, 0, -0.9f};
 constexpr Vec3 kPadInFront{0, 0, -1.6f};
-constexpr float kSecondsBetweenVisitors = 5;
+constexpr float kSecondsBetweenVisitors = 30;
 constexpr Vec2 kDeskFootprint{3.4f, 2.0f};
 constexpr Vec2 kDeskFootprintCenter{0.45f, -0.4f};
 
@@ -65,7 +65,8 @@ Fixture ReceptionDesk() {
         site.footprintCenter = kDeskFootprintCenter;
         site.sale = Sale{.label = LabelEnum::UnlockQuenbyDoctorLabel, .padAt = kPadInFront};
         Floor& floor = site.floor;
-        floor.Wire([&floor, &desk] { desk.m_ClientSpawnPosition = floor.Get<LeaveHospitalPositions>().m_LeavePosition; });
+        floor.Wire(
+            [&floor, &desk] { desk.m_ClientSpawnPosition = floor.Get<LeaveHospitalPositions>().m_LeavePosition; });
     };
 }
 
@@ -76,8 +77,9 @@ Fixture ReceptionChairs() {
         auto& opens = site.body.AddComponent<OpensWith>();
         for (int seat = 0; seat < kSeats; ++seat) {
             const float x = models::kWaitingSeatSpacing * static_cast<float>(seat - 1);
-            AiPatientActivitie& spot = AddSpot(site, site.root, "Seat", ActivitiesObjectEnum::Waiting_At_Patient_Room_Chair,
-                                               {x, 0, kSeatMarkerZ}, 180, {x, 2.1f, 0});
+            AiPatientActivitie& spot =
+                AddSpot(site, site.root, "Seat", ActivitiesObjectEnum::Waiting_At_Patient_Room_Chair,
+                        {x, 0, kSeatMarkerZ}, 180, {x, 2.1f, 0});
             // Announced to the desk; a healed patient never takes one as its stop on the way out.
             spot.m_EnvironmentType = EnvironmentType::AdditionalActivities;
             auto& chair = spot.gameObject().AddComponent<ReceptionChair>();

@@ -6,10 +6,10 @@
 #include "content/money/Cash.h"
 #include "content/stations/Amenities.h"
 #include "content/stations/StationParts.h"
+#include "core/money/ClientPayMoney.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "core/money/ClientPayMoney.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
 #include "patients/PatientTags.h"
@@ -53,7 +53,8 @@ void LetPlayerBringPaper(Floor& floor) {
         for (MedicineHolder* stack : floor.All<MedicineHolder>()) {
             if (!stack->m_IsPlayer || !stack->m_RootObject) continue;
             GameObject& player = stack->m_RootObject->gameObject();
-            if (!player.GetComponent<ToilerPaperDrop>()) player.AddComponent<ToilerPaperDrop>().m_MedicineHolder = *stack;
+            if (!player.GetComponent<ToilerPaperDrop>())
+                player.AddComponent<ToilerPaperDrop>().m_MedicineHolder = *stack;
         }
     });
 }

@@ -53,7 +53,9 @@ private:
     /// A pile that can still take what is carried for it and one more, from a source that offers one now.
     bool WantsMore(const MedicinePickUpHold& pair) const;
 
-    MedicinePickUpHold* Pair() { return m_TargetMedicinePickUpHold < 0 ? nullptr : &m_MedicinePickUpHold[m_TargetMedicinePickUpHold]; }
+    MedicinePickUpHold* Pair() {
+        return m_TargetMedicinePickUpHold < 0 ? nullptr : &m_MedicinePickUpHold[m_TargetMedicinePickUpHold];
+    }
 
     /// The pair of the current step, by its place in the list.
     int m_TargetMedicinePickUpHold = -1;
