@@ -114,5 +114,25 @@ TEST_F(CleanerTest, ACleanerThatStopsGivesUpItsBedToAnother) {
     EXPECT_EQ(second.state(), State::FindCleaningSpot);
 }
 
+TEST_F(CleanerTest, ACleanSpeedUpgradeReplacesTheSpeedAndShortensTheMopping) {
+    toilets.clear();
+    MedicinePickUpPosition& paper = SpecialPoint(MedicineType::Toilet_Paper, {-2, 0, 2}, 0);
+    AiCleanerController& cleaner = Hire(paper, {0, 0, -4});
+    cleaner.m_CleaningSpeed = 1;
+    UpgradeData data;
+    data.upgradeType = UpgradeType::INCREASE_CLEAN_SPEED;
+    data.initialValue = 2;
+    data.upgradeValueStep = 2;
+    data.maxLevel = 5;
+    cleaner.UpgradeWorker(data, 1);
+    EXPECT_FLOAT_EQ(cleaner.m_CleaningSpeed, 4) << "the value itself, not a factor on the old speed";
+
+    CleaningBed& bed = DirtyBed({0, 0, -5}, 4);
+    for (double time = 0; time < 5 && cleaner.state() != State::Clean; time += kFrame) engine.Step(kFrame);
+    ASSERT_EQ(cleaner.state(), State::Clean);
+    Play(1.1);
+    EXPECT_TRUE(bed.IsBedClean() || !bed.gameObject().activeSelf()) << "four seconds of work at speed four";
+}
+
 }  // namespace
 }  // namespace velmora
