@@ -24,7 +24,7 @@ namespace {
 using namespace palette;
 
 /// The user stops in front of the bowl, turned away from it, and sits back onto it.
-constexpr Vec3 kUserAt{0, 0, models::kToiletSeat.z - 0.65f};
+constexpr Vec3 kUserAt{0, 0, models::kToiletSeat.z + stations::kToiletSeatFromMarker.z};
 /// While the paper is out, the next user waits out here.
 constexpr Vec3 kWaitAt{-0.4f, 0, -3.0f};
 /// The paper is brought to a pad just outside the cubicle.
