@@ -9,8 +9,13 @@ namespace velmora::content {
 
 Fixture Cleaner(std::string toilets, std::string paper) {
     return [toilets = std::move(toilets), paper = std::move(paper)](Site& site) {
-        auto& cleaner = AddWorker<AiCleanerController>(
-            site, {.role = Role::Cleaner, .pad = LabelEnum::UnlockCleanerLabel, .padAt = {0, 0, -4.9f}});
+        const WorkerParts parts =
+            AddWorkerBody(site, {.role = Role::Cleaner, .pad = LabelEnum::UnlockCleanerLabel, .padAt = {0, 0, -4.9f}});
+        auto& cleaner = site.body.AddComponent<AiCleanerController>();
+        Join(cleaner, parts, site);
+        GameObject& mop = parts.character.Hold(Tool::Mop);
+        mop.SetActive(false);
+        cleaner.m_CleaningObject = mop;
         cleaner.m_CleaningSpeed = 1;
         auto& opens = site.root.AddComponent<OpensRoom>();
         site.sale->onBought = [&opens](EventList& activation) {

@@ -40,6 +40,7 @@ void AiCleanerController::ApplyUpgrade(UpgradeType type, float value) {
 }
 
 void AiCleanerController::EnterParkedState() {
+    Mop(false);
     ReleaseBed();
     ReleaseToilets();
     m_AiCleanerStates = States::Upgrade;
@@ -99,7 +100,7 @@ void AiCleanerController::GoClean() {
         return;
     }
     if (!MovoToTarget()) return;
-    if (m_Animator) m_Animator->SetBool("Clean", true);
+    Mop(true);
     m_CleaningBed->StartCleaning();
     m_CleaningBed->AiStartCleaning(true);
     m_AiCleanerStates = States::Clean;
@@ -108,10 +109,15 @@ void AiCleanerController::GoClean() {
 void AiCleanerController::Clean() {
     if (!BedGone()) m_CleaningBed->CleanBed(m_CleaningSpeed * Time::delta());
     if (!BedGone()) return;
-    if (m_Animator) m_Animator->SetBool("Clean", false);
+    Mop(false);
     if (m_CleaningBed) m_CleaningBed->AiStartCleaning(false);
     m_CleaningBed = nullptr;
     m_AiCleanerStates = States::FindCleaningSpot;
+}
+
+void AiCleanerController::Mop(bool mopping) {
+    if (m_Animator) m_Animator->SetBool("Clean", mopping);
+    if (m_CleaningObject) m_CleaningObject->SetActive(mopping);
 }
 
 void AiCleanerController::ReleaseBed() {

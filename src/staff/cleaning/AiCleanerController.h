@@ -34,6 +34,8 @@ public:
     /// In search order.
     std::vector<Ref<Toilet>> m_Toilets;
     Ref<Trash> m_TrashBox;
+    /// The mop, in his hands only while he cleans.
+    Ref<GameObject> m_CleaningObject;
 
     AiCleanerStates state() const { return m_AiCleanerStates; }
     const std::vector<Ref<Toilet>>& selected() const { return m_SelectedToilets; }
@@ -59,6 +61,7 @@ private:
     void ReleaseToilets();
     /// Gives up a bed that was claimed and not cleaned.
     void ReleaseBed();
+    void Mop(bool mopping);
     bool BedGone() const;
     void TargetFirstToilet();
 
