@@ -177,7 +177,7 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("Toilet3", "Toilets", {12.6f, 0, 19.2f}, 0, Toilet());
     floor.Place("ToiletPaper", "Toilets", {14.6f, 0, 18.9f}, 0,
                 Dispenser(Toilet_Paper, LabelEnum::UnlockToiletPaperLabel));
-    floor.Place("Cleaner", "Janitor", {19.5f, 0, 15.5f}, kFacingWest, Cleaner("Toilets", "ToiletPaper"));
+    floor.Place("Cleaner", "Janitor", {22, 0, 16.6f}, kFacingWest, Cleaner("Toilets", "ToiletPaper"));
 }
 
 const StepTable& GroundFloorSteps() {

@@ -10,7 +10,7 @@ namespace velmora::content {
 Fixture Cleaner(std::string toilets, std::string paper) {
     return [toilets = std::move(toilets), paper = std::move(paper)](Site& site) {
         const WorkerParts parts =
-            AddWorkerBody(site, {.role = Role::Cleaner, .pad = LabelEnum::UnlockCleanerLabel, .padAt = {0, 0, -4.9f}});
+            AddWorkerBody(site, {.role = Role::Cleaner, .pad = LabelEnum::UnlockCleanerLabel, .padAt = {0, 0, -6.9f}});
         auto& cleaner = site.body.AddComponent<AiCleanerController>();
         Join(cleaner, parts, site);
         GameObject& mop = parts.character.Hold(Tool::Mop);

@@ -70,7 +70,8 @@ Fixture Receptionist();
 /// Fetches the products of the floor's machines to the piles of the pharmacy desk placed as `desk`.
 Fixture PharmacyWorker(std::string desk);
 /// Mops the floor's dirty beds and takes rolls from the dispenser placed as `paper` to the toilets of the `toilets`
-/// department. Hiring him opens his room, whose plan names this fixture as its lock.
+/// department. Hiring him opens his room, whose plan names this fixture as its lock; his pad lies outside it, 6.9 in
+/// front of him.
 Fixture Cleaner(std::string toilets, std::string paper);
 
 }  // namespace velmora::content
