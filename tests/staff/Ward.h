@@ -7,11 +7,16 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "patients/Hospital.h"
+#include "patients/PatientTags.h"
+#include "patients/amenities/Toilet.h"
+#include "patients/beds/CleaningBed.h"
+#include "patients/beds/CleaningSpotManager.h"
 #include "patients/treatment/NurseTreatment.h"
 #include "production/items/MedicineHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
 #include "staff/AiNurseWorkerController.h"
+#include "staff/cleaning/AiCleanerController.h"
 
 namespace velmora::ward {
 
@@ -157,6 +162,58 @@ inline AiNurseWorkerController& Nurse(const Vec3& at, const std::vector<Bedside*
     for (Bedside* bed : beds) nurse.m_NurseTreatment.push_back(bed->GetComponent<NurseTreatment>());
     for (MedicineStackHolder* shelf : shelves) nurse.m_MedicineStackHolderList.push_back(shelf);
     return nurse;
+}
+
+/// A walker with a carry stack on a body of its own, not hired yet.
+template <class Worker>
+Worker& Walker(const Vec3& at) {
+    GameObject& object = GameObject::Create("Worker");
+    object.SetActive(false);
+    object.SetPosition(at);
+    auto& agent = object.AddComponent<NavAgent>();
+    agent.speed = 4;
+    auto& animator = object.AddComponent<Animator>(hospital::Body());
+    auto& mover = object.AddComponent<AiMover>();
+    mover.m_NavMeshAgent = agent;
+    mover.m_Animator = animator;
+    auto& worker = object.AddComponent<Worker>();
+    worker.m_AiMover = mover;
+    worker.m_Animator = animator;
+    worker.m_MedicineHolder = object.AddChild("Stack", {0, 1, 0.4f}).AddComponent<MedicineHolder>();
+    return worker;
+}
+
+/// A ward bed that a healed patient has just left dirty; it takes `seconds` of cleaning at speed 1.
+inline CleaningBed& DirtyBed(const Vec3& at, float seconds) {
+    PacientTreatment& treatment = hospital::Chair(at);
+    GameObject& dirt = treatment.m_AiPatientActivitie->gameObject().AddChild("Dirt");
+    dirt.SetActive(false);
+    dirt.SetTag(tags::kBedCleaning);
+    auto& bed = dirt.AddComponent<CleaningBed>();
+    bed.m_MaxCleaningTime = seconds;
+    bed.m_LabelPosition = dirt.AddChild("Label point", {0, 2, 0});
+    bed.m_AiMovePosition = dirt.AddChild("Cleaner point", {1, 0, 0});
+    bed.m_PatientTreatment = treatment;
+    bed.m_Animator = dirt.AddComponent<Animator>(hospital::Body());
+    bed.ActivateCleaningArea();
+    return bed;
+}
+
+/// A toilet that has its paper; nobody uses it, so it pays nothing.
+inline Toilet& Cubicle(const Vec3& at) {
+    AiPatientActivitie& spot = hospital::Spot(ActivitiesObjectEnum::Toilet, at);
+    GameObject& object = spot.gameObject();
+    object.SetActive(false);
+    auto& toilet = object.AddComponent<Toilet>();
+    toilet.m_AiPatientActivitie = spot;
+    toilet.m_MoneyPayPosition = object;
+    toilet.m_ToiletPaper = object.AddChild("Roll", {0.5f, 0.6f, 0});
+    toilet.m_BoxCollider = object.AddComponent<BoxCollider>();
+    toilet.m_RugPlane = object.AddChild("Pad", {0, 0, -1}).AddComponent<RugPlane>();
+    toilet.m_AiMovePosition = object.AddChild("Cleaner point", {0, 0, -1});
+    toilet.m_LabelPosition = object.AddChild("Label point", {0, 2, 0});
+    object.SetActive(true);
+    return toilet;
 }
 
 }  // namespace velmora::ward

@@ -10,6 +10,7 @@
 #include "core/unlock/UnlockRoom.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "playtest/AmenityGoals.h"
 #include "playtest/CareGoals.h"
 #include "playtest/EmergencyGoals.h"
 #include "playtest/Failure.h"
@@ -145,6 +146,7 @@ GoalPtr NextGoal() {
     if (GoalPtr goal = EmergencyWork()) return goal;
     if (GoalPtr goal = NextStep(true)) return goal;
     if (GoalPtr goal = CollectPile()) return goal;
+    if (GoalPtr goal = AmenityWork()) return goal;
     if (GoalPtr goal = HospitalWork()) return goal;
     // Nothing else to do: pay what the wallet holds, or wait there so that a stall says what for.
     return NextStep(false);
@@ -158,7 +160,8 @@ void Autoplayer::Play(const AutoplayPlan& plan) {
     std::vector<double> progress = Progress();
     double progressAt = start;
     for (int frame = 0; !Reached(plan, start); ++frame) {
-        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done()) Replan();
+        // What pops up over the screen, such as an ad, is seen to at once, not after the next step of a walk.
+        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done() || CloseWhatCovers()) Replan();
         Act();
         frame_();
         if (std::vector<double> now = Progress(); now != progress) {

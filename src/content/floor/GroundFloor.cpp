@@ -8,6 +8,7 @@
 #include "content/labels/Labels.h"
 #include "content/player/Player.h"
 #include "content/props/Props.h"
+#include "content/staff/Staff.h"
 #include "content/ui/Hud.h"
 #include "content/upgrades/Catalogue.h"
 #include "core/GameManager.h"
@@ -47,7 +48,7 @@ const BuildingPlan& Plan() {
                 {.id = "Laboratory", .area = {-8, 20, 8, 30}, .color = kLavender, .lockedBy = "LabDoor"},
                 {.id = "Emergency", .area = {8, -6, 24, 12}, .color = kEmergency},
                 {.id = "Toilets", .area = {8, 12, 16, 20}, .color = kMint},
-                {.id = "Janitor", .area = {16, 12, 24, 20}, .color = kYellow},
+                {.id = "Janitor", .area = {16, 12, 24, 20}, .color = kYellow, .lockedBy = "Cleaner"},
                 {.id = "Storage", .area = {8, 20, 24, 30}, .color = kOrange},
             },
         .doorways =
@@ -86,7 +87,7 @@ const BuildingPlan& Plan() {
                 {kPlant, {-23.2f, -5.2f}},
                 {kEyeChart, {-20, 4}},
                 {kHeartPoster, {-13, 4}},
-                {kSink, {-23.2f, 11}, -90},
+                {kSink, {-23.2f, 5.3f}, -90},
                 {kPlant, {-8.9f, 4.9f}},
                 {kPlant, {-9, 15.2f}},
                 // The ward.
@@ -110,7 +111,7 @@ const BuildingPlan& Plan() {
                 {kOxygen, {9, 10.8f}},
                 {kCrossSign, {12, -6}},
                 // The staff's side.
-                {kToiletSign, {12, 20}},
+                {kToiletSign, {13.8f, 20}},
                 {kSink, {9, 13.5f}, -90},
                 {kMopBucket, {22.5f, 18.5f}},
                 {kWasher, {17.5f, 18.8f}},
@@ -184,6 +185,8 @@ void BuildGroundFloor(GameObject& root) {
     AddUpgradeController(root, floor.SaveId("UpgradeController"));
     PlaceGroundFloorFixtures(floor);
     AddBuilding(root, Plan(), 0, [&floor](const std::string& key) -> EventList& {
+        // A room is opened by its key, or by hiring the worker whose room it is.
+        if (auto* hire = floor.site(key).root.GetComponent<OpensRoom>()) return hire->m_ActivationEvent;
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;
     });
     AddProgression(floor, GroundFloorSteps());

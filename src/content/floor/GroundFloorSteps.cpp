@@ -18,6 +18,7 @@
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
 #include "content/staff/Staff.h"
+#include "content/stations/Amenities.h"
 #include "content/stations/Stations.h"
 #include "content/upgrades/LocalUpgrades.h"
 
@@ -203,17 +204,35 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     // One worker-upgrade station for each level, each for the workers that level's pads hire: the third level hires
     // the office's doctor and the nurse, and no other level hires anyone yet.
     static const UpgradeStationRow kStations[] = {
-        {.id = "LocalUpgradeStation1", .department = "Reception", .at = {-5, 0, 3}, .level = 1},
-        {.id = "LocalUpgradeStation2", .department = "Reception", .at = {5, 0, 3}, .level = 2},
+        {.id = "LocalUpgradeStation1", .department = "Reception", .at = {-5, 0, -3}, .level = 1},
+        {.id = "LocalUpgradeStation2", .department = "Reception", .at = {5, 0, -3}, .level = 2},
         {.id = "LocalUpgradeStation3",
-         .department = "Janitor",
-         .at = {20, 0, 16},
+         .department = "Toilets",
+         .at = {11.5f, 0, 14.5f},
          .level = 3,
          .workers = {"OfficeDoctor", "Nurse"}},
         {.id = "LocalUpgradeStation4", .department = "Storage", .at = {13, 0, 25}, .level = 4},
         {.id = "LocalUpgradeStation5", .department = "Storage", .at = {19, 0, 25}, .level = 5},
     };
     PlaceLocalUpgradeStations(floor, kStations);
+    // Reception: the desk faces the entrance, its visitors rest on chairs either side of the way to the ward.
+    floor.Place("ReceptionDesk", "Reception", {0, 0, 2.5f}, 0, ReceptionDesk());
+    floor.Place("Receptionist", "Reception", {0, 0, 3.65f}, 0, Receptionist());
+    floor.Place("ReceptionChairs", "Reception", {-4.6f, 0, 5.6f}, 0, ReceptionChairs());
+    floor.Place("ReceptionChairs2", "Reception", {4.6f, 0, 5.6f}, 0, ReceptionChairs());
+
+    // The pharmacy's counter, between the treatment chairs and the shelves: its worker fetches from the machines.
+    using enum MedicineType;
+    floor.Place("PharmacyDesk", "Treatment", {-19.4f, 0, 11}, 0, PharmacyDesk({Pill, Syrup, Bandage, Syringe}));
+    floor.Place("PharmacyWorker", "Treatment", {-23.3f, 0, 11}, 0, PharmacyWorker("PharmacyDesk"));
+
+    // The toilets along the back wall, their paper beside them; the cleaner keeps to his room next door.
+    floor.Place("Toilet1", "Toilets", {9.4f, 0, 19.2f}, 0, Toilet());
+    floor.Place("Toilet2", "Toilets", {11, 0, 19.2f}, 0, Toilet());
+    floor.Place("Toilet3", "Toilets", {12.6f, 0, 19.2f}, 0, Toilet());
+    floor.Place("ToiletPaper", "Toilets", {14.6f, 0, 18.9f}, 0,
+                Dispenser(Toilet_Paper, LabelEnum::UnlockToiletPaperLabel));
+    floor.Place("Cleaner", "Janitor", {22, 0, 16.6f}, kFacingWest, Cleaner("Toilets", "ToiletPaper"));
 }
 
 const StepTable& GroundFloorSteps() {
@@ -267,6 +286,8 @@ const StepTable& GroundFloorSteps() {
                     {.site = "WardBed3", .price = 55},
                     // From here on the desk serves itself.
                     {.site = "OfficeDoctor", .price = 60},
+                    {.site = "ReceptionChairs", .kind = StepKind::Dirt},
+                    {.site = "ReceptionDesk", .price = 60},
                     {.site = "BandageSpools", .kind = StepKind::Crate},
                     {.site = "BandageThreads", .kind = StepKind::Dirt},
                     {.site = "BandageMachine", .price = 80},
@@ -286,6 +307,10 @@ const StepTable& GroundFloorSteps() {
                     {.site = "StorageWorker", .price = 140},
                     {.site = "SyringeShelf", .price = 150},
                     {.site = "LabWorker", .price = 160},
+                    {.site = "Toilet1", .price = 60, .after = {"WardBed3"}},
+                    {.site = "ToiletPaper", .kind = StepKind::Crate},
+                    {.site = "Toilet2", .price = 75},
+                    {.site = "Toilet3", .price = 90},
                 },
             .opens = "LabDoor",
         },
@@ -309,6 +334,11 @@ const StepTable& GroundFloorSteps() {
                     {.site = "FirstAidPurple", .price = 250},
                     {.site = "EmergencyDoctor", .price = 200},
                     {.site = "StretcherCrew", .price = 220},
+                    {.site = "ReceptionChairs2", .price = 120, .after = {"LabDoor"}},
+                    {.site = "Receptionist", .price = 150},
+                    {.site = "Cleaner", .price = 160, .after = {"LabDoor"}},
+                    {.site = "PharmacyDesk", .price = 170, .after = {"LabDoor"}},
+                    {.site = "PharmacyWorker", .price = 200},
                 },
         },
     };

@@ -33,6 +33,10 @@ void AddHireBurst(GameObject& root) {
 
 }  // namespace
 
+void AddHireBurstTo(GameObject& root) {
+    AddHireBurst(root);
+}
+
 WorkerParts AddWorkerBody(Site& site, const WorkerLook& look) {
     GameObject& body = site.body;
     body.AddComponent<CapsuleCollider>(kWorkerRadius, kWorkerHeight, kUp * (kWorkerHeight / 2)).visitor = true;

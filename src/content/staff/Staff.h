@@ -80,4 +80,22 @@ Fixture LabWorker(const std::string& lab);
 /// `offeredBy` puts it on offer.
 Fixture GemHire(Fixture hire, int gems, std::string offeredBy);
 
+/// The burst that flies off a new hire, on `root`, played whenever it is switched on.
+void AddHireBurstTo(GameObject& root);
+
+/// Raised when a worker's pad is bought or restored, for the building to open the worker's room on.
+class OpensRoom final : public Component {
+public:
+    EventList m_ActivationEvent;
+};
+
+/// Serves the reception desk in the player's place. Hired on a pad that shows the receptionist.
+Fixture Receptionist();
+/// Fetches the products of the floor's machines to the piles of the pharmacy desk placed as `desk`.
+Fixture PharmacyWorker(std::string desk);
+/// Mops the floor's dirty beds and takes rolls from the dispenser placed as `paper` to the toilets of the `toilets`
+/// department. Hiring him opens his room, whose plan names this fixture as its lock; his pad lies outside it, 6.9 in
+/// front of him.
+Fixture Cleaner(std::string toilets, std::string paper);
+
 }  // namespace velmora::content

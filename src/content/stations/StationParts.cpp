@@ -36,6 +36,7 @@ ActivitieAnimations PatientActivities() {
         {Waiting_At_Patient_Room_Chair, ill(Seat(Posture::Sit, kWaitingSeatFromMarker))},
         {DoctorDiagnozeZone, ill(Seat(Posture::Sit, kDeskSeatFromMarker))},
         {Patient_Room_, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},
+        {Toilet, ill(Seat(Posture::Sit, kToiletSeatFromMarker))},
     };
 }
 

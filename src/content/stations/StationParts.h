@@ -21,6 +21,8 @@ namespace velmora::content::stations {
 inline constexpr Vec3 kWaitingSeatFromMarker{0, 0.5f, -0.7f};
 /// The chair at the doctor's desk, beside its marker, which faces the desk.
 inline constexpr Vec3 kDeskSeatFromMarker{-0.75f, 0.5f, 0};
+/// A toilet's seat, behind its marker, which faces away from it.
+inline constexpr Vec3 kToiletSeatFromMarker{0, 0.42f, -0.65f};
 /// A treatment chair's or bed's seat, to the marker's left; the patient reclines there facing the way it does.
 inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
 

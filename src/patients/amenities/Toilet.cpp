@@ -21,6 +21,7 @@ constexpr int kFee = 5;
 void Toilet::OnCreate() {
     SetUsableObjectIndex();
     m_Label = LabelManager::Instance()->ReturnLabelNotFromList(m_LabelEnum);
+    m_Label->transform().SetPosition(m_LabelPosition->position());
     m_Label->gameObject().SetActive(false);
 }
 
@@ -38,7 +39,7 @@ void Toilet::IncreaseUsingCount() {
         m_AiPatientActivitie->EnvironmentUsingFinish();
         parent->ActivateEndActivitie();
         parent->LeaveHospitalBool();
-        parent->ReturnChildController()->SetTarget(&parent->transform());
+        if (AiPatientController* child = parent->ReturnChildController()) child->SetTarget(&parent->transform());
     } else {
         m_ClientPayMoney->ClientPay(1, kFee, m_MoneyPayPosition);
     }
@@ -59,6 +60,7 @@ void Toilet::GiveToiletPaper(Medicine& paper) {
         m_ToiletPaper->SetActive(true);
         m_AiPatientActivitie->ItemUsuable(false);
         SetUsableObjectIndex();
+        m_RugPlane->ResetRugPlane();
     });
 }
 

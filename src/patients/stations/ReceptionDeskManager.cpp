@@ -49,7 +49,12 @@ bool ReceptionDeskManager::CanServe() const {
 
 void ReceptionDeskManager::ClientService(float seconds) {
     if (!CanServe()) return;
-    if (m_ClientServiceTime >= seconds) return ServeFirstInLine();
+    if (m_ClientServiceTime >= seconds) {
+        // A desk whose arrivals had stopped starts them again and goes straight on with the next service.
+        const bool arriving = arrivals_.running();
+        ServeFirstInLine();
+        if (arriving) return;
+    }
     m_CostumerServiceTimer->IncreaseTimerFillAmount(m_ClientServiceTime / seconds);
     m_ClientServiceTime += Time::delta();
 }

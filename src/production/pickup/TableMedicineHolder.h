@@ -18,6 +18,7 @@ public:
     bool IsEmptyMedicinePlaceSlot() const { return std::ssize(m_MedicineList) < m_MaxmimumMedicinePlace; }
     /// Despite its name: the pile holds items.
     bool IsEmptyList() const { return !m_MedicineList.empty(); }
+    int count() const { return static_cast<int>(m_MedicineList.size()); }
     void AddMedicine(Medicine& item);
     /// Removes the top item; none from an empty pile.
     Medicine* ReturnMedicine();

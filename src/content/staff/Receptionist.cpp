@@ -1,0 +1,32 @@
+#include "staff/desk/Receptionist.h"
+#include "content/staff/Staff.h"
+
+namespace velmora::content {
+namespace {
+
+/// Each visitor at the desk takes this long once she serves.
+constexpr float kServiceSeconds = 4;
+
+}  // namespace
+
+Fixture Receptionist() {
+    return [](Site& site) {
+        AddWorkerBody(site, {.role = Role::Receptionist,
+                             .carries = false,
+                             .pad = LabelEnum::UnlockOperationReceiverWorkerLabel,
+                             .padAt = {0, 0, -1.2f}});
+        auto& receptionist = site.body.AddComponent<velmora::Receptionist>();
+        receptionist.m_ClientServiceWaitTime = kServiceSeconds;
+        GameObject& burst = site.body.AddChild("Hire burst");
+        burst.SetActive(false);
+        AddHireBurstTo(burst);
+        receptionist.m_UnlockParticals = burst;
+        // She is no worker of the frame: her pad shows her, and its event hires her.
+        site.sale->kind = Sale::Kind::Object;
+        site.sale->onBought = [&receptionist](EventList& activation) {
+            activation.Subscribe(receptionist, &velmora::Receptionist::Upgrade);
+        };
+    };
+}
+
+}  // namespace velmora::content
