@@ -64,11 +64,11 @@ public:
 };
 
 /// The lines of the local stand-ins' journal that went to one service, as JSON objects.
-inline std::vector<nlohmann::json> Journal(const std::filesystem::path& folder, const std::string& service) {
-    std::vector<nlohmann::json> lines;
+inline std::vector<nlohmann::ordered_json> Journal(const std::filesystem::path& folder, const std::string& service) {
+    std::vector<nlohmann::ordered_json> lines;
     std::ifstream file(folder / "events.log");
     for (std::string line; std::getline(file, line);) {
-        auto entry = nlohmann::json::parse(line);
+        auto entry = nlohmann::ordered_json::parse(line);
         if (entry["to"] == service) lines.push_back(std::move(entry));
     }
     return lines;
