@@ -96,10 +96,9 @@ TEST_F(KitPlayTest, InterstitialsWaitFortyFiveSecondsThenTheirIntervalAndAReward
     run_.Quit();
 
     const auto analytics = Journal(folder_.path(), "analytics");
-    ExpectInOrder(Names(analytics), {"first_game_start", "game_start", "consent_init", "consent_status",
-                                     "ad_request", "ad_start", "ad_revenue", "ad_impression", "ad_complete",
-                                     "ad_request", "ad_start", "ad_reward_received", "ad_complete",
-                                     "ad_request", "ad_nofill"});
+    ExpectInOrder(Names(analytics), {"first_game_start", "game_start", "consent_init", "consent_status", "ad_request",
+                                     "ad_start", "ad_revenue", "ad_impression", "ad_complete", "ad_request", "ad_start",
+                                     "ad_reward_received", "ad_complete", "ad_request", "ad_nofill"});
     const std::vector<std::string> context = {"initial_config_version", "current_config_version", "adjust_id",
                                               "ua_campaign_type",       "session_event_id",       "session_id"};
     const auto with = [&](std::vector<std::string> more) {
@@ -107,9 +106,9 @@ TEST_F(KitPlayTest, InterstitialsWaitFortyFiveSecondsThenTheirIntervalAndAReward
         keys.insert(keys.end(), more.begin(), more.end());
         return keys;
     };
-    const std::vector<std::string> adInfo = {"ad_source",   "ad_unit_name",   "ad_format",         "country_code",
-                                             "network_name", "network_placement", "waterfall_name",
-                                             "waterfall_test_name", "creative_id", "currency", "value"};
+    const std::vector<std::string> adInfo = {
+        "ad_source",      "ad_unit_name",        "ad_format",   "country_code", "network_name", "network_placement",
+        "waterfall_name", "waterfall_test_name", "creative_id", "currency",     "value"};
     const auto withAdInfo = [&](std::vector<std::string> before, std::vector<std::string> after) {
         before.insert(before.end(), adInfo.begin(), adInfo.end());
         before.insert(before.end(), after.begin(), after.end());

@@ -56,14 +56,15 @@ struct Shop {
 int PendingInLedger(const TempFolder& folder) {
     const auto ledger = nlohmann::json::parse(ReadFile(folder / "test-store-ledger.json").value_or("{}"));
     int pending = 0;
-    for (const auto& purchase : ledger.value("purchases", nlohmann::json::array())) pending += purchase["pending"] ? 1 : 0;
+    for (const auto& purchase : ledger.value("purchases", nlohmann::json::array()))
+        pending += purchase["pending"] ? 1 : 0;
     return pending;
 }
 
 TEST(PurchaseKillTest, AKillAtAnyPointBetweenPaymentAndConfirmationGrantsTheProductExactlyOnce) {
     enum class KilledAfter { Payment, Delivery, Grant, Confirmation };
-    for (const KilledAfter kill : {KilledAfter::Payment, KilledAfter::Delivery, KilledAfter::Grant,
-                                   KilledAfter::Confirmation}) {
+    for (const KilledAfter kill :
+         {KilledAfter::Payment, KilledAfter::Delivery, KilledAfter::Grant, KilledAfter::Confirmation}) {
         SCOPED_TRACE(static_cast<int>(kill));
         const TempFolder folder;
         {

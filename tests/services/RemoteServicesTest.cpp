@@ -166,8 +166,9 @@ TEST(RemoteConfigTest, SilenceAFailureGarbageOrNullLeaveTheEarlierCopyAndNeverHo
         {
             KitRun run(folder.path());
             bool logged = false;
-            Log::OnMessage().Subscribe(Instantiate("Listener", [](GameObject&) {}),
-                                       [&](LogLevel, const std::string& line) { logged |= line.starts_with(c.logged); });
+            Log::OnMessage().Subscribe(
+                Instantiate("Listener", [](GameObject&) {}),
+                [&](LogLevel, const std::string& line) { logged |= line.starts_with(c.logged); });
             ASSERT_TRUE(run.StepUntil(Tessark::Initialized));
             EXPECT_TRUE(logged) << c.logged;
             EXPECT_LT(Time::realNow(), 6.0) << "the request's limit is five seconds";
@@ -224,8 +225,9 @@ TEST(SecretsTest, NoTokenKeyOrAnswerReachesAWrittenLog) {
     // Answers that fail to parse are logged; what they held must not be.
     publisher.configBody = R"({"version":"v","game_config":{"cmp":{"enabled":"BODY-SECRET"}}})";
     publisher.timeBody = R"({"ts_int":"BODY-SECRET"})";
-    publisher.Configure(folder, "TOKEN-SECRET", R"(,"mediation_key":"MEDIATION-SECRET",)"
-                                R"("bidding_key":"BIDDING-SECRET","attribution_token":"ATTRIBUTION-SECRET")");
+    publisher.Configure(folder, "TOKEN-SECRET",
+                        R"(,"mediation_key":"MEDIATION-SECRET",)"
+                        R"("bidding_key":"BIDDING-SECRET","attribution_token":"ATTRIBUTION-SECRET")");
     Log::OpenFile(folder / "velmora.log");
     {
         KitRun run(folder.path());
