@@ -194,6 +194,7 @@ TEST(ServerTimeRequestTest, TheTimeRequestCarriesTheTokenAndAFailedAnswerIsAsked
         while (publisher.seen().size() < requests && std::chrono::steady_clock::now() < giveUp) {
             EXPECT_EQ(Orvelin::GetServerTime(), -1);
             engine.Step(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         // Lets the client hand the answer over.
         for (int frame = 0; frame < 20; ++frame) {
