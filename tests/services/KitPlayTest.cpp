@@ -96,9 +96,10 @@ TEST_F(KitPlayTest, InterstitialsWaitFortyFiveSecondsThenTheirIntervalAndAReward
     run_.Quit();
 
     const auto analytics = Journal(folder_.path(), "analytics");
-    ExpectInOrder(Names(analytics), {"first_game_start", "game_start", "consent_init", "consent_status", "ad_request",
-                                     "ad_start", "ad_revenue", "ad_impression", "ad_complete", "ad_request", "ad_start",
-                                     "ad_reward_received", "ad_complete", "ad_request", "ad_nofill"});
+    ExpectInOrder(Names(analytics),
+                  {"first_game_start", "game_start", "consent_init", "consent_status", "ad_load_ok", "ad_request",
+                   "ad_start", "ad_revenue", "ad_impression", "ad_complete", "ad_request", "ad_start",
+                   "ad_reward_received", "ad_complete", "ad_request", "ad_nofill"});
     const std::vector<std::string> context = {"initial_config_version", "current_config_version", "adjust_id",
                                               "ua_campaign_type",       "session_event_id",       "session_id"};
     const auto with = [&](std::vector<std::string> more) {
@@ -126,6 +127,11 @@ TEST_F(KitPlayTest, InterstitialsWaitFortyFiveSecondsThenTheirIntervalAndAReward
         {"ad_revenue", withAdInfo({"ad_platform", "ad_type"}, {})},
         {"ad_impression", withAdInfo({"ad_platform", "ad_type"}, {})},
         {"ad_reward_received", withAdInfo({"ad_platform"}, {"placement_id"})},
+        {"ad_load_ok",
+         with({"ad_platform", "ad_type", "country_code", "waterfall_name", "waterfall_test_name", "waterfall_latency",
+               "waterfall_response_count", "network_name", "network_placement", "ad_revenue", "ad_unit"})},
+        {"firebase_init", with({"duration"})},
+        {"iap_initialized", with({"time_since_start", "success", "attempt", "products_count"})},
         {"ad_load_failed",
          {"ad_platform", "ad_type", "country_code", "waterfall_name", "waterfall_test_name", "waterfall_latency",
           "waterfall_response_count"}},

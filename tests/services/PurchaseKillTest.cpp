@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -84,6 +85,11 @@ TEST(PurchaseKillTest, AKillAtAnyPointBetweenPaymentAndConfirmationGrantsTheProd
             EXPECT_EQ(Handler::Goods(), 1) << "restart " << restart;
             EXPECT_EQ(PendingInLedger(folder), 0) << "restart " << restart;
         }
+        std::map<std::string, int> purchaseEvents;
+        for (const auto& line : Journal(folder.path(), "analytics")) {
+            if (line["name"].get<std::string>().starts_with("purchase_")) ++purchaseEvents[line["name"]];
+        }
+        EXPECT_EQ(purchaseEvents, (std::map<std::string, int>{{"purchase_complete", 1}, {"purchase_initiated", 1}}));
     }
 }
 
