@@ -164,8 +164,8 @@ TEST(RemoteConfigTest, SilenceAFailureGarbageOrNullLeaveTheEarlierCopyAndNeverHo
         std::ofstream(CachePath(folder)) << kEarlier;
 
         {
-            KitRun run(folder.path());
             bool logged = false;
+            KitRun run(folder.path());
             Log::OnMessage().Subscribe(
                 Instantiate("Listener", [](GameObject&) {}),
                 [&](LogLevel, const std::string& line) { logged |= line.starts_with(c.logged); });
