@@ -36,7 +36,7 @@ public:
     /// Steps frames of `frameSeconds` until `done`, for at most `budgetSeconds` of the game's real time and ten
     /// seconds of the machine's. Each frame lasts a few milliseconds, so that a server on this machine can answer
     /// within a request's limit of game time. Answers whether `done` came.
-    bool StepUntil(const std::function<bool()>& done, double budgetSeconds = 30, double frameSeconds = 0.1) {
+    bool StepUntil(const std::function<bool()>& done, double budgetSeconds = 30, double frameSeconds = 0.05) {
         using Clock = std::chrono::steady_clock;
         const auto giveUp = Clock::now() + std::chrono::seconds(10);
         for (double passed = 0; !done(); passed += frameSeconds) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -128,7 +130,8 @@ TEST(RemoteConfigTest, TheRequestNamesTheGameAndDeviceAndItsTunablesOutliveAnOff
         ASSERT_EQ(request.query.count("device_idfa"), 1u);
         EXPECT_EQ(request.query.find("device_idfa")->second, Orvelin::deviceIDFA());
         ASSERT_EQ(request.query.count("device_id"), 1u);
-        EXPECT_FALSE(request.query.find("device_id")->second.empty());
+        const auto settings = nlohmann::json::parse(Read(folder / "OrvelinSettings.json"));
+        EXPECT_EQ(request.query.find("device_id")->second, settings["deviceId"]);
         run.Quit();
     }
     EXPECT_EQ(Read(CachePath(folder)), kServed);
