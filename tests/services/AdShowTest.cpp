@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -9,6 +10,7 @@
 #include "desktop/services/LocalServices.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
 #include "services/ads/ApplovinMax.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/platform/Platform.h"
@@ -29,11 +31,14 @@ public:
     void ShowDebugger() override {}
     void CreateBanner(const std::string&) override {}
     void SetBannerShown(bool) override {}
-    void Load(AdType, const std::string&) override {}
+    void Load(AdType type, const std::string&) override {
+        if (type == AdType::Interstitial) interstitialLoads.push_back(Time::now());
+    }
     bool IsReady(const std::string&) const override { return true; }
     void Show(AdType, const std::string&, const std::string&) override {}
 
     Listener* listener = nullptr;
+    std::vector<double> interstitialLoads;
 };
 
 class AdShowTest : public testing::Test {
@@ -99,6 +104,26 @@ TEST_F(AdShowTest, ARewardThatArrivesAfterTheCloseDoesNotPayForTheNextAd) {
     listener.OnAdHidden(AdType::Rewarded);
 
     EXPECT_EQ(answers, (std::vector{false, false, true}));
+}
+
+TEST_F(AdShowTest, FailedLoadsWaitLongerEachTimeUpToAMinuteAndASceneChangeDoesNotStopThem) {
+    Wrapper();
+    auto& listener = *mediation->listener;
+    std::vector<long> waits;
+    const auto failAndWait = [&] {
+        const double failedAt = Time::now();
+        const std::size_t loads = mediation->interstitialLoads.size();
+        listener.OnAdLoadFailed(AdType::Interstitial, {});
+        // The loader kills every tween and delayed call when it opens a floor.
+        tween::KillAll();
+        for (int frame = 0; frame < 400 && mediation->interstitialLoads.size() == loads; ++frame) engine.Step(0.25);
+        ASSERT_EQ(mediation->interstitialLoads.size(), loads + 1);
+        waits.push_back(std::lround(mediation->interstitialLoads.back() - failedAt));
+    };
+    for (int failure = 0; failure < 7; ++failure) failAndWait();
+    listener.OnAdLoaded(AdType::Interstitial, {});
+    failAndWait();
+    EXPECT_EQ(waits, (std::vector<long>{2, 4, 8, 16, 32, 64, 64, 2}));
 }
 
 }  // namespace

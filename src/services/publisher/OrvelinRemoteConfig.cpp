@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <memory>
+#include <optional>
 
 #include "engine/Gameplay.h"
 #include "engine/store/Files.h"
@@ -51,10 +53,14 @@ OrvelinRemoteConfig& OrvelinRemoteConfig::Get() {
 
 Routine OrvelinRemoteConfig::RemoteConfigRoutine(std::string deviceIDFA, std::string deviceId) {
     LoadLocalGameConfig();
+    // The limit is kept here too, on the game's clock: the start-up waits no longer whatever the client does, and
+    // an answer that comes later is dropped.
+    const auto answer = std::make_shared<std::optional<HttpResponse>>();
     Platform::Get().configService->Get(ConfigRequest(deviceIDFA, deviceId),
-                                       [this](const HttpResponse& response) { response_ = response; });
-    co_await Until([this] { return response_.has_value(); });
-    Accept(*std::exchange(response_, std::nullopt));
+                                       [answer](const HttpResponse& response) { *answer = response; });
+    const double deadline = Time::realNow() + kTimeLimitSeconds;
+    co_await Until([&] { return answer->has_value() || Time::realNow() + Time::kTolerance >= deadline; });
+    Accept(answer->value_or(HttpResponse{.connectionError = "no answer within the time limit"}));
 }
 
 void OrvelinRemoteConfig::LoadLocalGameConfig() {

@@ -14,7 +14,7 @@ class OrvelinRemoteConfig {
 public:
     static OrvelinRemoteConfig& Get();
 
-    /// Ends within the request's time limit, whatever the network does.
+    /// Ends within the request's time limit of real time, whatever the network does.
     Routine RemoteConfigRoutine(std::string deviceIDFA, std::string deviceId);
 
     /// The last document applied; all defaults before the first.
@@ -27,7 +27,6 @@ private:
     void Apply(const std::string& text);
 
     OrvelinRemoteJSONConfig document_;
-    std::optional<HttpResponse> response_;
 };
 
 }  // namespace velmora
