@@ -99,7 +99,8 @@ public:
     }
 
 private:
-    const void* subject() const override { return stretcher_.get(); }
+    /// The way there: a bed that someone else takes meanwhile makes it a new goal, with a new walk.
+    const void* subject() const override { return to_.get(); }
 
     Ref<MedicalStretcherController> stretcher_;
     Ref<GameObject> to_;

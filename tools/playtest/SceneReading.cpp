@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "production/Tags.h"
 #include "production/player/Mover.h"
+#include "production/player/PlayerController.h"
 
 namespace velmora::playtest {
 namespace {
@@ -31,6 +32,8 @@ std::string ClassName(const Component& component) {
 }
 
 GameObject* PlayerBody() {
+    // A pushed stretcher walks on a mover of its own: the player is the one with the controller.
+    if (PlayerController* player = FindObject<PlayerController>()) return &player->gameObject();
     if (Mover* walker = FindObject<Mover>()) return &walker->gameObject();
     GameObject* tagged = nullptr;
     ForEachObject([&](GameObject& object) {

@@ -6,8 +6,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "patients/emergency/MedicalStretcherController.h"
 #include "playtest/Failure.h"
 #include "playtest/SceneReading.h"
+#include "production/player/PlayerController.h"
 
 namespace velmora::playtest {
 namespace {
@@ -63,7 +65,7 @@ Walk::Walk(GameObject& target) : name_(target.name()), player_(PlayerBody()), ta
 }
 
 void Walk::Plan() {
-    const Vec3 from = player_->position();
+    const Vec3 from = Walker();
     goal_ = target_->position();
     NavPath path = Navigation::FindPath(from, goal_);
     if (path.corners.empty())
@@ -84,7 +86,7 @@ std::optional<Vec2> Walk::Next() {
     if (!player_ || !target_) throw CommandFailed(fmt::format("'{}' or the player went away on the way", name_));
     if (++framesWalked_ % kFramesBetweenPlans == 0 && Distance(target_->position(), goal_) > kTargetMoved) Plan();
 
-    const Vec3 at = player_->position();
+    const Vec3 at = Walker();
     while (next_ + 1 < corners_.size() && Distance(Flat(at), Flat(corners_[next_])) < kCornerReach) ++next_;
     if (next_ + 1 == corners_.size() && Distance(Flat(at), Flat(corners_.back())) < kArrival) return std::nullopt;
 
@@ -99,6 +101,14 @@ std::optional<Vec2> Walk::Next() {
         Plan();
     }
     return StickToward(at, corners_[next_]);
+}
+
+Vec3 Walk::Walker() const {
+    // What the stick moves over the mesh: the player, or the stretcher that the player pushes ahead.
+    const auto* controller = player_->GetComponent<PlayerController>();
+    const MedicalStretcherController* stretcher =
+        controller && controller->IsPushingStretcher() ? controller->stretcher() : nullptr;
+    return stretcher ? stretcher->transform().position() : player_->position();
 }
 
 float Walk::PathLeft(const Vec3& from) const {

@@ -23,6 +23,7 @@ public:
 
 private:
     void Plan();
+    Vec3 Walker() const;
     float PathLeft(const Vec3& from) const;
     Vec2 StickToward(const Vec3& from, const Vec3& to) const;
     [[noreturn]] void FailStuck(const Vec3& at) const;
