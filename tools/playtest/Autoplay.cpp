@@ -16,6 +16,7 @@
 #include "playtest/Failure.h"
 #include "playtest/GameFacts.h"
 #include "playtest/SceneReading.h"
+#include "playtest/UpgradeGoals.h"
 
 namespace velmora::playtest {
 namespace {
@@ -141,10 +142,12 @@ AutoplayPlan AutoplayPlan::From(const std::vector<std::string>& words) {
 }
 
 GoalPtr NextGoal() {
+    if (GoalPtr goal = BuyShownUpgrade()) return goal;
     if (GoalPtr goal = CloseWhatCovers()) return goal;
     if (GoalPtr goal = OpenLockedEntrance()) return goal;
     if (GoalPtr goal = EmergencyWork()) return goal;
     if (GoalPtr goal = NextStep(true)) return goal;
+    if (GoalPtr goal = VisitUpgradeStation()) return goal;
     if (GoalPtr goal = CollectPile()) return goal;
     if (GoalPtr goal = AmenityWork()) return goal;
     if (GoalPtr goal = HospitalWork()) return goal;
