@@ -11,11 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "liveops/ISirenaBuff.h"
+#include "presentation/labels/LabelEnum.h"
 
 namespace velmora {
 
 class AiMover;
 class Animator;
+class Label;
 class LocalUpgradeWorkerUI;
 class Medicine;
 class MedicineHolder;
@@ -112,6 +114,25 @@ public:
 
 protected:
     using AiWorker::AiWorker;
+};
+
+/// A saved worker with a label of its own that it carries over its head, shown while it asks for something.
+class AiLabelledWorker : public AiSavingWorker {
+public:
+    LabelEnum m_LabelEnum;
+    Required<Transform> m_LabelPosition;
+
+    const Label* label() const { return m_Label; }
+
+protected:
+    AiLabelledWorker(WorkerFrame frame, LabelEnum label) : AiSavingWorker(std::move(frame)), m_LabelEnum(label) {}
+
+    /// Takes a hidden label of its kind and hangs it from the label point.
+    void OnCreate() override;
+    /// Puts the label back over the label point; once a frame.
+    void KeepLabelOver();
+
+    Ref<Label> m_Label;
 };
 
 }  // namespace velmora
