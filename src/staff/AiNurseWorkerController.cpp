@@ -48,10 +48,6 @@ int Unserved(const MedicineRequirement& line) {
     return line.m_MedicineNeeded - line.m_MedicineGive - line.m_MedicineAiTake;
 }
 
-bool Active(const Component* component) {
-    return component && component->gameObject().activeInHierarchy();
-}
-
 }  // namespace
 
 AiNurseWorkerController::AiNurseWorkerController()

@@ -77,6 +77,8 @@ protected:
     /// Applies one upgrade value of a kind the worker takes. The base applies carry capacity and walk speed.
     virtual void ApplyUpgrade(UpgradeType type, float value);
 
+    /// A scene reference that is set, not destroyed, and on.
+    static bool Active(const Component* component) { return component && component->gameObject().activeInHierarchy(); }
     /// One step towards the target; true when there is none or it is reached, and then the target is dropped.
     bool MovoToTarget();
     /// Walks home while there is no target.

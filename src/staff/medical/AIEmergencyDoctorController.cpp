@@ -14,10 +14,6 @@ namespace {
 using enum UpgradeType;
 using States = AIEmergencyDoctorController::AiPatientReceiverStates;
 
-bool Active(const Component* component) {
-    return component && component->gameObject().activeInHierarchy();
-}
-
 }  // namespace
 
 AIEmergencyDoctorController::AIEmergencyDoctorController()

@@ -8,13 +8,11 @@
 #include "production/pickup/MedicineStackHolder.h"
 #include "production/pickup/WareHouseNeedMedicineLabels.h"
 #include "staff/AiMover.h"
-#include "staff/supply/Supply.h"
 
 namespace velmora {
 namespace {
 
 using enum UpgradeType;
-using supply::Active;
 using States = AIWarehouseWorkerController::AiWareHouseStates;
 
 /// A tray is there to be asked for once its machine stands, whether or not it offers anything now.
