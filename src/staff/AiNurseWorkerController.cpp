@@ -7,7 +7,7 @@
 #include "patients/amenities/Trash.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 #include "patients/treatment/NurseTreatment.h"
-#include "presentation/labels/LabelManager.h"
+#include "presentation/labels/Label.h"
 #include "production/items/MedicineHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
@@ -48,26 +48,17 @@ int Unserved(const MedicineRequirement& line) {
     return line.m_MedicineNeeded - line.m_MedicineGive - line.m_MedicineAiTake;
 }
 
-bool Active(const Component* component) {
-    return component && component->gameObject().activeInHierarchy();
-}
-
 }  // namespace
 
 AiNurseWorkerController::AiNurseWorkerController()
-    : AiSavingWorker(WorkerFrame{.scope = UpgradeScopeType::NURSE,
-                                 .globalTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
-                                 .localTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED}}) {}
+    : AiLabelledWorker(WorkerFrame{.scope = UpgradeScopeType::NURSE,
+                                   .globalTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
+                                   .localTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED}},
+                       LabelEnum::WareHouseMedicineCountLabel) {}
 
 void AiNurseWorkerController::OnCreate() {
-    AiSavingWorker::OnCreate();
-    if (const Ref<LabelManager> labels = LabelManager::Instance()) {
-        m_Label = labels->ReturnHiddenLabel(m_LabelEnum, *m_LabelPosition);
-        if (m_Label) {
-            m_Label->transform().SetParent(*m_LabelPosition);
-            if (!m_NeedMedicineLabel) m_NeedMedicineLabel = m_Label->GetComponent<WareHouseNeedMedicineLabels>();
-        }
-    }
+    AiLabelledWorker::OnCreate();
+    if (m_Label && !m_NeedMedicineLabel) m_NeedMedicineLabel = m_Label->GetComponent<WareHouseNeedMedicineLabels>();
     for (const Ref<NurseTreatment>& marker : m_NurseTreatment) {
         if (!marker) continue;
         if (IPatientTreatment* spot = marker->ReturnPatientTreatment()) {
@@ -112,7 +103,7 @@ void AiNurseWorkerController::OnUpdate() {
             TakeIngridient();
             break;
     }
-    if (m_Label) m_Label->transform().SetPosition(m_LabelPosition->position());
+    KeepLabelOver();
 }
 
 IPatientTreatment* AiNurseWorkerController::claimed() const {

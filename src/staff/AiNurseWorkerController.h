@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "presentation/labels/LabelEnum.h"
 #include "production/items/MedicineType.h"
 #include "production/machines/IMachine.h"
 #include "staff/AiWorker.h"
@@ -10,7 +9,6 @@
 namespace velmora {
 
 class IPatientTreatment;
-class Label;
 class MedicinePickUpPosition;
 class MedicineStackHolder;
 class NurseTreatment;
@@ -21,7 +19,7 @@ struct PacientTreatmentRecept;
 
 /// Brings patients at treatment spots the items of their prescriptions, from the shelves or from the pick-up
 /// points of upgraded medicines, and feeds upgrade machines when an upgraded medicine is nowhere to be had.
-class AiNurseWorkerController : public AiSavingWorker {
+class AiNurseWorkerController : public AiLabelledWorker {
 public:
     enum class AiNurseStates {
         FindDiagnozeZone,
@@ -39,8 +37,6 @@ public:
 
     AiNurseWorkerController();
 
-    LabelEnum m_LabelEnum = LabelEnum::WareHouseMedicineCountLabel;
-    Required<Transform> m_LabelPosition;
     /// The icon part of the label; taken from the label when not set.
     Ref<WareHouseNeedMedicineLabels> m_NeedMedicineLabel;
     /// Objects that carry an upgrade machine.
@@ -54,7 +50,6 @@ public:
     AiNurseStates state() const { return m_AiNurseStates; }
     /// The spot this nurse holds a claim on, if any.
     IPatientTreatment* claimed() const;
-    const Label* label() const { return m_Label; }
 
 protected:
     void OnCreate() override;
@@ -108,7 +103,6 @@ private:
     bool Carrying() const;
     IMachine* Machine() const;
 
-    Ref<Label> m_Label;
     bool m_IsSpetcialIngridiantAdd = false;
     Recipe m_IngridientMachine;
     Ref<GameObject> m_Machine;

@@ -6,6 +6,8 @@
 #include "core/upgrades/local/LocalUpgradeWorkerUI.h"
 #include "engine/Gameplay.h"
 #include "patients/amenities/Trash.h"
+#include "presentation/labels/Label.h"
+#include "presentation/labels/LabelManager.h"
 #include "production/items/MedicineHolder.h"
 #include "staff/AiMover.h"
 
@@ -146,6 +148,18 @@ void AiSavingWorker::RestoreState(const SaveState& state) {
     const bool bought = state.GetBool("IsPurchared");
     m_LevelWorker = level;
     m_IsPurcharedWorker = bought;
+}
+
+void AiLabelledWorker::OnCreate() {
+    AiSavingWorker::OnCreate();
+    if (const Ref<LabelManager> labels = LabelManager::Instance()) {
+        m_Label = labels->ReturnHiddenLabel(m_LabelEnum, *m_LabelPosition);
+    }
+    if (m_Label) m_Label->transform().SetParent(*m_LabelPosition);
+}
+
+void AiLabelledWorker::KeepLabelOver() {
+    if (m_Label) m_Label->transform().SetPosition(m_LabelPosition->position());
 }
 
 }  // namespace velmora

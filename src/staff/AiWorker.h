@@ -11,11 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "liveops/ISirenaBuff.h"
+#include "presentation/labels/LabelEnum.h"
 
 namespace velmora {
 
 class AiMover;
 class Animator;
+class Label;
 class LocalUpgradeWorkerUI;
 class Medicine;
 class MedicineHolder;
@@ -75,6 +77,8 @@ protected:
     /// Applies one upgrade value of a kind the worker takes. The base applies carry capacity and walk speed.
     virtual void ApplyUpgrade(UpgradeType type, float value);
 
+    /// A scene reference that is set, not destroyed, and on.
+    static bool Active(const Component* component) { return component && component->gameObject().activeInHierarchy(); }
     /// One step towards the target; true when there is none or it is reached, and then the target is dropped.
     bool MovoToTarget();
     /// Walks home while there is no target.
@@ -112,6 +116,25 @@ public:
 
 protected:
     using AiWorker::AiWorker;
+};
+
+/// A saved worker with a label of its own that it carries over its head, shown while it asks for something.
+class AiLabelledWorker : public AiSavingWorker {
+public:
+    LabelEnum m_LabelEnum;
+    Required<Transform> m_LabelPosition;
+
+    const Label* label() const { return m_Label; }
+
+protected:
+    AiLabelledWorker(WorkerFrame frame, LabelEnum label) : AiSavingWorker(std::move(frame)), m_LabelEnum(label) {}
+
+    /// Takes a hidden label of its kind and hangs it from the label point.
+    void OnCreate() override;
+    /// Puts the label back over the label point; once a frame.
+    void KeepLabelOver();
+
+    Ref<Label> m_Label;
 };
 
 }  // namespace velmora

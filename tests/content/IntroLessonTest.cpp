@@ -17,26 +17,22 @@
 #include "core/money/Money.h"
 #include "core/progression/GameProgressionManager.h"
 #include "core/saving/SaveableEntity.h"
-#include "core/saving/SavingWrapper.h"
-#include "core/saving/Version.h"
 #include "core/unlock/Key.h"
 #include "core/upgrades/UpgradeController.h"
-#include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/Text.h"
 #include "presentation/guidance/DrawPath.h"
 #include "presentation/tutorial/Taxi.h"
 #include "presentation/tutorial/TutorialArrow.h"
 #include "presentation/tutorial/TutorialLock.h"
-#include "presentation/tutorial/Tutorials.h"
 #include "production/Tags.h"
 #include "production/player/CameraHolder.h"
 #include "production/player/Mover.h"
+#include "support/GameState.h"
 
 namespace velmora::content {
 namespace {
@@ -63,26 +59,7 @@ void BuildFloor(GameObject& root) {
     AddLabels(root);
     AddMoneyPool(root);
 
-    GameObject& hudObject = root.AddChild("HUD");
-    auto& hud = hudObject.AddComponent<UIManager>();
-    auto& tutorials = hudObject.AddComponent<Tutorials>();
-    tutorials.m_Tutorial = hudObject.AddChild("Movement hint");
-    hud.m_Tutorials = tutorials;
-    hud.m_MoneyText = hudObject.AddChild("Money").AddComponent<ui::Text>();
-    hud.m_TicketText = hudObject.AddChild("Tickets").AddComponent<ui::Text>();
-    hud.m_GemText = hudObject.AddChild("Gems").AddComponent<ui::Text>();
-    hud.m_TicketHolder = hud.m_TicketText->gameObject();
-    hud.m_GemHolder = hud.m_GemText->gameObject();
-    hud.m_ProcessingObject = hudObject.AddChild("Processing");
-    GameObject& walletObject = root.AddChild("Wallet");
-    walletObject.AddComponent<SaveableEntity>(SaveProgression::kSaveIdentifier);
-    auto& wallet = walletObject.AddComponent<SaveProgression>();
-    wallet.m_UiManager = hud;
-    GameObject& state = root.AddChild("Game state");
-    state.AddComponent<SaveableEntity>(GameManager::kSaveIdentifier);
-    auto& game = state.AddComponent<GameManager>();
-    game.m_SaveProgression = wallet;
-    root.AddChild("Saving").AddComponent<SavingWrapper>().m_Version = state.AddComponent<Version>();
+    GameManager& game = AddGameState(root);
 
     GameObject& player = root.AddChild("Player", {0, 0, -2});
     player.SetTag(tags::kPlayer);

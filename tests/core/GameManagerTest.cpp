@@ -4,19 +4,16 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/UIManager.h"
 #include "core/saving/SaveableEntity.h"
-#include "core/saving/SavingWrapper.h"
 #include "core/saving/Version.h"
 #include "core/unlock/UnclokArea.h"
-#include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/Text.h"
 #include "presentation/tutorial/Tutorials.h"
 #include "services/publisher/OrvelinRemoteConfig.h"
 #include "services/publisher/OrvelinRemoteJSONConfig.h"
+#include "support/GameState.h"
 
 namespace velmora {
 namespace {
@@ -25,28 +22,7 @@ constexpr double kFrame = 1.0 / 60;
 
 /// A floor with what the game state starts: the HUD, the wallet, the saving front and the shared game-state record.
 void BuildFloor(GameObject& root) {
-    GameObject& hudObject = root.AddChild("HUD");
-    auto& hud = hudObject.AddComponent<UIManager>();
-    auto& tutorials = hudObject.AddComponent<Tutorials>();
-    tutorials.m_Tutorial = hudObject.AddChild("Movement hint");
-    hud.m_Tutorials = tutorials;
-    hud.m_MoneyText = hudObject.AddChild("Money").AddComponent<ui::Text>();
-    hud.m_TicketText = hudObject.AddChild("Tickets").AddComponent<ui::Text>();
-    hud.m_GemText = hudObject.AddChild("Gems").AddComponent<ui::Text>();
-    hud.m_TicketHolder = hud.m_TicketText->gameObject();
-    hud.m_GemHolder = hud.m_GemText->gameObject();
-    hud.m_ProcessingObject = hudObject.AddChild("Processing");
-
-    GameObject& walletObject = root.AddChild("Wallet");
-    walletObject.AddComponent<SaveableEntity>(SaveProgression::kSaveIdentifier);
-    auto& wallet = walletObject.AddComponent<SaveProgression>();
-    wallet.m_UiManager = hud;
-
-    GameObject& state = root.AddChild("Game state");
-    state.AddComponent<SaveableEntity>(GameManager::kSaveIdentifier);
-    state.AddComponent<GameManager>().m_SaveProgression = wallet;
-    auto& version = state.AddComponent<Version>();
-    root.AddChild("Saving").AddComponent<SavingWrapper>().m_Version = version;
+    AddGameState(root);
 }
 
 /// Starts of a floor, each a fresh load of its scene on the same store.

@@ -9,12 +9,9 @@
 
 #include "core/GameManager.h"
 #include "core/ServerTime.h"
-#include "core/UIManager.h"
 #include "core/progression/IUnlock.h"
 #include "core/progression/StepRewards.h"
 #include "core/saving/SaveableEntity.h"
-#include "core/saving/SavingWrapper.h"
-#include "core/saving/Version.h"
 #include "core/upgrades/ILocalUpgrade.h"
 #include "core/upgrades/local/LocalUpgradeButton.h"
 #include "core/upgrades/local/LocalUpgradePanel.h"
@@ -27,13 +24,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "liveops/RewardManager.h"
 #include "presentation/labels/ShowUI.h"
-#include "presentation/tutorial/Tutorials.h"
 #include "production/player/Mover.h"
 #include "services/platform/Platform.h"
 #include "services/publisher/Orvelin.h"
+#include "support/GameState.h"
 
 namespace velmora {
 namespace {
@@ -74,26 +70,7 @@ public:
 /// What a station needs, as the ground floor builds it: the HUD and the wallet, the game state, the reward value, the
 /// shared panel and one station with a nurse, a doctor and a cleaner who is not hired yet.
 void BuildFloor(GameObject& root) {
-    GameObject& hudObject = root.AddChild("HUD");
-    auto& hud = hudObject.AddComponent<UIManager>();
-    auto& tutorials = hudObject.AddComponent<Tutorials>();
-    tutorials.m_Tutorial = hudObject.AddChild("Movement hint");
-    hud.m_Tutorials = tutorials;
-    hud.m_MoneyText = hudObject.AddChild("Money").AddComponent<ui::Text>();
-    hud.m_TicketText = hudObject.AddChild("Tickets").AddComponent<ui::Text>();
-    hud.m_GemText = hudObject.AddChild("Gems").AddComponent<ui::Text>();
-    hud.m_TicketHolder = hud.m_TicketText->gameObject();
-    hud.m_GemHolder = hud.m_GemText->gameObject();
-    hud.m_ProcessingObject = hudObject.AddChild("Processing");
-
-    GameObject& walletObject = root.AddChild("Wallet");
-    walletObject.AddComponent<SaveableEntity>(SaveProgression::kSaveIdentifier);
-    auto& wallet = walletObject.AddComponent<SaveProgression>();
-    wallet.m_UiManager = hud;
-    GameObject& state = root.AddChild("Game state");
-    state.AddComponent<SaveableEntity>(GameManager::kSaveIdentifier);
-    state.AddComponent<GameManager>().m_SaveProgression = wallet;
-    root.AddChild("Saving").AddComponent<SavingWrapper>().m_Version = state.AddComponent<Version>();
+    AddGameState(root);
     root.AddChild("Rewards").AddComponent<RewardManager>().m_MoneyReward = kBag;
 
     GameObject& panelObject = root.AddChild("Panel");

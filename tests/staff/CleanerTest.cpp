@@ -19,7 +19,7 @@ protected:
     }
 
     AiCleanerController& Hire(MedicinePickUpPosition& paper, const Vec3& at = {0, 0, 0}) {
-        auto& cleaner = Walker<AiCleanerController>(at);
+        auto& cleaner = Hand<AiCleanerController>("Worker", at);
         cleaner.m_ToiletPaperPickUpPosition = paper;
         for (Toilet* toilet : toilets) cleaner.m_Toilets.emplace_back(*toilet);
         cleaner.Upgrade();

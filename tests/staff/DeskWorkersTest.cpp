@@ -89,7 +89,7 @@ protected:
         return pile;
     }
     AIPharmacyWorkerController& Hire() {
-        auto& worker = Walker<AIPharmacyWorkerController>({0, 0, 0});
+        auto& worker = Hand<AIPharmacyWorkerController>("Worker", {0, 0, 0});
         worker.m_MedicinePickUpHold = {{.m_MedicinePickUpPosition = pillSource, .m_TableMedicineHolder = pills},
                                        {.m_MedicinePickUpPosition = syrupSource, .m_TableMedicineHolder = syrup}};
         worker.gameObject().SetActive(true);

@@ -164,25 +164,6 @@ inline AiNurseWorkerController& Nurse(const Vec3& at, const std::vector<Bedside*
     return nurse;
 }
 
-/// A walker with a carry stack on a body of its own, not hired yet.
-template <class Worker>
-Worker& Walker(const Vec3& at) {
-    GameObject& object = GameObject::Create("Worker");
-    object.SetActive(false);
-    object.SetPosition(at);
-    auto& agent = object.AddComponent<NavAgent>();
-    agent.speed = 4;
-    auto& animator = object.AddComponent<Animator>(hospital::Body());
-    auto& mover = object.AddComponent<AiMover>();
-    mover.m_NavMeshAgent = agent;
-    mover.m_Animator = animator;
-    auto& worker = object.AddComponent<Worker>();
-    worker.m_AiMover = mover;
-    worker.m_Animator = animator;
-    worker.m_MedicineHolder = object.AddChild("Stack", {0, 1, 0.4f}).AddComponent<MedicineHolder>();
-    return worker;
-}
-
 /// A ward bed that a healed patient has just left dirty; it takes `seconds` of cleaning at speed 1.
 inline CleaningBed& DirtyBed(const Vec3& at, float seconds) {
     PacientTreatment& treatment = hospital::Chair(at);

@@ -13,6 +13,7 @@
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "patients/stations/ReceptionDeskManager.h"
 #include "patients/treatment/TreatmentSpot.h"
+#include "playtest/Hands.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
@@ -30,26 +31,8 @@ constexpr MedicineType kPaper = MedicineType::Toilet_Paper;
 constexpr double kSecondsBetweenReceptionVisits = 40;
 constexpr double kReceptionVisitSeconds = 15;
 
-MedicineHolder* Hands() {
-    PlayerController* player = FindObject<PlayerController>();
-    return player ? player->m_MedicineHolder.get() : nullptr;
-}
-
-int Carried(MedicineType kind) {
-    const MedicineHolder* hands = Hands();
-    if (!hands) return 0;
-    return static_cast<int>(std::ranges::count_if(hands->ReturnMedicineList(), [kind](const Ref<Medicine>& item) {
-        return item && item->m_MedicineType == kind;
-    }));
-}
-
 int CarriedPaper() {
     return Carried(kPaper);
-}
-
-bool HandsFull() {
-    const MedicineHolder* hands = Hands();
-    return !hands || !hands->IsEmptySlot();
 }
 
 /// Some seated patient still waits for an item of the kind.

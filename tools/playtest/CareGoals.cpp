@@ -10,6 +10,7 @@
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "patients/treatment/TreatmentSpot.h"
+#include "playtest/Hands.h"
 #include "playtest/SceneReading.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/drop/MedicineDropIntoTable.h"
@@ -23,29 +24,6 @@
 
 namespace velmora::playtest {
 namespace {
-
-MedicineHolder* Hands() {
-    PlayerController* player = FindObject<PlayerController>();
-    return player ? player->m_MedicineHolder.get() : nullptr;
-}
-
-int Carried(MedicineType kind) {
-    const MedicineHolder* hands = Hands();
-    if (!hands) return 0;
-    return static_cast<int>(std::ranges::count_if(hands->ReturnMedicineList(), [kind](const Ref<Medicine>& item) {
-        return item && item->m_MedicineType == kind;
-    }));
-}
-
-bool HandsEmpty() {
-    const MedicineHolder* hands = Hands();
-    return !hands || hands->empty();
-}
-
-bool HandsFull() {
-    const MedicineHolder* hands = Hands();
-    return !hands || !hands->IsEmptySlot();
-}
 
 std::string Kind(MedicineType kind) {
     return std::string(NameOf(kind));

@@ -14,6 +14,7 @@
 #include "patients/emergency/firstaid/DiagnozeArea.h"
 #include "patients/emergency/firstaid/DiagnozeEmptyArea.h"
 #include "patients/emergency/firstaid/DiagnozeZoneManager.h"
+#include "playtest/Hands.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
@@ -27,16 +28,8 @@ PlayerController* Player() {
     return FindObject<PlayerController>();
 }
 
-MedicineHolder* Hands() {
-    PlayerController* player = Player();
-    return player ? player->m_MedicineHolder.get() : nullptr;
-}
-
 bool Carries(MedicineType kind) {
-    const MedicineHolder* hands = Hands();
-    return hands && std::ranges::any_of(hands->ReturnMedicineList(), [kind](const Ref<Medicine>& item) {
-               return item && item->m_MedicineType == kind;
-           });
+    return Carried(kind) > 0;
 }
 
 MedicalStretcherController* Pushed() {

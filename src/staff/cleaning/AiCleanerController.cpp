@@ -206,14 +206,7 @@ void AiCleanerController::MoveToPutToiletPaper() {
 
 void AiCleanerController::MoveToDropToiletPaper() {
     if (!MovoToTarget()) return;
-    const std::vector<Ref<Medicine>>& carried = m_MedicineHolder->ReturnMedicineList();
-    if (carried.empty()) {
-        m_AiCleanerStates = States::FindCleaningSpot;
-        return;
-    }
-    Medicine& item = *carried.front();
-    m_MedicineHolder->RemoveMedicineFromList(item);
-    m_TrashBox->MoveMedicineToTrashBox(item);
+    if (!BinFirst(*m_TrashBox)) m_AiCleanerStates = States::FindCleaningSpot;
 }
 
 }  // namespace velmora

@@ -14,10 +14,6 @@ namespace {
 using enum UpgradeType;
 using States = AIEmergencyDoctorController::AiPatientReceiverStates;
 
-bool Active(const Component* component) {
-    return component && component->gameObject().activeInHierarchy();
-}
-
 }  // namespace
 
 AIEmergencyDoctorController::AIEmergencyDoctorController()
@@ -108,11 +104,7 @@ void AIEmergencyDoctorController::GiveMedicineToPatient() {
 
 void AIEmergencyDoctorController::DropMedicine() {
     if (!MovoToTarget()) return;
-    const std::vector<Ref<Medicine>> carried = m_MedicineHolder->ReturnMedicineList();
-    if (!carried.empty() && carried.front()) {
-        m_MedicineHolder->RemoveMedicineFromList(*carried.front());
-        m_TrashBox->MoveMedicineToTrashBox(*carried.front());
-    }
+    BinFirst(*m_TrashBox);
     Hold(false);
     m_AiPacientReceiverStates = States::FindPatientInDiagnozeZone;
 }

@@ -2,19 +2,17 @@
 
 #include "engine/Gameplay.h"
 #include "patients/amenities/Trash.h"
-#include "presentation/labels/LabelManager.h"
+#include "presentation/labels/Label.h"
 #include "production/items/MedicineHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
 #include "production/pickup/WareHouseNeedMedicineLabels.h"
 #include "staff/AiMover.h"
-#include "staff/supply/Supply.h"
 
 namespace velmora {
 namespace {
 
 using enum UpgradeType;
-using supply::Active;
 using States = AIWarehouseWorkerController::AiWareHouseStates;
 
 /// A tray is there to be asked for once its machine stands, whether or not it offers anything now.
@@ -26,23 +24,18 @@ bool MachineStands(const MedicinePickUpPosition& output) {
 }  // namespace
 
 AIWarehouseWorkerController::AIWarehouseWorkerController()
-    : AiSavingWorker(WorkerFrame{.scope = UpgradeScopeType::STORAGE_WORKER,
-                                 .globalTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
-                                 .localTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED}}) {}
+    : AiLabelledWorker(WorkerFrame{.scope = UpgradeScopeType::STORAGE_WORKER,
+                                   .globalTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
+                                   .localTypes = {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED}},
+                       LabelEnum::WareHouseWorkerNeedMedicineLabel) {}
 
 void AIWarehouseWorkerController::OnCreate() {
-    AiSavingWorker::OnCreate();
-    if (const Ref<LabelManager> labels = LabelManager::Instance()) {
-        m_Label = labels->ReturnHiddenLabel(m_LabelEnum, *m_LabelPosition);
-    }
-    if (m_Label) {
-        m_Label->transform().SetParent(*m_LabelPosition);
-        m_WareHouseNeedMedicineLabel = m_Label->GetComponent<WareHouseNeedMedicineLabels>();
-    }
+    AiLabelledWorker::OnCreate();
+    if (m_Label) m_WareHouseNeedMedicineLabel = m_Label->GetComponent<WareHouseNeedMedicineLabels>();
 }
 
 void AIWarehouseWorkerController::OnUpdate() {
-    if (m_Label) m_Label->transform().SetPosition(m_LabelPosition->position());
+    KeepLabelOver();
     switch (m_AiWareHouseStates) {
         case States::FindNeededMedicineToStack:
             FindNeededMedicineToStack();

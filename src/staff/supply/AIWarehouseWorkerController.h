@@ -2,19 +2,17 @@
 
 #include <vector>
 
-#include "presentation/labels/LabelEnum.h"
 #include "staff/AiWorker.h"
 
 namespace velmora {
 
-class Label;
 class MedicinePickUpPosition;
 class MedicineStackHolder;
 class WareHouseNeedMedicineLabels;
 
 /// Keeps the medicine shelves stocked from the machines' trays, serving first the shelf that lacks the most. When a
 /// shelf lacks a medicine that no tray offers, it waits at its spot with that medicine in a bubble.
-class AIWarehouseWorkerController : public AiSavingWorker {
+class AIWarehouseWorkerController : public AiLabelledWorker {
 public:
     enum class AiWareHouseStates {
         FindNeededMedicineToStack,
@@ -28,8 +26,6 @@ public:
 
     AIWarehouseWorkerController();
 
-    LabelEnum m_LabelEnum = LabelEnum::WareHouseWorkerNeedMedicineLabel;
-    Required<Transform> m_LabelPosition;
     /// Where it waits while it asks for a medicine.
     Required<Transform> m_NeedMedicineMovePosition;
     /// The machines' trays, in search order.
@@ -43,7 +39,6 @@ public:
     const MedicinePickUpPosition* trip() const { return m_MedicinePickUpPosition; }
     /// How many items the trip is for.
     int amount() const { return m_HowMuchTakeMedicine; }
-    const Label* label() const { return m_Label; }
 
 protected:
     void OnCreate() override;
@@ -62,7 +57,6 @@ private:
     /// The first shelf that is on and has room for the kind, or none.
     MedicineStackHolder* ShelfWithRoom(MedicineType kind) const;
 
-    Ref<Label> m_Label;
     Ref<WareHouseNeedMedicineLabels> m_WareHouseNeedMedicineLabel;
     Ref<MedicinePickUpPosition> m_MedicinePickUpPosition;
     Ref<MedicinePickUpPosition> m_MedicineNeedPickUpPosition;

@@ -8,13 +8,11 @@
 #include "production/items/MedicineHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "staff/AiMover.h"
-#include "staff/supply/Supply.h"
 
 namespace velmora {
 namespace {
 
 using enum UpgradeType;
-using supply::Active;
 using States = AiMiniLabWorkerController::AiMiniLabWorker;
 
 bool Unmet(const IgridiantNeeded& entry) {
