@@ -206,7 +206,7 @@ void AiCleanerController::MoveToPutToiletPaper() {
 
 void AiCleanerController::MoveToDropToiletPaper() {
     if (!MovoToTarget()) return;
-    if (!BinFirst(*m_TrashBox)) m_AiCleanerStates = States::FindCleaningSpot;
+    if (!m_TrashBox || !BinFirst(*m_TrashBox)) m_AiCleanerStates = States::FindCleaningSpot;
 }
 
 }  // namespace velmora

@@ -104,7 +104,7 @@ void AIEmergencyDoctorController::GiveMedicineToPatient() {
 
 void AIEmergencyDoctorController::DropMedicine() {
     if (!MovoToTarget()) return;
-    BinFirst(*m_TrashBox);
+    if (m_TrashBox) BinFirst(*m_TrashBox);
     Hold(false);
     m_AiPacientReceiverStates = States::FindPatientInDiagnozeZone;
 }
