@@ -201,7 +201,9 @@ void MachineRig::BuildInput() {
     machine.m_Collider = spot.AddComponent<BoxCollider>(kVolume, kUp * (kVolume.y / 2));
     // An upgrade machine opens its volume once its recipe card is up.
     if (dynamic_cast<MedicineUpgradeMachine*>(&machine)) machine.m_Collider->SetEnabled(false);
-    machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = ItemIcon(row.recipe.front().kind)});
+    // One ingredient's picture on a pad that takes two would send the player for the wrong one.
+    const ui::Sprite intake = row.recipe.size() == 1 ? ItemIcon(row.recipe.front().kind) : ui::Sprite::Emoji("📥");
+    machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = intake});
     machine.m_Ingridiant1MoveSpot = body.AddChild("Intake", intakeAt_ + kUp * kIntakeLanding);
     machine.m_Ingridiant2MoveSpot = body.AddChild("SecondIntake", secondSpotAt);
     machine.m_WorkingTime = kWorkSeconds;
