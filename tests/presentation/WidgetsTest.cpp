@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/Gameplay.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "presentation/widgets/KeepOnScreen.h"
 #include "presentation/widgets/LevelProgressionBar.h"
 #include "presentation/widgets/RugPlane.h"
 #include "presentation/widgets/UITextTimer.h"
@@ -127,6 +131,44 @@ TEST(RugPlaneTest, APadSwellsWithoutAJumpAndIsIdleAgainOnceSwitchedOff) {
     object.SetActive(false);
     EXPECT_EQ(object.localScale(), Vec3(1));
     EXPECT_EQ(pad.m_RugSprite->color, (Color{1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(KeepOnScreen, ABubbleNearAnEdgeSlidesInWholeAndOneInTheMiddleStays) {
+    Engine engine;
+    GameObject& eye = GameObject::Create("Camera");
+    eye.SetPosition({0, 12, -10});
+    eye.LookAt(kZero);
+    const Camera& camera = eye.AddComponent<Camera>();
+    const struct {
+        float x;
+        bool slides;
+    } cases[] = {{-9, true}, {9, true}, {0, false}};
+    for (const auto& [x, slides] : cases) {
+        SCOPED_TRACE(x);
+        GameObject& sign = GameObject::Create("Sign");
+        sign.SetPosition({x, 1, 0});
+        GameObject& canvas = ui::AddCanvas(sign, "Canvas", ui::Canvas::Mode::Billboard).gameObject();
+        ui::Image& bubble = ui::Add<ui::Image>(canvas, "Bubble", {{}, {320, 60}});
+        auto& keep = bubble.gameObject().AddComponent<KeepOnScreen>();
+        keep.m_Rect = ui::Rect::Of(bubble.gameObject());
+        engine.Step(1.0 / 60);
+        engine.Step(1.0 / 60);
+
+        const ui::Rect& rect = *keep.m_Rect;
+        const float half = rect.size().x / 2;
+        const float left = camera.WorldToScreen(rect.transform().TransformPoint({-half, 0, 0})).x;
+        const float right = camera.WorldToScreen(rect.transform().TransformPoint({half, 0, 0})).x;
+        EXPECT_GE(left, keep.m_Margin - 1);
+        EXPECT_LE(right, Screen::size().x - keep.m_Margin + 1);
+        EXPECT_EQ(rect.anchoredPosition().x != 0, slides);
+        Destroy(sign);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "content/guidance/Arrows.h"
 #include "content/ui/Widgets.h"
+#include "engine/ui/Rect.h"
+#include "presentation/widgets/KeepOnScreen.h"
 
 namespace velmora::content {
 namespace {
@@ -17,6 +19,8 @@ void AddHint(GameObject& parent, const std::string& text, const Vec3& at) {
     GameObject& sign = AddSign(parent.AddChild("Hint", at));
     ui::Image& card = AddBubble(sign, kCard);
     AddText(card, "Text", text, {{}, kCard - Vec2{16, 8}}, kFontSize);
+    // A lesson's place may be near the screen's edge; its words must still be read whole.
+    card.gameObject().AddComponent<KeepOnScreen>().m_Rect = card.gameObject().GetComponent<ui::Rect>();
 }
 
 GameObject& AddPointer(GameObject& parent, const std::string& hint, const Vec3& tip) {
