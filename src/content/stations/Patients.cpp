@@ -43,6 +43,7 @@ constexpr float kPatientRadius = 0.3f;
 const std::vector<MedicineCost> kPrices{
     {Pill, 5},           {Syrup, 7},        {Bandage, 9},      {Syringe, 12},
     {ElectricShock, 15}, {Andrenaline, 15}, {SpecBandage, 15}, {SpecialSyrup, 15},
+    {Upgraded_Pill, 12}, {Upgraded_Syrup, 15}, {Upgraded_Bandage, 18}, {Upgraded_Syringe, 22},
 };
 
 /// How each disease shows, and how one walks with it.
