@@ -41,9 +41,9 @@ constexpr float kPatientRadius = 0.3f;
 
 /// What one item earns, in bills of 1.
 const std::vector<MedicineCost> kPrices{
-    {Pill, 5},           {Syrup, 7},        {Bandage, 9},      {Syringe, 12},
-    {ElectricShock, 15}, {Andrenaline, 15}, {SpecBandage, 15}, {SpecialSyrup, 15},
-    {Upgraded_Pill, 12}, {Upgraded_Syrup, 15}, {Upgraded_Bandage, 18}, {Upgraded_Syringe, 22},
+    {Pill, 15},          {Syrup, 20},          {Bandage, 25},          {Syringe, 30},
+    {ElectricShock, 40}, {Andrenaline, 40},    {SpecBandage, 40},      {SpecialSyrup, 40},
+    {Upgraded_Pill, 40}, {Upgraded_Syrup, 45}, {Upgraded_Bandage, 50}, {Upgraded_Syringe, 60},
 };
 
 /// How each disease shows, and how one walks with it.
