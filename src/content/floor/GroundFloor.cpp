@@ -90,7 +90,7 @@ const BuildingPlan& Plan() {
                 {kPlant, {-8.9f, 4.9f}},
                 {kPlant, {-9, 15.2f}},
                 // The ward.
-                {kDripStand, {7.5f, 16.85f}},
+                {kDripStand, {7.6f, 19.5f}},
                 {kDripStand, {7.2f, 12}},
                 {kOxygen, {-7.5f, 16.85f}},
                 {kPillPoster, {-4, 20}},
@@ -111,7 +111,7 @@ const BuildingPlan& Plan() {
                 {kCrossSign, {12, -6}},
                 // The staff's side.
                 {kToiletSign, {13.8f, 20}},
-                {kSink, {9, 13.5f}, -90},
+                {kSink, {10, 12.3f}},
                 {kMopBucket, {22.5f, 18.5f}},
                 {kWasher, {17.5f, 18.8f}},
                 {kLockers, {23.2f, 14}, 90},

@@ -95,7 +95,7 @@ void PlaceFurnishings(Floor& floor) {
         {"OfficeSofa", "Office", &kSofa, kBlue, {-23.6f, 0, -1}, kFacingEast},
         {"OfficePlant", "Office", &kPlant, kBlue, {-8.6f, 0, 3.4f}, kFacingWest},
         {"EmergencyPlant", "Emergency", &kPlant, kEmergency, {8.5f, 0, -5.4f}, kFacingNorth},
-        {"ToiletsPlant", "Toilets", &kPlant, kMint, {8.4f, 0, 12.5f}, kFacingEast},
+        {"ToiletsPlant", "Toilets", &kPlant, kMint, {13.6f, 0, 12.4f}, kFacingNorth},
         {"JanitorCupboard", "Janitor", &kCabinet, kYellow, {19.5f, 0, 12.4f}, kFacingNorth},
         {"LabBench", "Laboratory", &kLabBench, kLavender, {-4, 0, 20.45f}, kFacingNorth},
         {"LabCabinet", "Laboratory", &kMedicineCabinet, kLavender, {7.6f, 0, 24}, kFacingWest},
@@ -344,7 +344,7 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("Toilet2", "Toilets", {11, 0, 19.2f}, 0, Toilet());
     floor.Place("Toilet3", "Toilets", {12.6f, 0, 19.2f}, 0, Toilet());
     floor.Place("Toilet4", "Toilets", {14.2f, 0, 19.2f}, 0, Toilet());
-    floor.Place("ToiletPaper", "Toilets", {14.8f, 0, 13}, kFacingNorth,
+    floor.Place("ToiletPaper", "Toilets", {9, 0, 13}, kFacingNorth,
                 Dispenser(Toilet_Paper, LabelEnum::UnlockToiletPaperLabel));
     floor.Place("Cleaner", "Janitor", {22, 0, 16.6f}, kFacingWest, Cleaner("Toilets", "ToiletPaper"));
     PlaceFurnishings(floor);

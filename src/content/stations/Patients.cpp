@@ -41,9 +41,9 @@ constexpr float kPatientRadius = 0.3f;
 
 /// What one item earns, in bills of 1.
 const std::vector<MedicineCost> kPrices{
-    {Pill, 15},          {Syrup, 20},          {Bandage, 25},          {Syringe, 30},
-    {ElectricShock, 40}, {Andrenaline, 40},    {SpecBandage, 40},      {SpecialSyrup, 40},
-    {Upgraded_Pill, 40}, {Upgraded_Syrup, 45}, {Upgraded_Bandage, 50}, {Upgraded_Syringe, 60},
+    {Pill, 30},           {Syrup, 60},           {Bandage, 60},           {Syringe, 75},
+    {ElectricShock, 100}, {Andrenaline, 100},    {SpecBandage, 100},      {SpecialSyrup, 100},
+    {Upgraded_Pill, 120}, {Upgraded_Syrup, 150}, {Upgraded_Bandage, 150}, {Upgraded_Syringe, 180},
 };
 
 /// How each disease shows, and how one walks with it.
