@@ -94,7 +94,7 @@ const BuildingPlan& Plan() {
                 {kDripStand, {7.2f, 12}},
                 {kOxygen, {-7.5f, 16.85f}},
                 {kPillPoster, {-4, 20}},
-                {kWheelchair, {7.1f, 9.3f}, -30},
+                {kWheelchair, {-7.2f, -3.2f}, 60},
                 // Production: a store of ingredients by the door.
                 {kRack, {-22.6f, 16.6f}, 180},
                 {kCabinet, {-12.4f, 16.4f}},
@@ -105,7 +105,7 @@ const BuildingPlan& Plan() {
                 {kLabBench, {4, 21}},
                 {kScale, {-6.8f, 21}},
                 // Emergency.
-                {kTrolley, {22.8f, 10.5f}},
+                {kTrolley, {10.2f, -5.4f}},
                 {kCurtain, {19, 12}},
                 {kOxygen, {23.3f, 11.6f}},
                 {kCrossSign, {12, -6}},

@@ -205,9 +205,9 @@ void PlaceEmergency(Floor& floor) {
     floor.Place("ShockEmergency", "", {}, 0, AddToList(ElectricShock, MedicineList::Emergencies));
     floor.Place("AdrenalineCabinet2", "Emergency", {9.6f, 0, 10.6f}, 0,
                 FirstAidDispenser(Andrenaline, LabelEnum::UnlockAdreanalineLabel));
-    floor.Place("BandageCabinet", "Emergency", {17.2f, 0, 10.6f}, 0,
+    floor.Place("BandageCabinet", "Emergency", {19.8f, 0, 10.6f}, 0,
                 FirstAidDispenser(SpecBandage, LabelEnum::UnlockBandageLabel));
-    floor.Place("SyrupCabinet", "Emergency", {19.8f, 0, 10.6f}, 0,
+    floor.Place("SyrupCabinet", "Emergency", {22.4f, 0, 10.6f}, 0,
                 FirstAidDispenser(SpecialSyrup, LabelEnum::UnlockSyrupLabel));
     floor.Place("SpecBandageEmergency", "", {}, 0, AddToList(SpecBandage, MedicineList::Emergencies));
     floor.Place("SpecialSyrupEmergency", "", {}, 0, AddToList(SpecialSyrup, MedicineList::Emergencies));
@@ -269,9 +269,10 @@ void PlaceGroundFloorFixtures(Floor& floor) {
 
     // She waits between the treatment chairs and the ward, and carries to both.
     floor.Place("Nurse", "Treatment", {-10.5f, 0, 10.5f}, kFacingWest, Nurse({"Treatment", "Ward"}, "Laboratory"));
-    // A nurse for gems waits in the ward once the first is hired; another, for cash, before the laboratory's door.
-    floor.Place("Nurse2", "Ward", {0, 0, 17.4f}, 0, Nurse({"Treatment", "Ward"}, "Laboratory"));
-    floor.Place("GemNurse", "Ward", {-1.6f, 0, 12.6f}, 0,
+    // A nurse for gems waits in the ward once the first is hired; another, for cash, beside her before the
+    // laboratory's door.
+    floor.Place("Nurse2", "Ward", {-2.3f, 0, 17.4f}, 0, Nurse({"Treatment", "Ward"}, "Laboratory"));
+    floor.Place("GemNurse", "Ward", {0, 0, 17.4f}, 0,
                 GemHire(Nurse({"Treatment", "Ward"}, "Laboratory", LabelEnum::UnlockNurseGemLabel), 50, "Nurse"));
     // The storage worker waits below the pharmacy's door, between the shelves that it stocks, and asks in the
     // pharmacy's aisle for what no machine offers; the lab worker stands in that aisle, among the lines it feeds.
@@ -280,16 +281,16 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("LabWorker", "Pharmacy", {-15, 0, 23.5f}, kFacingEast, LabWorker("Pharmacy"));
     floor.Place("LabWorker2", "Pharmacy", {-11.5f, 0, 23.5f}, kFacingEast, LabWorker("Pharmacy"));
     // The second storage worker keeps the ward's own shelves.
-    floor.Place("StorageWorker2", "Ward", {1.6f, 0, 12.6f}, 0, StorageWorker("Pharmacy", {"Ward"}, {-20.6f, 0, 10.9f}));
+    floor.Place("StorageWorker2", "Ward", {2.3f, 0, 17.4f}, 0, StorageWorker("Pharmacy", {"Ward"}, {-21.3f, 0, 6.1f}));
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
     floor.Place("WardBed1", "Ward", {-2.3f, 0, 15}, 0, WardBed());
     floor.Place("WardBed2", "Ward", {1.9f, 0, 15}, 0, WardBed());
     floor.Place("WardBed3", "Ward", {-5.8f, 0, 15}, 0, WardBed());
     floor.Place("WardBed4", "Ward", {5.4f, 0, 15}, 0, WardBed());
-    // A front row either side of the door, and shelves of its own along the back wall.
-    floor.Place("WardBed5", "Ward", {-4.2f, 0, 11}, 0, WardBed());
-    floor.Place("WardBed6", "Ward", {4.2f, 0, 11}, 0, WardBed());
+    // Two more by the side walls, clear of the row's stretcher stops, and shelves of its own along the back wall.
+    floor.Place("WardBed5", "Ward", {-6.9f, 0, 9.7f}, kFacingEast, WardBed());
+    floor.Place("WardBed6", "Ward", {6.9f, 0, 9.7f}, kFacingWest, WardBed());
     floor.Place("PillShelf2", "Ward", {-6.4f, 0, 18.8f}, 0, Shelf(MedicineType::Pill, LabelEnum::UnlockStackPill));
     floor.Place("SyrupShelf2", "Ward", {-3.9f, 0, 18.8f}, 0, Shelf(MedicineType::Syrup, LabelEnum::UnlockStackSyrup));
     floor.Place("BandageShelf2", "Ward", {3.9f, 0, 18.8f}, 0,
@@ -414,25 +415,25 @@ const StepTable& GroundFloorSteps() {
                     {.site = "BandageShelf", .price = 100},
                     {.site = "BandageDisease", .kind = StepKind::Fixture},
                     {.site = "WardBed4", .price = 100},
-                    {.site = "Nurse", .price = 110},
+                    {.site = "Nurse", .price = 100},
                     {.site = "SyringeCrystals", .kind = StepKind::Crate},
                     {.site = "SyringeSerum", .kind = StepKind::Dirt},
-                    {.site = "SyringeMachine", .price = 110},
+                    {.site = "SyringeMachine", .price = 100},
                     {.site = "IntroduceSyringe", .kind = StepKind::Fixture},
                     {.site = "PrescribeSyringe", .kind = StepKind::Fixture},
                     {.site = "SyringeDisease", .kind = StepKind::Fixture},
                     {.site = "Trash", .kind = StepKind::Crate},
-                    {.site = "StorageWorker", .price = 120},
-                    {.site = "SyringeShelf", .price = 120},
-                    {.site = "LabWorker", .price = 120},
-                    {.site = "Toilet1", .price = 120, .after = {"WardBed3"}},
+                    {.site = "StorageWorker", .price = 100},
+                    {.site = "SyringeShelf", .price = 100},
+                    {.site = "LabWorker", .price = 110},
+                    {.site = "Toilet1", .price = 110, .after = {"WardBed3"}},
                     {.site = "ToiletPaper", .kind = StepKind::Crate},
-                    {.site = "Toilet2", .price = 130},
-                    {.site = "Toilet3", .price = 130},
+                    {.site = "Toilet2", .price = 110},
+                    {.site = "Toilet3", .price = 110},
                     {.site = "ReceptionChairs3", .kind = StepKind::Dirt, .after = {"ReceptionDesk"}},
                     {.site = "WaitingChairs3", .kind = StepKind::Crate},
                     {.site = "OfficePlant", .kind = StepKind::Dirt},
-                    {.site = "SyrupShelf2", .price = 140},
+                    {.site = "SyrupShelf2", .price = 110},
                 },
             .opens = "LabDoor",
         },
@@ -440,77 +441,77 @@ const StepTable& GroundFloorSteps() {
         {
             .steps =
                 {
-                    {.site = "PillUpgrade", .price = 150, .after = {"LabDoor"}},
+                    {.site = "PillUpgrade", .price = 120, .after = {"LabDoor"}},
                     {.site = "PrescribeUpgradedPill", .kind = StepKind::Fixture},
                     {.site = "IntroduceUpgradedPill", .kind = StepKind::Fixture},
-                    {.site = "SyrupUpgrade", .price = 160},
+                    {.site = "SyrupUpgrade", .price = 120},
                     {.site = "PrescribeUpgradedSyrup", .kind = StepKind::Fixture},
                     {.site = "IntroduceUpgradedSyrup", .kind = StepKind::Fixture},
                     {.site = "AdrenalineCabinet", .kind = StepKind::Crate, .after = {"LabDoor"}},
                     {.site = "AdrenalineEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidOrange", .price = 180},
-                    {.site = "AmbulanceBay", .price = 190},
+                    {.site = "FirstAidOrange", .price = 140},
+                    {.site = "AmbulanceBay", .price = 140},
                     {.site = "EmergencyLesson", .kind = StepKind::Fixture, .after = {"FirstAidOrange", "AmbulanceBay"}},
-                    {.site = "ShockCabinet", .price = 200, .after = {"EmergencyLesson"}},
+                    {.site = "ShockCabinet", .price = 150, .after = {"EmergencyLesson"}},
                     {.site = "ShockEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidPurple", .price = 200},
-                    {.site = "EmergencyDoctor", .price = 225},
-                    {.site = "StretcherCrew", .price = 225},
-                    {.site = "ReceptionChairs2", .price = 225, .after = {"LabDoor"}},
-                    {.site = "Receptionist", .price = 250},
-                    {.site = "Cleaner", .price = 250, .after = {"LabDoor"}},
-                    {.site = "PharmacyDesk", .price = 250, .after = {"LabDoor"}},
-                    {.site = "PharmacyWorker", .price = 275},
-                    {.site = "BandageUpgrade", .price = 275, .after = {"SyrupUpgrade"}},
+                    {.site = "FirstAidPurple", .price = 150},
+                    {.site = "EmergencyDoctor", .price = 160},
+                    {.site = "StretcherCrew", .price = 160},
+                    {.site = "ReceptionChairs2", .price = 170, .after = {"LabDoor"}},
+                    {.site = "Receptionist", .price = 170},
+                    {.site = "Cleaner", .price = 180, .after = {"LabDoor"}},
+                    {.site = "PharmacyDesk", .price = 180, .after = {"LabDoor"}},
+                    {.site = "PharmacyWorker", .price = 190},
+                    {.site = "BandageUpgrade", .price = 200, .after = {"SyrupUpgrade"}},
                     {.site = "PrescribeUpgradedBandage", .kind = StepKind::Fixture},
                     {.site = "IntroduceUpgradedBandage", .kind = StepKind::Fixture},
-                    {.site = "WardBed6", .price = 300, .after = {"LabDoor"}},
+                    {.site = "WardBed6", .price = 225, .after = {"LabDoor"}},
                     {.site = "EmergencyPlant", .kind = StepKind::Dirt, .after = {"EmergencyLesson"}},
-                    {.site = "Toilet4", .price = 325, .after = {"LabDoor"}},
-                    {.site = "BandageShelf2", .price = 325, .after = {"LabDoor"}},
+                    {.site = "Toilet4", .price = 225, .after = {"LabDoor"}},
+                    {.site = "BandageShelf2", .price = 250, .after = {"LabDoor"}},
                 },
         },
         // The last of the first aid, a second worker of each kind, and the furnishings of every room.
         {
             .steps =
                 {
-                    {.site = "SyringeUpgrade", .price = 350},
+                    {.site = "SyringeUpgrade", .price = 250},
                     {.site = "PrescribeUpgradedSyringe", .kind = StepKind::Fixture},
                     {.site = "IntroduceUpgradedSyringe", .kind = StepKind::Fixture},
                     {.site = "BandageCabinet", .kind = StepKind::Crate, .after = {"LabDoor"}},
                     {.site = "SpecBandageEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidOrange2", .price = 400},
-                    {.site = "SyrupCabinet", .price = 425},
+                    {.site = "FirstAidOrange2", .price = 300},
+                    {.site = "SyrupCabinet", .price = 325},
                     {.site = "SpecialSyrupEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidPurple2", .price = 450},
-                    {.site = "Nurse2", .price = 450, .after = {"LabDoor"}},
-                    {.site = "StorageWorker2", .price = 475},
-                    {.site = "SyringeShelf2", .price = 475},
-                    {.site = "LabWorker2", .price = 500, .after = {"LabDoor"}},
-                    {.site = "EmergencyDoctor2", .price = 500, .after = {"FirstAidPurple2"}},
-                    {.site = "StretcherCrew2", .price = 550},
-                    {.site = "PharmacyWorker2", .price = 550, .after = {"LabDoor"}},
-                    {.site = "AdrenalineCabinet2", .price = 550, .after = {"LabDoor"}},
+                    {.site = "FirstAidPurple2", .price = 350},
+                    {.site = "Nurse2", .price = 350, .after = {"LabDoor"}},
+                    {.site = "StorageWorker2", .price = 375},
+                    {.site = "SyringeShelf2", .price = 375},
+                    {.site = "LabWorker2", .price = 400, .after = {"LabDoor"}},
+                    {.site = "EmergencyDoctor2", .price = 400, .after = {"FirstAidPurple2"}},
+                    {.site = "StretcherCrew2", .price = 425},
+                    {.site = "PharmacyWorker2", .price = 450, .after = {"LabDoor"}},
+                    {.site = "AdrenalineCabinet2", .price = 450, .after = {"LabDoor"}},
                     {.site = "ReceptionChairs4", .kind = StepKind::Dirt, .after = {"LabDoor"}},
                     {.site = "ToiletsPlant", .kind = StepKind::Crate, .after = {"LabDoor"}},
-                    {.site = "JanitorCupboard", .price = 600, .after = {"LabDoor"}},
-                    {.site = "ReceptionSofa", .price = 650, .after = {"LabDoor"}},
+                    {.site = "JanitorCupboard", .price = 500, .after = {"LabDoor"}},
+                    {.site = "ReceptionSofa", .price = 550, .after = {"LabDoor"}},
                     {.site = "LabBench", .kind = StepKind::Crate, .after = {"LabDoor"}},
-                    {.site = "LabCabinet", .price = 650},
-                    {.site = "LabPlant", .price = 700},
+                    {.site = "LabCabinet", .price = 600},
+                    {.site = "LabPlant", .price = 600},
                     {.site = "StoreRack1", .kind = StepKind::Crate, .after = {"LabDoor"}},
-                    {.site = "StoreRack2", .price = 750},
+                    {.site = "StoreRack2", .price = 650},
                     {.site = "StoreWasher", .kind = StepKind::Dirt},
-                    {.site = "StoreCupboard1", .price = 800},
+                    {.site = "StoreCupboard1", .price = 700},
                     {.site = "StoreCupboard2", .kind = StepKind::Crate},
-                    {.site = "StoreRack3", .price = 800},
+                    {.site = "StoreRack3", .price = 750},
                     {.site = "StorePallet1", .kind = StepKind::Dirt},
-                    {.site = "StorePallet2", .price = 850},
-                    {.site = "StoreLockers", .price = 900},
-                    {.site = "StoreSofa", .price = 900},
-                    {.site = "StoreTable", .price = 950},
+                    {.site = "StorePallet2", .price = 800},
+                    {.site = "StoreLockers", .price = 850},
+                    {.site = "StoreSofa", .price = 850},
+                    {.site = "StoreTable", .price = 900},
                     {.site = "ForecourtBench1", .kind = StepKind::Crate, .after = {"LabDoor"}},
-                    {.site = "ForecourtBench2", .price = 1000},
+                    {.site = "ForecourtBench2", .price = 950},
                     {.site = "ForecourtPlanter1", .price = 1000},
                     {.site = "ForecourtPlanter2", .price = 1050},
                     {.site = "StoreVending", .price = 1050, .after = {"LabDoor"}},
