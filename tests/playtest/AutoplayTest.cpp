@@ -84,8 +84,8 @@ TEST(Autoplay, PlaysBothLevelsOfAFreshFloorOnCashFromItsPilesAndItsPatients) {
     const auto& levels = content::GroundFloorSteps();
     const int firstLevel = static_cast<int>(levels.at(0).steps.size());
     const int bothLevels = firstLevel + static_cast<int>(levels.at(1).steps.size());
-    const Played run =
-        Play(folder, fmt::format("autoplay steps {}\nreport\nautoplay steps {}\nwait 5\nreport\n", firstLevel, bothLevels));
+    const Played run = Play(
+        folder, fmt::format("autoplay steps {}\nreport\nautoplay steps {}\nwait 5\nreport\n", firstLevel, bothLevels));
     ASSERT_EQ(run.reports.size(), 2u);
     EXPECT_GE(run.reports.front()["steps_done"], firstLevel);
     const Json& report = run.last();

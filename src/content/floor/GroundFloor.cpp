@@ -103,7 +103,7 @@ const BuildingPlan& Plan() {
                 {kWallScreen, {-4, 30}},
                 {kWallScreen, {4, 30}},
                 {kLabBench, {4, 21}},
-                {kScale, {-6.8f, 21}},
+                {kScale, {7.4f, 29.4f}},
                 // Emergency.
                 {kTrolley, {10.2f, -5.4f}},
                 {kCurtain, {19, 12}},

@@ -68,8 +68,8 @@ Fixture Furnishing(const Prop& prop, Color color) {
     constexpr float kPadHalf = 0.6f;
     return [&prop, color](Site& site) {
         const MeshPtr model = Cached(prop.model, color);
-        Furniture(model, prop.footprint, Sale{.label = LabelEnum::ExpandLabel, .icon = model, .padAt = {0, 0, -kPadFront}})(
-            site);
+        Furniture(model, prop.footprint,
+                  Sale{.label = LabelEnum::ExpandLabel, .icon = model, .padAt = {0, 0, -kPadFront}})(site);
         const float back = prop.footprint.y / 2;
         const float front = -(kPadFront + kPadHalf);
         site.footprint = {std::max(prop.footprint.x, 2 * kPadHalf), back - front};
@@ -95,11 +95,12 @@ void PlaceFurnishings(Floor& floor) {
         {"OfficeSofa", "Office", &kSofa, kBlue, {-23.6f, 0, -1}, kFacingEast},
         {"OfficePlant", "Office", &kPlant, kBlue, {-8.6f, 0, 3.4f}, kFacingWest},
         {"EmergencyPlant", "Emergency", &kPlant, kEmergency, {8.5f, 0, -5.4f}, kFacingNorth},
-        {"ToiletsPlant", "Toilets", &kPlant, kMint, {13.6f, 0, 12.4f}, kFacingNorth},
+
         {"JanitorCupboard", "Janitor", &kCabinet, kYellow, {19.5f, 0, 12.4f}, kFacingNorth},
         {"LabBench", "Laboratory", &kLabBench, kLavender, {-4, 0, 20.45f}, kFacingNorth},
         {"LabCabinet", "Laboratory", &kMedicineCabinet, kLavender, {7.6f, 0, 24}, kFacingWest},
         {"LabPlant", "Laboratory", &kPlant, kLavender, {7.6f, 0, 22.2f}, kFacingWest},
+        {"LabPlant2", "Laboratory", &kPlant, kLavender, {-7.6f, 0, 21.4f}, kFacingEast},
         {"StoreRack1", "Storage", &kRack, kOrange, {10.5f, 0, 20.45f}, kFacingNorth},
         {"StoreRack2", "Storage", &kRack, kOrange, {14, 0, 20.45f}, kFacingNorth},
         {"StoreWasher", "Storage", &kWasher, kOrange, {16.5f, 0, 20.45f}, kFacingNorth},
@@ -118,7 +119,8 @@ void PlaceFurnishings(Floor& floor) {
         {"ForecourtPlanter1", "", &kPlanter, kTeal, {-4.3f, 0, -13.4f}, kFacingEast},
         {"ForecourtPlanter2", "", &kPlanter, kTeal, {4.3f, 0, -13.4f}, kFacingWest},
     };
-    for (const FurnishingRow& row : rows) floor.Place(row.id, row.department, row.at, row.yaw, Furnishing(*row.prop, row.color));
+    for (const FurnishingRow& row : rows)
+        floor.Place(row.id, row.department, row.at, row.yaw, Furnishing(*row.prop, row.color));
 }
 
 /// One medicine's production: two dispensers, one behind the other, facing the intake side of their machine.
@@ -493,7 +495,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "PharmacyWorker2", .price = 450, .after = {"LabDoor"}},
                     {.site = "AdrenalineCabinet2", .price = 450, .after = {"LabDoor"}},
                     {.site = "ReceptionChairs4", .kind = StepKind::Dirt, .after = {"LabDoor"}},
-                    {.site = "ToiletsPlant", .kind = StepKind::Crate, .after = {"LabDoor"}},
+                    {.site = "LabPlant2", .kind = StepKind::Crate, .after = {"LabDoor"}},
                     {.site = "JanitorCupboard", .price = 500, .after = {"LabDoor"}},
                     {.site = "ReceptionSofa", .price = 550, .after = {"LabDoor"}},
                     {.site = "LabBench", .kind = StepKind::Crate, .after = {"LabDoor"}},
