@@ -106,7 +106,7 @@ const BuildingPlan& Plan() {
                 {kScale, {7.4f, 29.4f}},
                 // Emergency.
                 {kTrolley, {10.2f, -5.4f}},
-                {kCurtain, {19, 12}},
+                {kCurtain, {19.5f, -6}},
                 {kOxygen, {23.3f, 11.6f}},
                 {kCrossSign, {12, -6}},
                 // The staff's side.

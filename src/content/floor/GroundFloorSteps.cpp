@@ -179,7 +179,7 @@ void PlaceLine(Floor& floor, const ProductionLine& line) {
 }
 
 /// Emergency: the ambulances stop in the bay outside the sliding door; the first-aid bays stand along the east
-/// wall, facing into the room, and their medicine cabinets against the north wall.
+/// wall, facing into the room, and their medicine cabinets against the north wall, either side of its door.
 void PlaceEmergency(Floor& floor) {
     using enum MedicineType;
     floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers());
@@ -195,21 +195,21 @@ void PlaceEmergency(Floor& floor) {
                 FirstAidArea(MedicalStretcherType::Orange, orange));
     floor.Place("FirstAidPurple", "Emergency", {21.2f, 0, 6.6f}, kFacingWest,
                 FirstAidArea(MedicalStretcherType::Purple, purple));
-    floor.Place("FirstAidOrange2", "Emergency", {21.2f, 0, -3.8f}, kFacingWest,
+    floor.Place("FirstAidOrange2", "Emergency", {21.2f, 0, -4.3f}, kFacingWest,
                 FirstAidArea(MedicalStretcherType::Orange, orange));
     floor.Place("FirstAidPurple2", "Emergency", {11, 0, 6.6f}, kFacingEast,
                 FirstAidArea(MedicalStretcherType::Purple, purple));
-    floor.Place("AdrenalineCabinet", "Emergency", {12, 0, 10.6f}, 0,
+    floor.Place("AdrenalineCabinet", "Emergency", {11.9f, 0, 10.6f}, 0,
                 FirstAidDispenser(Andrenaline, LabelEnum::UnlockAdreanalineLabel));
-    floor.Place("ShockCabinet", "Emergency", {14.6f, 0, 10.6f}, 0,
+    floor.Place("ShockCabinet", "Emergency", {19.7f, 0, 10.6f}, 0,
                 FirstAidDispenser(ElectricShock, LabelEnum::UnlockEnergySchock));
     floor.Place("AdrenalineEmergency", "", {}, 0, AddToList(Andrenaline, MedicineList::Emergencies));
     floor.Place("ShockEmergency", "", {}, 0, AddToList(ElectricShock, MedicineList::Emergencies));
     floor.Place("AdrenalineCabinet2", "Emergency", {9.6f, 0, 10.6f}, 0,
                 FirstAidDispenser(Andrenaline, LabelEnum::UnlockAdreanalineLabel));
-    floor.Place("BandageCabinet", "Emergency", {19.8f, 0, 10.6f}, 0,
+    floor.Place("BandageCabinet", "Emergency", {21.6f, 0, 10.6f}, 0,
                 FirstAidDispenser(SpecBandage, LabelEnum::UnlockBandageLabel));
-    floor.Place("SyrupCabinet", "Emergency", {22.4f, 0, 10.6f}, 0,
+    floor.Place("SyrupCabinet", "Emergency", {23.4f, 0, 10.6f}, 0,
                 FirstAidDispenser(SpecialSyrup, LabelEnum::UnlockSyrupLabel));
     floor.Place("SpecBandageEmergency", "", {}, 0, AddToList(SpecBandage, MedicineList::Emergencies));
     floor.Place("SpecialSyrupEmergency", "", {}, 0, AddToList(SpecialSyrup, MedicineList::Emergencies));
