@@ -53,9 +53,11 @@ TEST_F(LocalUpgradeStationTest, TheGroundFloorHasAStationForEachLevelOnlyInTheSe
             EXPECT_TRUE(station->gameObject().HasTag(LocalUpgradesManager::kTag));
             EXPECT_NE(station->gameObject().GetComponent<BoxCollider>(), nullptr);
             EXPECT_EQ(station->m_LevelText->text(), fmt::to_string(station->m_Level));
-            // Only the third level hires anyone yet; a station without workers counts as fully upgraded.
-            EXPECT_EQ(station->m_WorkerUpgradeData.size(), station->m_Level == 3 ? 2U : 0U) << station->m_Level;
-            EXPECT_EQ(station->IsMaxUpgraded(), station->m_Level != 3);
+            // The third level's station serves its doctor and nurse, the fifth's the second worker of each kind; a
+            // station without workers counts as fully upgraded.
+            const std::size_t workers = station->m_Level == 3 ? 2U : station->m_Level == 5 ? 6U : 0U;
+            EXPECT_EQ(station->m_WorkerUpgradeData.size(), workers) << station->m_Level;
+            EXPECT_EQ(station->IsMaxUpgraded(), workers == 0) << station->m_Level;
         }
         // Loading applied every upgrade at level 0, which gave the nurse's label a bar for each of her two kinds.
         const AiWorker* nurse = nullptr;

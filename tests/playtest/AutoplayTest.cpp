@@ -81,11 +81,15 @@ TEST(Autoplay, PlaysBothLevelsOfAFreshFloorOnCashFromItsPilesAndItsPatients) {
     const TempFolder folder;
     // The first level follows the tutorial: the taxi, the locked entrance, the free finds, the first patient at the
     // desk, the press and its lessons, the hand-over and the cash, two pads. Every coin is a patient's.
-    const Played run = Play(folder, "autoplay steps 18\nreport\nautoplay steps 28\nwait 5\nreport\n");
+    const auto& levels = content::GroundFloorSteps();
+    const int firstLevel = static_cast<int>(levels.at(0).steps.size());
+    const int bothLevels = firstLevel + static_cast<int>(levels.at(1).steps.size());
+    const Played run = Play(
+        folder, fmt::format("autoplay steps {}\nreport\nautoplay steps {}\nwait 5\nreport\n", firstLevel, bothLevels));
     ASSERT_EQ(run.reports.size(), 2u);
-    EXPECT_GE(run.reports.front()["steps_done"], 18);
+    EXPECT_GE(run.reports.front()["steps_done"], firstLevel);
     const Json& report = run.last();
-    EXPECT_GE(report["steps_done"], 28);
+    EXPECT_GE(report["steps_done"], bothLevels);
     EXPECT_EQ(report["level"], 3);
     EXPECT_EQ(report["errors"], 0);
     EXPECT_EQ(report["gems"], 0);

@@ -70,7 +70,9 @@ TEST(TutorialRestart, ARestartAtAnyPointOfTheFirstPlayGoesOnToTheEndOfTheFirstLe
         {"pills handed over", AfterStep("HandOverLesson"), Ending::Played},
         {"cash collected", AfterStep("CashLesson"), Ending::Played},
         {"cash collected, killed", AfterStep("CashLesson") + "kill\n", Ending::Killed},
-        {"the first pad bought", AfterStep("PillShelf"), Ending::Played},
+        // The first pad is on offer from the press on, and is paid with the first cash.
+        {"the first pad bought",
+         AfterStep("CashLesson") + "autoplay steps " + std::to_string(FirstLevel().size() - 1) + "\n", Ending::Played},
     };
     const std::string toTheEnd = "autoplay steps " + std::to_string(FirstLevel().size()) + "\nwait 1\nreport\n";
     for (const auto& [name, script, ending] : cases) {

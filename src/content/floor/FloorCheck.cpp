@@ -45,9 +45,13 @@ void FindLabelsWithoutTemplates(std::vector<std::string>& findings) {
     }
 }
 
+/// The floors whose step table is finished, and so is held to its shape.
+constexpr int kCompleteFloors = 1;
+
 void FindStallingSteps(std::vector<std::string>& findings) {
     for (const GameProgressionManager* progression : FindAllObjects<GameProgressionManager>()) {
-        for (std::string& finding : CheckProgression(*progression, false)) findings.push_back(std::move(finding));
+        const bool complete = progression->m_FloorIndex <= kCompleteFloors;
+        for (std::string& finding : CheckProgression(*progression, complete)) findings.push_back(std::move(finding));
     }
 }
 

@@ -83,7 +83,6 @@ const BuildingPlan& Plan() {
                 {kEyeChart, {3, 8}},
                 {kCrossSign, {-3.4f, -6}},
                 // The office and treatment.
-                {kBookshelf, {-22.8f, 2.5f}, -90},
                 {kPlant, {-23.2f, -5.2f}},
                 {kEyeChart, {-20, 4}},
                 {kHeartPoster, {-13, 4}},
@@ -91,11 +90,11 @@ const BuildingPlan& Plan() {
                 {kPlant, {-8.9f, 4.9f}},
                 {kPlant, {-9, 15.2f}},
                 // The ward.
-                {kDripStand, {-7.2f, 19}},
+                {kDripStand, {7.6f, 19.5f}},
                 {kDripStand, {7.2f, 12}},
-                {kOxygen, {7.2f, 19}},
+                {kOxygen, {-7.5f, 16.85f}},
                 {kPillPoster, {-4, 20}},
-                {kWheelchair, {6.5f, 9.5f}, -30},
+                {kWheelchair, {-7.2f, -3.2f}, 60},
                 // Production: a store of ingredients by the door.
                 {kRack, {-22.6f, 16.6f}, 180},
                 {kCabinet, {-12.4f, 16.4f}},
@@ -103,20 +102,20 @@ const BuildingPlan& Plan() {
                 // The laboratory, where medicines are refined.
                 {kWallScreen, {-4, 30}},
                 {kWallScreen, {4, 30}},
-                {kLabBench, {5, 21}},
-                {kScale, {-6.8f, 21}},
+                {kLabBench, {4, 21}},
+                {kScale, {7.4f, 29.4f}},
                 // Emergency.
-                {kTrolley, {22.8f, 10.5f}},
-                {kCurtain, {19, 12}},
-                {kOxygen, {9, 10.8f}},
+                {kTrolley, {10.2f, -5.4f}},
+                {kCurtain, {19.5f, -6}},
+                {kOxygen, {23.3f, 11.6f}},
                 {kCrossSign, {12, -6}},
                 // The staff's side.
                 {kToiletSign, {13.8f, 20}},
-                {kSink, {9, 13.5f}, -90},
+                {kSink, {10, 12.3f}},
                 {kMopBucket, {22.5f, 18.5f}},
                 {kWasher, {17.5f, 18.8f}},
                 {kLockers, {23.2f, 14}, 90},
-                {kPallet, {12, 28.6f}},
+                {kPallet, {12.6f, 28.6f}},
                 {kPallet, {15, 28.6f}},
                 {kRack, {22.6f, 29.2f}},
                 // Outdoors.

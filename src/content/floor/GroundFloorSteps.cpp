@@ -1,8 +1,10 @@
 #include "content/floor/GroundFloorSteps.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/emergency/Emergency.h"
 #include "content/floor/Floor.h"
@@ -17,6 +19,7 @@
 #include "content/money/Cash.h"
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
+#include "content/props/Props.h"
 #include "content/staff/Staff.h"
 #include "content/stations/Amenities.h"
 #include "content/stations/Stations.h"
@@ -41,11 +44,84 @@ void PlaceMedicineSteps(Floor& floor) {
         floor.Place(name + "Disease", "", {}, 0, AddToList(kind, MedicineList::SimpleDiseases));
         if (kind != MedicineType::Pill) floor.Place("Introduce" + name, "", {}, 0, Introduce(kind));
     }
+    // The laboratory's refined medicines are prescribed once their machine stands, and the first is met at once.
+    const std::pair<MedicineType, std::string> upgraded[] = {
+        {MedicineType::Upgraded_Pill, "UpgradedPill"},
+        {MedicineType::Upgraded_Syrup, "UpgradedSyrup"},
+        {MedicineType::Upgraded_Bandage, "UpgradedBandage"},
+        {MedicineType::Upgraded_Syringe, "UpgradedSyringe"},
+    };
+    for (const auto& [kind, name] : upgraded) {
+        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
+        floor.Place("Introduce" + name, "", {}, 0, Introduce(kind));
+    }
 }
 
-/// A fixture's turn that puts its front, and so its pads, towards +X or -X.
+/// A fixture's turn that puts its front, and so its pads, towards +X or -X, or towards +Z.
 constexpr float kFacingEast = -90;
 constexpr float kFacingWest = 90;
+constexpr float kFacingNorth = 180;
+
+/// A piece of furniture that is found or bought: its pad lies in front of it, and its ground covers both.
+Fixture Furnishing(const Prop& prop, Color color) {
+    constexpr float kPadFront = 1.0f;
+    constexpr float kPadHalf = 0.6f;
+    return [&prop, color](Site& site) {
+        const MeshPtr model = Cached(prop.model, color);
+        Furniture(model, prop.footprint,
+                  Sale{.label = LabelEnum::ExpandLabel, .icon = model, .padAt = {0, 0, -kPadFront}})(site);
+        const float back = prop.footprint.y / 2;
+        const float front = -(kPadFront + kPadHalf);
+        site.footprint = {std::max(prop.footprint.x, 2 * kPadHalf), back - front};
+        site.footprintCenter = {0, (back + front) / 2};
+    };
+}
+
+struct FurnishingRow {
+    std::string id;
+    std::string department;
+    const Prop* prop;
+    Color color;
+    Vec3 at;
+    float yaw = 0;
+};
+
+/// What the rooms gain as the floor grows: each piece is a step, found in a crate or bought.
+void PlaceFurnishings(Floor& floor) {
+    using namespace props;
+    const FurnishingRow rows[] = {
+        {"ReceptionAquarium", "Reception", &kAquarium, kTeal, {-7.6f, 0, 3}, kFacingEast},
+        {"ReceptionSofa", "Reception", &kSofa, kTeal, {7.6f, 0, -2.2f}, kFacingWest},
+        {"OfficeSofa", "Office", &kSofa, kBlue, {-23.6f, 0, -1}, kFacingEast},
+        {"OfficePlant", "Office", &kPlant, kBlue, {-8.6f, 0, 3.4f}, kFacingWest},
+        {"EmergencyPlant", "Emergency", &kPlant, kEmergency, {8.5f, 0, -5.4f}, kFacingNorth},
+
+        {"JanitorCupboard", "Janitor", &kCabinet, kYellow, {19.5f, 0, 12.4f}, kFacingNorth},
+        {"LabBench", "Laboratory", &kLabBench, kLavender, {-4, 0, 20.45f}, kFacingNorth},
+        {"LabCabinet", "Laboratory", &kMedicineCabinet, kLavender, {7.6f, 0, 24}, kFacingWest},
+        {"LabPlant", "Laboratory", &kPlant, kLavender, {7.6f, 0, 22.2f}, kFacingWest},
+        {"LabPlant2", "Laboratory", &kPlant, kLavender, {-7.6f, 0, 21.4f}, kFacingEast},
+        {"StoreRack1", "Storage", &kRack, kOrange, {10.5f, 0, 20.45f}, kFacingNorth},
+        {"StoreRack2", "Storage", &kRack, kOrange, {14, 0, 20.45f}, kFacingNorth},
+        {"StoreWasher", "Storage", &kWasher, kOrange, {16.5f, 0, 20.45f}, kFacingNorth},
+        {"StoreCupboard1", "Storage", &kCabinet, kOrange, {23.6f, 0, 21.2f}, kFacingWest},
+        {"StoreCupboard2", "Storage", &kCabinet, kOrange, {23.6f, 0, 23}, kFacingWest},
+        {"StoreRack3", "Storage", &kRack, kOrange, {23.6f, 0, 26.6f}, kFacingWest},
+        {"StorePallet1", "Storage", &kPallet, kOrange, {18.2f, 0, 29.3f}},
+        {"StorePallet2", "Storage", &kPallet, kOrange, {20.4f, 0, 29.3f}},
+        {"StoreLockers", "Storage", &kLockers, kOrange, {8.4f, 0, 28.5f}, kFacingEast},
+        {"StoreSofa", "Storage", &kSofa, kOrange, {16, 0, 27}},
+        {"StoreTable", "Storage", &kCoffeeTable, kOrange, {16, 0, 23.9f}},
+        {"StoreVending", "Storage", &kVendingMachine, kOrange, {11.2f, 0, 29.3f}},
+        {"OfficeBookshelf", "Office", &kBookshelf, kBlue, {-23.6f, 0, 2.5f}, kFacingEast},
+        {"ForecourtBench1", "", &kParkBench, kTeal, {-4.3f, 0, -11}, kFacingEast},
+        {"ForecourtBench2", "", &kParkBench, kTeal, {4.3f, 0, -11}, kFacingWest},
+        {"ForecourtPlanter1", "", &kPlanter, kTeal, {-4.3f, 0, -13.4f}, kFacingEast},
+        {"ForecourtPlanter2", "", &kPlanter, kTeal, {4.3f, 0, -13.4f}, kFacingWest},
+    };
+    for (const FurnishingRow& row : rows)
+        floor.Place(row.id, row.department, row.at, row.yaw, Furnishing(*row.prop, row.color));
+}
 
 /// One medicine's production: two dispensers, one behind the other, facing the intake side of their machine.
 struct ProductionLine {
@@ -103,7 +179,7 @@ void PlaceLine(Floor& floor, const ProductionLine& line) {
 }
 
 /// Emergency: the ambulances stop in the bay outside the sliding door; the first-aid bays stand along the east
-/// wall, facing into the room, and their medicine cabinets against the north wall.
+/// wall, facing into the room, and their medicine cabinets against the north wall, either side of its door.
 void PlaceEmergency(Floor& floor) {
     using enum MedicineType;
     floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers());
@@ -111,22 +187,38 @@ void PlaceEmergency(Floor& floor) {
                 AmbulanceFleet({.arrival = {{40, 0, -19}, {30, 0, -18.6f}, {24, 0, -12.5f}},
                                 .unloadAt = {17.5f, 0, -10.2f},
                                 .departure = {{11, 0, -12.5f}, {4, 0, -18.6f}, {-40, 0, -19}},
-                                .orangeNeeds = {Andrenaline},
-                                .purpleNeeds = {ElectricShock}}));
+                                .orangeNeeds = {Andrenaline, SpecBandage},
+                                .purpleNeeds = {ElectricShock, SpecialSyrup}}));
+    const std::vector<MedicineType> orange{Andrenaline, ElectricShock, SpecBandage, SpecialSyrup};
+    const std::vector<MedicineType> purple{ElectricShock, Andrenaline, SpecialSyrup, SpecBandage};
     floor.Place("FirstAidOrange", "Emergency", {21.2f, 0, 1}, kFacingWest,
-                FirstAidArea(MedicalStretcherType::Orange, {Andrenaline, ElectricShock}));
+                FirstAidArea(MedicalStretcherType::Orange, orange));
     floor.Place("FirstAidPurple", "Emergency", {21.2f, 0, 6.6f}, kFacingWest,
-                FirstAidArea(MedicalStretcherType::Purple, {ElectricShock, Andrenaline}));
-    floor.Place("AdrenalineCabinet", "Emergency", {12, 0, 10.6f}, 0,
+                FirstAidArea(MedicalStretcherType::Purple, purple));
+    floor.Place("FirstAidOrange2", "Emergency", {21.2f, 0, -4.3f}, kFacingWest,
+                FirstAidArea(MedicalStretcherType::Orange, orange));
+    floor.Place("FirstAidPurple2", "Emergency", {11, 0, 6.6f}, kFacingEast,
+                FirstAidArea(MedicalStretcherType::Purple, purple));
+    floor.Place("AdrenalineCabinet", "Emergency", {11.9f, 0, 10.6f}, 0,
                 FirstAidDispenser(Andrenaline, LabelEnum::UnlockAdreanalineLabel));
-    floor.Place("ShockCabinet", "Emergency", {14.6f, 0, 10.6f}, 0,
+    floor.Place("ShockCabinet", "Emergency", {19.7f, 0, 10.6f}, 0,
                 FirstAidDispenser(ElectricShock, LabelEnum::UnlockEnergySchock));
     floor.Place("AdrenalineEmergency", "", {}, 0, AddToList(Andrenaline, MedicineList::Emergencies));
     floor.Place("ShockEmergency", "", {}, 0, AddToList(ElectricShock, MedicineList::Emergencies));
+    floor.Place("AdrenalineCabinet2", "Emergency", {9.6f, 0, 10.6f}, 0,
+                FirstAidDispenser(Andrenaline, LabelEnum::UnlockAdreanalineLabel));
+    floor.Place("BandageCabinet", "Emergency", {21.6f, 0, 10.6f}, 0,
+                FirstAidDispenser(SpecBandage, LabelEnum::UnlockBandageLabel));
+    floor.Place("SyrupCabinet", "Emergency", {23.4f, 0, 10.6f}, 0,
+                FirstAidDispenser(SpecialSyrup, LabelEnum::UnlockSyrupLabel));
+    floor.Place("SpecBandageEmergency", "", {}, 0, AddToList(SpecBandage, MedicineList::Emergencies));
+    floor.Place("SpecialSyrupEmergency", "", {}, 0, AddToList(SpecialSyrup, MedicineList::Emergencies));
     floor.Place("EmergencyLesson", "", {}, 0, EmergencyLesson("FirstAidOrange", Andrenaline));
     // The stretcher crew waits by the door for the ambulances; the emergency doctor between the bays and the cabinets.
     floor.Place("StretcherCrew", "Emergency", {11, 0, -3}, kFacingEast, StretcherCrew());
     floor.Place("EmergencyDoctor", "Emergency", {16, 0, 4}, kFacingEast, EmergencyDoctor("Emergency"));
+    floor.Place("StretcherCrew2", "Emergency", {13.5f, 0, -3}, kFacingEast, StretcherCrew());
+    floor.Place("EmergencyDoctor2", "Emergency", {16, 0, 7.5f}, kFacingEast, EmergencyDoctor("Emergency"));
 }
 
 }  // namespace
@@ -156,6 +248,8 @@ void PlaceGroundFloorFixtures(Floor& floor) {
 
     floor.Place("DoctorDesk", "Office", {-18, 0, 0}, 0, DoctorOffice("Treatment"));
     floor.Place("WaitingChairs", "Office", {-11.5f, 0, -3.5f}, 0, WaitingChairs());
+    floor.Place("WaitingChairs2", "Office", {-15, 0, -3.5f}, 0, WaitingChairs());
+    floor.Place("WaitingChairs3", "Office", {-21.5f, 0, -3.5f}, 0, WaitingChairs());
     // Behind the desk, facing its patient.
     floor.Place("OfficeDoctor", "Office", {-18, 0, 1.1f}, 180, OfficeDoctor("Office"));
 
@@ -177,20 +271,34 @@ void PlaceGroundFloorFixtures(Floor& floor) {
 
     // She waits between the treatment chairs and the ward, and carries to both.
     floor.Place("Nurse", "Treatment", {-10.5f, 0, 10.5f}, kFacingWest, Nurse({"Treatment", "Ward"}, "Laboratory"));
-    // A second nurse, for gems, waits in the ward once the first is hired.
-    floor.Place("GemNurse", "Ward", {-4.5f, 0, 11.6f}, 0,
+    // A nurse for gems waits in the ward once the first is hired; another, for cash, beside her before the
+    // laboratory's door.
+    floor.Place("Nurse2", "Ward", {-2.3f, 0, 17.4f}, 0, Nurse({"Treatment", "Ward"}, "Laboratory"));
+    floor.Place("GemNurse", "Ward", {0, 0, 17.4f}, 0,
                 GemHire(Nurse({"Treatment", "Ward"}, "Laboratory", LabelEnum::UnlockNurseGemLabel), 50, "Nurse"));
     // The storage worker waits below the pharmacy's door, between the shelves that it stocks, and asks in the
     // pharmacy's aisle for what no machine offers; the lab worker stands in that aisle, among the lines it feeds.
     floor.Place("StorageWorker", "Treatment", {-16.4f, 0, 13.2f}, 0,
                 StorageWorker("Pharmacy", {"Treatment"}, {-2.6f, 0, 10.3f}));
     floor.Place("LabWorker", "Pharmacy", {-15, 0, 23.5f}, kFacingEast, LabWorker("Pharmacy"));
+    floor.Place("LabWorker2", "Pharmacy", {-11.5f, 0, 23.5f}, kFacingEast, LabWorker("Pharmacy"));
+    // The second storage worker keeps the ward's own shelves.
+    floor.Place("StorageWorker2", "Ward", {2.3f, 0, 17.4f}, 0, StorageWorker("Pharmacy", {"Ward"}, {-21.3f, 0, 6.1f}));
 
     floor.Place("WardDoor", "Ward", {0, 0, 8}, 0, KeyDoor(2, 4));
     floor.Place("WardBed1", "Ward", {-2.3f, 0, 15}, 0, WardBed());
     floor.Place("WardBed2", "Ward", {1.9f, 0, 15}, 0, WardBed());
     floor.Place("WardBed3", "Ward", {-5.8f, 0, 15}, 0, WardBed());
     floor.Place("WardBed4", "Ward", {5.4f, 0, 15}, 0, WardBed());
+    // Two more by the side walls, clear of the row's stretcher stops, and shelves of its own along the back wall.
+    floor.Place("WardBed5", "Ward", {-6.9f, 0, 9.7f}, kFacingEast, WardBed());
+    floor.Place("WardBed6", "Ward", {6.9f, 0, 9.7f}, kFacingWest, WardBed());
+    floor.Place("PillShelf2", "Ward", {-6.4f, 0, 18.8f}, 0, Shelf(MedicineType::Pill, LabelEnum::UnlockStackPill));
+    floor.Place("SyrupShelf2", "Ward", {-3.9f, 0, 18.8f}, 0, Shelf(MedicineType::Syrup, LabelEnum::UnlockStackSyrup));
+    floor.Place("BandageShelf2", "Ward", {3.9f, 0, 18.8f}, 0,
+                Shelf(MedicineType::Bandage, LabelEnum::UnlockStackBandage));
+    floor.Place("SyringeShelf2", "Ward", {6.4f, 0, 18.8f}, 0,
+                Shelf(MedicineType::Syringe, LabelEnum::UnlockStackSyringe));
 
     // The laboratory is entered from the pharmacy, whose medicines it refines; its machines stand along the far wall.
     floor.Place("LabDoor", "Laboratory", {-8, 0, 24}, kFacingWest, KeyDoor(4));
@@ -202,7 +310,7 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     PlaceEmergency(floor);
 
     // One worker-upgrade station for each level, each for the workers that level's pads hire: the third level hires
-    // the office's doctor and the nurse, and no other level hires anyone yet.
+    // the office's doctor and the nurse, the fifth the second of each kind; the others hire none that it serves.
     static const UpgradeStationRow kStations[] = {
         {.id = "LocalUpgradeStation1", .department = "Reception", .at = {-5, 0, -3}, .level = 1},
         {.id = "LocalUpgradeStation2", .department = "Reception", .at = {5, 0, -3}, .level = 2},
@@ -212,7 +320,12 @@ void PlaceGroundFloorFixtures(Floor& floor) {
          .level = 3,
          .workers = {"OfficeDoctor", "Nurse"}},
         {.id = "LocalUpgradeStation4", .department = "Storage", .at = {13, 0, 25}, .level = 4},
-        {.id = "LocalUpgradeStation5", .department = "Storage", .at = {19, 0, 25}, .level = 5},
+        {.id = "LocalUpgradeStation5",
+         .department = "Storage",
+         .at = {19, 0, 25},
+         .level = 5,
+         .workers = {"Nurse2", "StorageWorker2", "LabWorker2", "EmergencyDoctor2", "StretcherCrew2",
+                     "PharmacyWorker2"}},
     };
     PlaceLocalUpgradeStations(floor, kStations);
     // Reception: the desk faces the entrance, its visitors rest on chairs either side of the way to the ward.
@@ -220,30 +333,34 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     floor.Place("Receptionist", "Reception", {0, 0, 3.65f}, 0, Receptionist());
     floor.Place("ReceptionChairs", "Reception", {-4.6f, 0, 5.6f}, 0, ReceptionChairs());
     floor.Place("ReceptionChairs2", "Reception", {4.6f, 0, 5.6f}, 0, ReceptionChairs());
+    floor.Place("ReceptionChairs3", "Reception", {-3.2f, 0, -0.2f}, 0, ReceptionChairs());
+    floor.Place("ReceptionChairs4", "Reception", {3.2f, 0, -0.2f}, 0, ReceptionChairs());
 
     // The pharmacy's counter, between the treatment chairs and the shelves: its worker fetches from the machines.
     using enum MedicineType;
     floor.Place("PharmacyDesk", "Treatment", {-19.4f, 0, 11}, 0, PharmacyDesk({Pill, Syrup, Bandage, Syringe}));
     floor.Place("PharmacyWorker", "Treatment", {-23.3f, 0, 11}, 0, PharmacyWorker("PharmacyDesk"));
+    floor.Place("PharmacyWorker2", "Treatment", {-12.3f, 0, 11}, 0, PharmacyWorker("PharmacyDesk"));
 
-    // The toilets along the back wall, their paper beside them; the cleaner keeps to his room next door.
+    // The toilets along the back wall, their paper by the door; the cleaner keeps to his room next door.
     floor.Place("Toilet1", "Toilets", {9.4f, 0, 19.2f}, 0, Toilet());
     floor.Place("Toilet2", "Toilets", {11, 0, 19.2f}, 0, Toilet());
     floor.Place("Toilet3", "Toilets", {12.6f, 0, 19.2f}, 0, Toilet());
-    floor.Place("ToiletPaper", "Toilets", {14.6f, 0, 18.9f}, 0,
+    floor.Place("Toilet4", "Toilets", {14.2f, 0, 19.2f}, 0, Toilet());
+    floor.Place("ToiletPaper", "Toilets", {9, 0, 13}, kFacingNorth,
                 Dispenser(Toilet_Paper, LabelEnum::UnlockToiletPaperLabel));
     floor.Place("Cleaner", "Janitor", {22, 0, 16.6f}, kFacingWest, Cleaner("Toilets", "ToiletPaper"));
+    PlaceFurnishings(floor);
 }
 
 const StepTable& GroundFloorSteps() {
+    // Prices rise along the table; the pads' ids, and so the tunable price list, follow its order.
     static const StepTable table{
         {
             .steps =
                 {
                     {.site = "PrescribePill", .kind = StepKind::Fixture},
                     {.site = "PillDisease", .kind = StepKind::Fixture},
-                    // The game starts without cash, so the office, the first treatment chair and the pill line are
-                    // found for free; the fourth find brings the first patient, whose treatment pays the first pad.
                     {.site = "DoctorDesk", .kind = StepKind::Crate},
                     {.site = "WaitingChairs", .kind = StepKind::Dirt},
                     {.site = "TreatmentChair", .kind = StepKind::Crate},
@@ -251,6 +368,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "OfficeLesson", .kind = StepKind::Fixture},
                     {.site = "PillBottles", .kind = StepKind::Crate},
                     {.site = "PillMachine", .kind = StepKind::Dirt},
+                    {.site = "PillShelf", .price = 30, .after = {"PillMachine"}},
                     {.site = "PickUpBags", .kind = StepKind::Fixture, .after = {"OfficeLesson", "PillMachine"}},
                     {.site = "FeedBags", .kind = StepKind::Fixture},
                     {.site = "PickUpBottles", .kind = StepKind::Fixture},
@@ -258,8 +376,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "PickUpPills", .kind = StepKind::Fixture},
                     {.site = "HandOverLesson", .kind = StepKind::Fixture},
                     {.site = "CashLesson", .kind = StepKind::Fixture},
-                    {.site = "PillShelf", .price = 25, .after = {"PillMachine"}},
-                    {.site = "TreatmentChair2", .price = 30},
+                    {.site = "TreatmentChair2", .price = 40, .after = {"PillShelf"}},
                 },
             .opens = "WardDoor",
         },
@@ -267,78 +384,140 @@ const StepTable& GroundFloorSteps() {
         {
             .steps =
                 {
-                    {.site = "WardBed1", .price = 30, .after = {"WardDoor"}},
-                    {.site = "WardBed2", .price = 35},
+                    {.site = "WardBed1", .price = 45, .after = {"WardDoor"}},
                     {.site = "SyrupPinkBottles", .kind = StepKind::Crate},
                     {.site = "SyrupPurpleBottles", .kind = StepKind::Dirt},
-                    {.site = "SyrupMachine", .price = 40},
+                    {.site = "SyrupMachine", .price = 55},
                     {.site = "IntroduceSyrup", .kind = StepKind::Fixture},
                     {.site = "PrescribeSyrup", .kind = StepKind::Fixture},
                     {.site = "SyrupDisease", .kind = StepKind::Fixture},
-                    {.site = "SyrupShelf", .price = 45},
-                    {.site = "TreatmentChair3", .price = 50},
+                    {.site = "SyrupShelf", .price = 75},
+                    {.site = "WardBed2", .price = 100},
+                    {.site = "WaitingChairs2", .kind = StepKind::Dirt},
+                    {.site = "TreatmentChair3", .price = 100},
+                    {.site = "OfficeSofa", .kind = StepKind::Crate},
+                    {.site = "WardBed5", .price = 100},
+                    {.site = "ReceptionAquarium", .kind = StepKind::Dirt},
+                    {.site = "PillShelf2", .price = 100},
                 },
         },
-        // More beds and chairs, the bandage and the syringe; the laboratory's key comes with the last.
+        // More beds and chairs, the bandage, the syringe and the toilets; the laboratory's key comes with the last.
         {
             .steps =
                 {
-                    {.site = "WardBed3", .price = 55},
-                    // From here on the desk serves itself.
-                    {.site = "OfficeDoctor", .price = 60},
+                    {.site = "WardBed3", .price = 100},
+                    {.site = "OfficeDoctor", .price = 100},
                     {.site = "ReceptionChairs", .kind = StepKind::Dirt},
-                    {.site = "ReceptionDesk", .price = 60},
+                    {.site = "ReceptionDesk", .price = 100},
                     {.site = "BandageSpools", .kind = StepKind::Crate},
                     {.site = "BandageThreads", .kind = StepKind::Dirt},
-                    {.site = "BandageMachine", .price = 80},
+                    {.site = "BandageMachine", .price = 100},
                     {.site = "IntroduceBandage", .kind = StepKind::Fixture},
                     {.site = "PrescribeBandage", .kind = StepKind::Fixture},
                     {.site = "BandageShelf", .price = 100},
                     {.site = "BandageDisease", .kind = StepKind::Fixture},
-                    {.site = "WardBed4", .price = 110},
-                    {.site = "Nurse", .price = 120},
+                    {.site = "WardBed4", .price = 100},
+                    {.site = "Nurse", .price = 100},
                     {.site = "SyringeCrystals", .kind = StepKind::Crate},
                     {.site = "SyringeSerum", .kind = StepKind::Dirt},
-                    {.site = "SyringeMachine", .price = 130},
+                    {.site = "SyringeMachine", .price = 100},
                     {.site = "IntroduceSyringe", .kind = StepKind::Fixture},
                     {.site = "PrescribeSyringe", .kind = StepKind::Fixture},
                     {.site = "SyringeDisease", .kind = StepKind::Fixture},
                     {.site = "Trash", .kind = StepKind::Crate},
-                    {.site = "StorageWorker", .price = 140},
-                    {.site = "SyringeShelf", .price = 150},
-                    {.site = "LabWorker", .price = 160},
-                    {.site = "Toilet1", .price = 60, .after = {"WardBed3"}},
+                    {.site = "StorageWorker", .price = 100},
+                    {.site = "SyringeShelf", .price = 100},
+                    {.site = "LabWorker", .price = 110},
+                    {.site = "Toilet1", .price = 110, .after = {"WardBed3"}},
                     {.site = "ToiletPaper", .kind = StepKind::Crate},
-                    {.site = "Toilet2", .price = 75},
-                    {.site = "Toilet3", .price = 90},
+                    {.site = "Toilet2", .price = 110},
+                    {.site = "Toilet3", .price = 110},
+                    {.site = "ReceptionChairs3", .kind = StepKind::Dirt, .after = {"ReceptionDesk"}},
+                    {.site = "WaitingChairs3", .kind = StepKind::Crate},
+                    {.site = "OfficePlant", .kind = StepKind::Dirt},
+                    {.site = "SyrupShelf2", .price = 110},
                 },
             .opens = "LabDoor",
         },
-        // The laboratory's upgrades, each of a medicine that the pharmacy makes.
+        // The laboratory's refined medicines, the emergency department and the staff who run the front.
         {
             .steps =
                 {
-                    {.site = "PillUpgrade", .price = 180, .after = {"LabDoor"}},
-                    {.site = "SyrupUpgrade", .price = 200},
-                    {.site = "BandageUpgrade", .price = 220},
-                    {.site = "SyringeUpgrade", .price = 240},
-                    // Emergency: the orange bay and its medicine, the ambulances, then the lesson of their first
-                    // patient; the purple bay comes last.
+                    {.site = "PillUpgrade", .price = 120, .after = {"LabDoor"}},
+                    {.site = "PrescribeUpgradedPill", .kind = StepKind::Fixture},
+                    {.site = "IntroduceUpgradedPill", .kind = StepKind::Fixture},
+                    {.site = "SyrupUpgrade", .price = 120},
+                    {.site = "PrescribeUpgradedSyrup", .kind = StepKind::Fixture},
+                    {.site = "IntroduceUpgradedSyrup", .kind = StepKind::Fixture},
                     {.site = "AdrenalineCabinet", .kind = StepKind::Crate, .after = {"LabDoor"}},
                     {.site = "AdrenalineEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidOrange", .price = 90},
-                    {.site = "AmbulanceBay", .price = 70},
+                    {.site = "FirstAidOrange", .price = 140},
+                    {.site = "AmbulanceBay", .price = 140},
                     {.site = "EmergencyLesson", .kind = StepKind::Fixture, .after = {"FirstAidOrange", "AmbulanceBay"}},
-                    {.site = "ShockCabinet", .price = 160, .after = {"EmergencyLesson"}},
+                    {.site = "ShockCabinet", .price = 150, .after = {"EmergencyLesson"}},
                     {.site = "ShockEmergency", .kind = StepKind::Fixture},
-                    {.site = "FirstAidPurple", .price = 250},
-                    {.site = "EmergencyDoctor", .price = 200},
-                    {.site = "StretcherCrew", .price = 220},
-                    {.site = "ReceptionChairs2", .price = 120, .after = {"LabDoor"}},
-                    {.site = "Receptionist", .price = 150},
-                    {.site = "Cleaner", .price = 160, .after = {"LabDoor"}},
-                    {.site = "PharmacyDesk", .price = 170, .after = {"LabDoor"}},
-                    {.site = "PharmacyWorker", .price = 200},
+                    {.site = "FirstAidPurple", .price = 150},
+                    {.site = "EmergencyDoctor", .price = 160},
+                    {.site = "StretcherCrew", .price = 160},
+                    {.site = "ReceptionChairs2", .price = 170, .after = {"LabDoor"}},
+                    {.site = "Receptionist", .price = 170},
+                    {.site = "Cleaner", .price = 180, .after = {"LabDoor"}},
+                    {.site = "PharmacyDesk", .price = 180, .after = {"LabDoor"}},
+                    {.site = "PharmacyWorker", .price = 190},
+                    {.site = "BandageUpgrade", .price = 200, .after = {"SyrupUpgrade"}},
+                    {.site = "PrescribeUpgradedBandage", .kind = StepKind::Fixture},
+                    {.site = "IntroduceUpgradedBandage", .kind = StepKind::Fixture},
+                    {.site = "WardBed6", .price = 225, .after = {"LabDoor"}},
+                    {.site = "EmergencyPlant", .kind = StepKind::Dirt, .after = {"EmergencyLesson"}},
+                    {.site = "Toilet4", .price = 225, .after = {"LabDoor"}},
+                    {.site = "BandageShelf2", .price = 250, .after = {"LabDoor"}},
+                },
+        },
+        // The last of the first aid, a second worker of each kind, and the furnishings of every room.
+        {
+            .steps =
+                {
+                    {.site = "SyringeUpgrade", .price = 250},
+                    {.site = "PrescribeUpgradedSyringe", .kind = StepKind::Fixture},
+                    {.site = "IntroduceUpgradedSyringe", .kind = StepKind::Fixture},
+                    {.site = "BandageCabinet", .kind = StepKind::Crate, .after = {"LabDoor"}},
+                    {.site = "SpecBandageEmergency", .kind = StepKind::Fixture},
+                    {.site = "FirstAidOrange2", .price = 300},
+                    {.site = "SyrupCabinet", .price = 325},
+                    {.site = "SpecialSyrupEmergency", .kind = StepKind::Fixture},
+                    {.site = "FirstAidPurple2", .price = 350},
+                    {.site = "Nurse2", .price = 350, .after = {"LabDoor"}},
+                    {.site = "StorageWorker2", .price = 375},
+                    {.site = "SyringeShelf2", .price = 375},
+                    {.site = "LabWorker2", .price = 400, .after = {"LabDoor"}},
+                    {.site = "EmergencyDoctor2", .price = 400, .after = {"FirstAidPurple2"}},
+                    {.site = "StretcherCrew2", .price = 425},
+                    {.site = "PharmacyWorker2", .price = 450, .after = {"LabDoor"}},
+                    {.site = "AdrenalineCabinet2", .price = 450, .after = {"LabDoor"}},
+                    {.site = "ReceptionChairs4", .kind = StepKind::Dirt, .after = {"LabDoor"}},
+                    {.site = "LabPlant2", .kind = StepKind::Crate, .after = {"LabDoor"}},
+                    {.site = "JanitorCupboard", .price = 500, .after = {"LabDoor"}},
+                    {.site = "ReceptionSofa", .price = 550, .after = {"LabDoor"}},
+                    {.site = "LabBench", .kind = StepKind::Crate, .after = {"LabDoor"}},
+                    {.site = "LabCabinet", .price = 600},
+                    {.site = "LabPlant", .price = 600},
+                    {.site = "StoreRack1", .kind = StepKind::Crate, .after = {"LabDoor"}},
+                    {.site = "StoreRack2", .price = 650},
+                    {.site = "StoreWasher", .kind = StepKind::Dirt},
+                    {.site = "StoreCupboard1", .price = 700},
+                    {.site = "StoreCupboard2", .kind = StepKind::Crate},
+                    {.site = "StoreRack3", .price = 750},
+                    {.site = "StorePallet1", .kind = StepKind::Dirt},
+                    {.site = "StorePallet2", .price = 800},
+                    {.site = "StoreLockers", .price = 850},
+                    {.site = "StoreSofa", .price = 850},
+                    {.site = "StoreTable", .price = 900},
+                    {.site = "ForecourtBench1", .kind = StepKind::Crate, .after = {"LabDoor"}},
+                    {.site = "ForecourtBench2", .price = 950},
+                    {.site = "ForecourtPlanter1", .price = 1000},
+                    {.site = "ForecourtPlanter2", .price = 1050},
+                    {.site = "StoreVending", .price = 1050, .after = {"LabDoor"}},
+                    {.site = "OfficeBookshelf", .price = 1100, .after = {"LabDoor"}},
                 },
         },
     };

@@ -14,6 +14,8 @@ using namespace palette;
 constexpr int kColumns = 3;
 constexpr int kRows = 2;
 constexpr Vec2 kSpotSpacing{0.42f, 0.62f};
+/// A pile grows no higher than a walker's reach (1.7 m at 0.13 m a layer); later bills add to those lying.
+constexpr int kLayers = 12;
 /// A bill is taken from a little further than it lies.
 constexpr float kReach = 0.3f;
 
@@ -42,6 +44,7 @@ void AddMoneyPool(GameObject& parent) {
 ClientPayMoney& AddPayPile(GameObject& parent, const Vec3& at) {
     GameObject& root = parent.AddChild("Money", at);
     auto& pile = root.AddComponent<ClientPayMoney>();
+    pile.m_MoneyHigh = kLayers;
     pile.m_MoneySpawnPosition = root.AddChild("From", {0, 1.2f, 0.8f});
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {

@@ -61,6 +61,10 @@ std::vector<PacientTreatmentRecept> OfficePrescriptions() {
         {.m_Medicine = {{Bandage, 1}, {Pill, 1}}},
         {.m_Medicine = {{Syringe, 1}}},
         {.m_Medicine = {{Syringe, 1}, {Syrup, 1}}},
+        {.m_Medicine = {{Upgraded_Pill, 1}}},
+        {.m_Medicine = {{Upgraded_Syrup, 1}, {Pill, 1}}},
+        {.m_Medicine = {{Upgraded_Bandage, 1}}},
+        {.m_Medicine = {{Upgraded_Syringe, 1}, {Syrup, 1}}},
         {.m_Medicine = {{Syrup, 2}}, .m_DeseasesType = kHard},
         {.m_Medicine = {{Syrup, 1}, {Pill, 1}}, .m_DeseasesType = kHard},
     };

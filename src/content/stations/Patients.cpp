@@ -41,8 +41,9 @@ constexpr float kPatientRadius = 0.3f;
 
 /// What one item earns, in bills of 1.
 const std::vector<MedicineCost> kPrices{
-    {Pill, 5},           {Syrup, 7},        {Bandage, 9},      {Syringe, 12},
-    {ElectricShock, 15}, {Andrenaline, 15}, {SpecBandage, 15}, {SpecialSyrup, 15},
+    {Pill, 30},           {Syrup, 60},           {Bandage, 60},           {Syringe, 75},
+    {ElectricShock, 100}, {Andrenaline, 100},    {SpecBandage, 100},      {SpecialSyrup, 100},
+    {Upgraded_Pill, 120}, {Upgraded_Syrup, 150}, {Upgraded_Bandage, 150}, {Upgraded_Syringe, 180},
 };
 
 /// How each disease shows, and how one walks with it.
