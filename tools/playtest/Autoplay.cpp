@@ -145,8 +145,10 @@ GoalPtr NextGoal() {
     if (GoalPtr goal = BuyShownUpgrade()) return goal;
     if (GoalPtr goal = CloseWhatCovers()) return goal;
     if (GoalPtr goal = OpenLockedEntrance()) return goal;
-    if (GoalPtr goal = EmergencyWork()) return goal;
+    // A stretcher in hand goes where it is going first; otherwise what the wallet can buy comes before the work.
+    if (GoalPtr goal = StretcherInHand()) return goal;
     if (GoalPtr goal = NextStep(true)) return goal;
+    if (GoalPtr goal = EmergencyWork()) return goal;
     if (GoalPtr goal = VisitUpgradeStation()) return goal;
     if (GoalPtr goal = CollectPile()) return goal;
     if (GoalPtr goal = AmenityWork()) return goal;

@@ -205,11 +205,14 @@ GoalPtr Stretchers() {
 
 }  // namespace
 
+GoalPtr StretcherInHand() {
+    MedicalStretcherController* stretcher = Pushed();
+    GameObject* to = stretcher ? Destination(*stretcher) : nullptr;
+    return to ? std::make_unique<PushStretcher>(*stretcher, *to) : nullptr;
+}
+
 GoalPtr EmergencyWork() {
-    if (MedicalStretcherController* stretcher = Pushed()) {
-        if (GameObject* to = Destination(*stretcher)) return std::make_unique<PushStretcher>(*stretcher, *to);
-        return nullptr;
-    }
+    if (Pushed()) return StretcherInHand();
     if (GoalPtr goal = FirstAid()) return goal;
     if (GoalPtr goal = ThrowAwaySpare()) return goal;
     return Stretchers();
