@@ -76,6 +76,10 @@ Ending Driver::Play(const std::vector<Command>& script) {
 
 void Driver::Frame() {
     game_.Step(kFrameSeconds);
+    Observe();
+}
+
+void Driver::Observe() {
     Count();
     steps_.Observe(StepsDone(), Time::now());
 }
@@ -161,9 +165,11 @@ void Driver::Overview(const std::string& file) {
 void Driver::Bench(int frames) {
     BenchResult result;
     for (int frame = 0; frame < frames; ++frame) {
+        // Only the game's own frame is timed, not what the scripted player counts between frames.
         const auto start = WallClock::now();
-        Frame();
+        game_.Step(kFrameSeconds);
         result.logicMs.push_back(MillisecondsSince(start));
+        Observe();
         const auto drawStart = WallClock::now();
         const desktop::DrawStats drawn = photographer_.DrawFrame();
         result.drawMs.push_back(MillisecondsSince(drawStart));

@@ -46,6 +46,8 @@ public:
 
 private:
     void Frame();
+    /// What the report counts of a frame that has been played.
+    void Observe();
     void Pass(double seconds);
     void WaitForFloor();
     void Run(const Command& command);
