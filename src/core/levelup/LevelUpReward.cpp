@@ -1,8 +1,7 @@
 // The paying half of the level-up panel, apart so that the pop-up itself links without the game state.
-#include "core/GameManager.h"
+#include "core/ads/RewardedAd.h"
 #include "core/levelup/LevelUpPanel.h"
 #include "presentation/currency/CurrencyUISpawner.h"
-#include "services/publisher/Orvelin.h"
 
 namespace velmora {
 namespace {
@@ -17,11 +16,7 @@ void LevelUpPanel::ContinueButton() {
 }
 
 void LevelUpPanel::GiveRewardWatchAD() {
-    if (GameManager::Instance()->m_IsRewardVideoDisable) return TakeReward(kDoubleReward);
-    if (!Orvelin::RewardedAvailable()) return;
-    Orvelin::ShowRewarded(kAdPlacement, [panel = Ref<LevelUpPanel>(this)](bool earned) {
-        if (earned && panel) panel->TakeReward(kDoubleReward);
-    });
+    WatchRewardedAd(kAdPlacement, *this, [this] { TakeReward(kDoubleReward); });
 }
 
 void LevelUpPanel::TakeReward(int multiplier) {

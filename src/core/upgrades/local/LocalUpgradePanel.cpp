@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/ServerTime.h"
 #include "core/TessarkConfig.h"
+#include "core/ads/RewardedAd.h"
 #include "core/upgrades/local/LocalUpgradeButton.h"
 #include "core/upgrades/local/LocalUpgradeInfo.h"
 #include "core/upgrades/local/LocalWorkerUpgrade.h"
@@ -132,17 +133,9 @@ int LocalUpgradePanel::GetLocalUpgradePrice(const std::string& label) const {
 
 void LocalUpgradePanel::GiveRewardWatchAD() {
     if (coolingDown()) return;
-    const Ref<GameManager> game = GameManager::Instance();
-    if (game && game->m_IsRewardVideoDisable) {
+    WatchRewardedAd(kAdPlacement, *this, [this] {
         GiveReward();
         CheckDelay();
-        return;
-    }
-    if (!Orvelin::RewardedAvailable()) return;
-    Orvelin::ShowRewarded(kAdPlacement, [panel = Ref<LocalUpgradePanel>(this)](bool earned) {
-        if (!earned || !panel) return;
-        panel->GiveReward();
-        panel->CheckDelay();
     });
 }
 
