@@ -6,6 +6,7 @@
 #include "content/floor/GroundFloorSteps.h"
 #include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
+#include "content/liveops/EmergencyCallEvent.h"
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/staff/Staff.h"
@@ -174,6 +175,18 @@ void AddGameState(GameObject& root, UIManager& hud) {
     experience.m_ExpPerLevelList = {{{10, 15, 20, 25, 30}}, {{35, 40, 45, 50, 55}}, {{60, 70, 80, 90, 100}}};
 }
 
+/// The siren stands in the ambulance bay, east of the emergency door; the event opens with the laboratory's steps and
+/// its milestones grow from there to the floor's last step.
+void AddGroundFloorEvent(Floor& floor) {
+    constexpr int kEventFrom = 30;
+    int steps = 1;
+    for (const Level& level : GroundFloorSteps()) steps += static_cast<int>(level.steps.size());
+    AddEmergencyCallEvent(floor, {.sirenAt = {21.5f, 0, -7.2f},
+                                  .activateFrom = kEventFrom,
+                                  .minProgression = kEventFrom,
+                                  .maxProgression = steps});
+}
+
 }  // namespace
 
 void BuildGroundFloor(GameObject& root) {
@@ -189,6 +202,7 @@ void BuildGroundFloor(GameObject& root) {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;
     });
     AddProgression(floor, GroundFloorSteps());
+    AddGroundFloorEvent(floor);
     floor.Place("Player", "", kPlayerStart, 0, Player());
     // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());

@@ -1,6 +1,7 @@
 #include "content/ui/Hud.h"
 
 #include "content/ui/FlyIns.h"
+#include "content/ui/HudSlots.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
@@ -187,6 +188,7 @@ GameObject& AddHud(GameObject& scene) {
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
     AddCounters(canvas, bars);
     AddOptions(canvas, bars);
+    AddHudSlots(canvas);
     AddPanels(canvas);
     return canvas;
 }

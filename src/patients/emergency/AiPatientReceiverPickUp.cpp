@@ -3,6 +3,7 @@
 #include "engine/Gameplay.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "liveops/rush/SirenaManager.h"
 #include "patients/emergency/HealthStage.h"
 #include "patients/emergency/MedicalStretcherController.h"
 
@@ -10,9 +11,14 @@ namespace velmora {
 namespace {
 
 constexpr float kPushSpeed = 3;
+constexpr float kRushHourPushSpeed = 4.5f;
 constexpr float kArrivalRadius = 1;
 
 }  // namespace
+
+void AiPatientReceiverPickUp::OnCreate() {
+    m_SirenaManager = FindObject<SirenaManager>();
+}
 
 void AiPatientReceiverPickUp::CanComePickUpPacient(ActivitiesObjectEnum destination) {
     m_ActivitieObjectEnum = destination;
@@ -26,7 +32,7 @@ void AiPatientReceiverPickUp::PickUp(Transform& pusher) {
 
 bool AiPatientReceiverPickUp::AiMedicalStretcherController(const Transform& point) {
     NavAgent& agent = *stretcher->m_NavMeshAgent;
-    agent.speed = kPushSpeed;
+    agent.speed = m_SirenaManager && m_SirenaManager->GetIsSirenaActive() ? kRushHourPushSpeed : kPushSpeed;
     if (!agent.hasPath() || agent.destination() != point.position()) agent.SetDestination(point.position());
     return Distance(transform().position(), point.position()) < kArrivalRadius;
 }

@@ -9,6 +9,7 @@ namespace velmora {
 
 class AiPatientActivitie;
 class MedicalStretcherController;
+class SirenaManager;
 
 /// The side of a stretcher that a computer-driven crew works with.
 class AiPatientReceiverPickUp : public Component {
@@ -44,8 +45,11 @@ public:
     Vec3 ReturnNavMeshVelocity() const;
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override { m_AddToListPatientReceiverPickUp.Raise(*this); }
 
+    /// The floor's rush hour, which the crew pushes faster in.
+    Ref<SirenaManager> m_SirenaManager;
     Ref<Transform> m_PatientReceiver;
     ActivitiesObjectEnum m_ActivitieObjectEnum = ActivitiesObjectEnum::Spec_Doctor_Room;
     bool m_IsComingPickUPPatient = false;
