@@ -14,6 +14,7 @@
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "liveops/ISirenaBuff.h"
@@ -23,6 +24,7 @@
 #include "liveops/rush/RushHourWorldPanel.h"
 #include "liveops/rush/SirenaManager.h"
 #include "liveops/rush/SirenaObject.h"
+#include "presentation/currency/CurrencyUISpawner.h"
 #include "presentation/widgets/UITextTimer.h"
 #include "services/platform/Platform.h"
 #include "services/publisher/Orvelin.h"
@@ -57,11 +59,24 @@ protected:
     static constexpr const char* kEventId = "floor1/EmergencyCallEventManager";
     static constexpr double kFrame = 1.0 / 60;
 
-    RushHourFixture() { Begin({}, kStart); }
+    RushHourFixture() {
+        objectsBought = 40;
+        bagValue = kBag;
+        Begin({}, kStart);
+    }
+
+    /// What the next run's floor starts with.
+    static inline int objectsBought = 40;
+    static inline int bagValue = kBag;
 
     static void BuildFloor(GameObject& root) {
-        AddGameState(root).m_HowMuchObjectUnlocked = 40;
-        root.AddChild("Rewards").AddComponent<RewardManager>().m_MoneyReward = kBag;
+        AddGameState(root).m_HowMuchObjectUnlocked = objectsBought;
+        root.AddChild("Rewards").AddComponent<RewardManager>().m_MoneyReward = bagValue;
+        GameObject& flyIns = root.AddChild("Fly-ins");
+        auto& cash = flyIns.AddComponent<CashUISpawner>();
+        cash.cashParticleEmitter = flyIns.AddChild("Icons").AddComponent<ParticleSystem>();
+        cash.particleDestination = flyIns.AddChild("Counter");
+        cash.particleSpawnCenter = flyIns.AddChild("Centre");
 
         GameObject& rushObject = root.AddChild("Rush");
         rushObject.AddComponent<SaveableEntity>(SirenaManager::kSaveIdentifier);

@@ -1,4 +1,7 @@
 #include "RushHourFixture.h"
+#include "engine/navigation/NavAgent.h"
+#include "patients/emergency/AiPatientReceiverPickUp.h"
+#include "patients/emergency/MedicalStretcherController.h"
 
 namespace velmora {
 namespace {
@@ -145,6 +148,31 @@ TEST_F(RushHourTest, OnceBoughtRushHourComesWithEveryEventAndNothingIsOfferedAny
 
     Restart(kStart + 200);
     EXPECT_TRUE(buffed()) << "the running event brings it back";
+}
+
+TEST_F(RushHourTest, TheStretcherCrewPushesFasterWhileRushHourRuns) {
+    // Only the stretcher's agent takes part, so its controller can stay off.
+    GameObject& stretcherObject = GameObject::Create("Stretcher");
+    stretcherObject.SetActive(false);
+    auto& agent = stretcherObject.AddComponent<NavAgent>();
+    auto& stretcher = stretcherObject.AddComponent<MedicalStretcherController>();
+    stretcher.m_NavMeshAgent = agent;
+    GameObject& handle = GameObject::Create("Crew side");
+    auto& crew = handle.AddComponent<AiPatientReceiverPickUp>();
+    crew.stretcher = stretcher;
+    GameObject& bed = GameObject::Create("Bed");
+    bed.SetPosition({5, 0, 0});
+
+    crew.AiMedicalStretcherController(bed);
+    EXPECT_FLOAT_EQ(agent.speed, 3);
+    SkipAds();
+    event().StartEvent();
+    rush().WatchAdToGetBuff({});
+    crew.AiMedicalStretcherController(bed);
+    EXPECT_FLOAT_EQ(agent.speed, 4.5f);
+    event().EndEvent();
+    crew.AiMedicalStretcherController(bed);
+    EXPECT_FLOAT_EQ(agent.speed, 3);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/saving/SaveableEntity.h"
 #include "core/unlock/PadArea.h"
 #include "engine/core/World.h"
+#include "liveops/event/EmergencyCallEventManager.h"
 #include "presentation/labels/LabelManager.h"
 
 namespace velmora::content {
@@ -55,6 +56,15 @@ void FindStallingSteps(std::vector<std::string>& findings) {
     }
 }
 
+void FindEventsOffTheFloors(std::vector<std::string>& findings) {
+    constexpr int kFloors = 4;
+    for (const EmergencyCallEventManager* event : FindAllObjects<EmergencyCallEventManager>()) {
+        if (event->m_FloorNumber >= 1 && event->m_FloorNumber <= kFloors) continue;
+        findings.push_back(
+            fmt::format("{} reads the tunables of floor {}, which has none", event->Describe(), event->m_FloorNumber));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckFloor() {
@@ -63,6 +73,7 @@ std::vector<std::string> CheckFloor() {
     FindSharedIdentifiers(findings);
     FindLabelsWithoutTemplates(findings);
     FindStallingSteps(findings);
+    FindEventsOffTheFloors(findings);
     return findings;
 }
 

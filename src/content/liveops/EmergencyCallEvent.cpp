@@ -127,8 +127,8 @@ EmergencyCallPanel& AddPanel(GameObject& panels, EmergencyCallEventManager& even
     visuals.m_RushHourDurationText = AddText(rushRow, "Duration", "", {{40, -28}, {80, 24}, ui::kLeftEdge}, 18, kSlate);
     AddHeadline(rushRow, "Speed", "x1.5", {{118, 0}, {80, 40}, ui::kLeftEdge}, 30, Deeper(kEmergency));
     TextButton watch = AddAdButton(rushRow, "WatchAd", "x1.5", {{-150, 0}, {118, 58}, ui::kRightEdge});
-    TextButton offer = AddButton(rushRow, "Offer", "", {{-52, 0}, {70, 58}, ui::kRightEdge}, kStar,
-                                 ui::Sprite::Emoji("🛒"));
+    TextButton offer =
+        AddButton(rushRow, "Offer", "", {{-52, 0}, {70, 58}, ui::kRightEdge}, kStar, ui::Sprite::Emoji("🛒"));
     ui::Image& running = AddPill(rushRow, "Running", {{-150, 0}, {118, 44}, ui::kRightEdge}, kWhite);
     ui::Text& runningText = AddText(running, "Left", "3:00", {{10, 0}, {90, 34}}, 24);
     AddIcon(running, "Clock", icons::Clock(), {18, 0}, 26, ui::kLeftEdge);

@@ -52,15 +52,14 @@ Model SirenLamp(bool lit) {
 
 /// The light inside a lit lamp, which the animator turns.
 Model SirenBeacon() {
-    return Model()
-        .Box({0.3f, 0.08f, 0.05f}, kYellow, {0, 0.12f, 0})
-        .Sphere(0.06f, kWhite, {0, 0.12f, 0})
-        .Unlit();
+    return Model().Box({0.3f, 0.08f, 0.05f}, kYellow, {0, 0.12f, 0}).Sphere(0.06f, kWhite, {0, 0.12f, 0}).Unlit();
 }
 
 ControllerPtr BeaconClips() {
-    const ClipPtr spin =
-        AnimationClip("Spin", kSpinSeconds).Loop().Turn("Beacon", {{0, {0, 0, 0}}, {kSpinSeconds, {0, 360, 0}}}).Share();
+    const ClipPtr spin = AnimationClip("Spin", kSpinSeconds)
+                             .Loop()
+                             .Turn("Beacon", {{0, {0, 0, 0}}, {kSpinSeconds, {0, 360, 0}}})
+                             .Share();
     return AnimatorController().State("Spin", spin).Share();
 }
 
@@ -119,9 +118,10 @@ Fixture RushHourSiren(SirenaManager& manager) {
                    .fadeOut = true});
         lit.SetActive(false);
 
-        GameObject& pad = AddRug(root, kPadAt,
-                                 {.size = {kPad, kPad}, .icon = ui::Sprite::Emoji("🚨"), .tint = kEmergency, .round = true})
-                              .gameObject();
+        GameObject& pad =
+            AddRug(root, kPadAt,
+                   {.size = {kPad, kPad}, .icon = ui::Sprite::Emoji("🚨"), .tint = kEmergency, .round = true})
+                .gameObject();
         pad.SetActive(false);
         site.AddMarker(root, "SirenPad", kPadAt);
 

@@ -44,7 +44,8 @@ std::map<std::string, std::vector<Value>> Buckets(const std::string& name) {
     for (const auto& [key, backup] : fallback) {
         const auto found = given.find(key);
         const bool whole = found != given.end() && found->second.size() >= EmergencyCallEventManager::kMilestones;
-        if (!whole) Log::Warning("Emergency-call event: tunable [{}] lacks bucket [{}], its default is used", name, key);
+        if (!whole)
+            Log::Warning("Emergency-call event: tunable [{}] lacks bucket [{}], its default is used", name, key);
         const std::vector<float>& list = whole ? found->second : backup;
         buckets[std::to_string(key)] = std::vector<Value>(list.begin(), list.end());
     }
@@ -86,7 +87,8 @@ void EmergencyCallEventManager::LoadTunables() {
         return;
     }
     m_Milestones = Buckets<int>(fmt::format("EmergencyCallEventMilestonesFloor{}", m_FloorNumber));
-    m_MilestonesCashBagMultiplaiers = Buckets<float>(fmt::format("EmergencyCallCashBagMultiplaiersFloor{}", m_FloorNumber));
+    m_MilestonesCashBagMultiplaiers =
+        Buckets<float>(fmt::format("EmergencyCallCashBagMultiplaiersFloor{}", m_FloorNumber));
     m_MilestonesCashBagMaximum = Milestones<float>(fmt::format("EmergencyCallCashMaxSumFloor{}", m_FloorNumber));
 }
 

@@ -9,7 +9,7 @@ namespace velmora {
 namespace ui {
 class Image;
 class Text;
-}
+}  // namespace ui
 class EmergencyCallEventManager;
 class EmergencyCallPanel;
 class LoadingBar;

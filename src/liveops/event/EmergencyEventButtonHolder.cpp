@@ -22,8 +22,8 @@ Quat AboutZ(float degrees) {
 void EmergencyEventButtonHolder::OnCreate() {
     m_EmergencyCallEventManager->m_EventButtonActivate.Set(
         *this, [this](bool show, bool withTimer) { ActivateDiActivateButton(show, withTimer); });
-    m_EmergencyCallEventManager->m_EventButtonState.Set(*this,
-                                                        [this](EmergencyButtonState look) { EmergencyButtonStates(look); });
+    m_EmergencyCallEventManager->m_EventButtonState.Set(
+        *this, [this](EmergencyButtonState look) { EmergencyButtonStates(look); });
 }
 
 void EmergencyEventButtonHolder::ActivateDiActivateButton(bool show, bool withTimer) {

@@ -23,7 +23,6 @@ void MilestoneButton::SetupMilestoneText(int cash) {
     m_MilestoneText->SetText(Helper::FormatNumber(cash));
 }
 
-
 void MilestoneButton::SetupMilestonePatients(int patients) {
     if (m_PatientsText) m_PatientsText->SetText(fmt::to_string(patients));
 }
