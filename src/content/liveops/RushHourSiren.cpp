@@ -19,40 +19,47 @@ namespace {
 
 using namespace palette;
 
-constexpr float kPostHeight = 2.1f;
-constexpr float kLampY = kPostHeight + 0.32f;
-constexpr Vec2 kFootprint{0.7f, 0.7f};
-constexpr Vec3 kPadAt{0, 0, -1.2f};
-constexpr float kPad = 1.4f;
-constexpr Vec3 kOfferVolume{2.4f, 2, 2.4f};
-constexpr Vec3 kPopupAt{0, 3.4f, 0};
+constexpr float kPostHeight = 2.5f;
+constexpr float kLampY = kPostHeight + 0.1f;
+constexpr Vec2 kFootprint{0.8f, 0.8f};
+constexpr Vec3 kPadAt{0, 0, -1.4f};
+constexpr float kPad = 1.5f;
+constexpr Vec3 kOfferVolume{2.6f, 2, 2.6f};
+constexpr Vec3 kPopupAt{0, 4.2f, 0};
 constexpr float kSpinSeconds = 0.8f;
 
-/// The post with its box and horn, without the lamp.
+/// The post with its speaker box and horn, without the lamp.
 Model SirenPost() {
     return Model()
-        .RoundShadow(0.4f)
-        .RoundCylinder(0.28f, 0.12f, 0.04f, kSteel, {0, 0.06f, 0})
-        .Cylinder(0.07f, kPostHeight, kSilver, {0, kPostHeight / 2, 0})
-        .RoundBox({0.46f, 0.2f, 0.36f}, 0.05f, kWhite, {0, kPostHeight + 0.04f, 0})
-        .RoundBox({0.47f, 0.05f, 0.37f}, 0.02f, kEmergency, {0, kPostHeight + 0.02f, 0})
-        .Cone(0.05f, 0.15f, 0.22f, kSteel, {0.3f, kPostHeight - 0.2f, -0.05f}, {0, 0, -80})
-        .RoundBox({0.18f, 0.18f, 0.03f}, 0.03f, kWhite, {0, kPostHeight - 0.5f, -0.075f})
-        .Cross(0.13f, kEmergency, {0, kPostHeight - 0.5f, -0.092f}, kToCamera);
+        .RoundShadow(0.5f)
+        .RoundCylinder(0.36f, 0.16f, 0.05f, kSteel, {0, 0.08f, 0})
+        .Cylinder(0.09f, kPostHeight, kSilver, {0, kPostHeight / 2, 0})
+        .RoundBox({0.62f, 0.5f, 0.42f}, 0.08f, kWhite, {0, kPostHeight - 0.5f, 0})
+        .RoundBox({0.64f, 0.08f, 0.44f}, 0.03f, kEmergency, {0, kPostHeight - 0.3f, 0})
+        .Cross(0.22f, kEmergency, {0, kPostHeight - 0.56f, -0.215f}, kToCamera)
+        .Cone(0.2f, 0.06f, 0.3f, kSteel, {0.45f, kPostHeight - 0.55f, 0}, {0, 0, 90})
+        .RoundCylinder(0.3f, 0.1f, 0.03f, kSteel, {0, kPostHeight + 0.05f, 0});
 }
 
-/// The lamp's dome: dull while idle, glowing while lit.
+/// The lamp's dome: dull while idle; lit, a glowing glass with the turning light inside.
 Model SirenLamp(bool lit) {
-    const Color glass = lit ? Lighter(kEmergency, 0.25f) : Color::Hex(0xB85A5A);
     Model lamp;
-    lamp.RoundCylinder(0.2f, 0.06f, 0.02f, kSteel, {0, 0.03f, 0}).Dome({0.17f, 0.24f, 0.17f}, glass, {0, 0.06f, 0});
-    if (lit) lamp.Unlit();
+    if (lit) {
+        lamp.Dome({0.27f, 0.42f, 0.27f}, Lighter(kEmergency, 0.2f).WithAlpha(0.7f))
+            .Sphere(0.62f, kEmergency.WithAlpha(0.22f), {0, 0.2f, 0})
+            .Unlit();
+    } else {
+        lamp.Dome({0.27f, 0.42f, 0.27f}, Color::Hex(0xA64848));
+    }
     return lamp;
 }
 
 /// The light inside a lit lamp, which the animator turns.
 Model SirenBeacon() {
-    return Model().Box({0.3f, 0.08f, 0.05f}, kYellow, {0, 0.12f, 0}).Sphere(0.06f, kWhite, {0, 0.12f, 0}).Unlit();
+    return Model()
+        .RoundBox({0.42f, 0.14f, 0.08f}, 0.03f, kYellow, {0, 0.18f, 0})
+        .Sphere(0.1f, kWhite, {0, 0.18f, 0})
+        .Unlit();
 }
 
 ControllerPtr BeaconClips() {
@@ -69,7 +76,9 @@ RushHourWorldPanel& AddPopup(GameObject& root, SirenaManager& manager) {
     constexpr Vec2 kButton{118, 58};
     GameObject& holder = root.AddChild("RushHourPopup", kPopupAt);
     GameObject& sign = AddSign(holder);
-    ui::Image& card = AddBubble(sign, kBubble);
+    // The sign sets the scale of the world's units; the card on it is what pops in and out.
+    GameObject& popup = ui::AddRect(sign, "Popup", {{}, kBubble});
+    ui::Image& card = AddBubble(popup, kBubble);
 
     GameObject& description = ui::AddRect(card.gameObject(), "Description", {{0, 44}, {250, 80}});
     AddIcon(description, "Siren", ui::Sprite::Emoji("🚨"), {-80, 0}, 60);
@@ -80,7 +89,7 @@ RushHourWorldPanel& AddPopup(GameObject& root, SirenaManager& manager) {
     TextButton buy = AddButton(card, "BuyButton", "$2.99", {{66, -48}, kButton}, kCash, ui::Sprite::Emoji("🛒"));
 
     auto& panel = holder.AddComponent<RushHourWorldPanel>();
-    panel.m_Panel = sign;
+    panel.m_Panel = popup;
     panel.m_WatchAddButton = watch.object;
     panel.m_BuyButton = buy.object;
     panel.m_RushHourDescription = description;
@@ -91,7 +100,7 @@ RushHourWorldPanel& AddPopup(GameObject& root, SirenaManager& manager) {
     panel.m_SirenaManager = manager;
     watch.button.onClick.Subscribe(panel, &RushHourWorldPanel::WatchAddForGettingRushHourBuff);
     buy.button.onClick.Subscribe(panel, &RushHourWorldPanel::OpenRushHourOfferPanel);
-    sign.SetActive(false);
+    popup.SetActive(false);
     return panel;
 }
 
@@ -107,14 +116,14 @@ Fixture RushHourSiren(SirenaManager& manager) {
         GameObject& lit = AddModel(root, "LitLamp", Cached(SirenLamp, true), {0, kLampY, 0});
         AddModel(lit, "Beacon", Cached(SirenBeacon));
         auto& beacon = lit.AddComponent<Animator>(BeaconClips());
-        AddEffect(lit, "Glow", {0, 0.15f, 0},
-                  {.colors = {kEmergency, Lighter(kEmergency, 0.5f)},
-                   .rate = 6,
+        AddEffect(lit, "Glow", {0, 0.2f, 0},
+                  {.colors = {kEmergency, Lighter(kEmergency, 0.5f), kYellow},
+                   .rate = 14,
                    .loop = true,
-                   .lifetime = {0.3f, 0.5f},
-                   .size = {0.6f, 0.9f},
-                   .speed = {0.1f, 0.3f},
-                   .endScale = 1.4f,
+                   .lifetime = {0.3f, 0.6f},
+                   .size = {0.7f, 1.2f},
+                   .speed = {0.3f, 0.8f},
+                   .endScale = 1.6f,
                    .fadeOut = true});
         lit.SetActive(false);
 

@@ -36,12 +36,6 @@ void EmergencyEventButtonHolder::ActivateDiActivateButton(bool show, bool withTi
     }
 }
 
-EmergencyButtonState EmergencyEventButtonHolder::look() const {
-    if (m_CollectAnimation) return EmergencyButtonState::COLLECTMONEY;
-    if (m_StartAnimation) return EmergencyButtonState::START;
-    return EmergencyButtonState::DEFAULT;
-}
-
 void EmergencyEventButtonHolder::EmergencyButtonStates(EmergencyButtonState look) {
     Transform& button = *m_Button;
     switch (look) {

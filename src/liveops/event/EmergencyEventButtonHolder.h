@@ -26,7 +26,6 @@ public:
 
     void ActivateDiActivateButton(bool show, bool withTimer);
     void EmergencyButtonStates(EmergencyButtonState look);
-    EmergencyButtonState look() const;
 
 private:
     void OnCreate() override;

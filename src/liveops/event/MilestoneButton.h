@@ -30,7 +30,6 @@ public:
     void SetupCashTakedVisual(bool taken);
     void SetupMilestoneText(int cash);
     void SetupMilestonePatients(int patients);
-    bool canTakeCash() const { return m_CanTakeCash; }
 
 private:
     std::function<void(int)> m_Handler;
