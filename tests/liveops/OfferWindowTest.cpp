@@ -94,8 +94,8 @@ TEST_F(OfferWindowTest, NoWindowIsStampedWhileTheServerClockIsUnknown) {
 }
 
 TEST(OfferCash, PacksRoundTheirCashUpToTheNextFiveHundred) {
-    for (const auto& [cash, rounded] : {std::pair{2400, 2500}, {2600, 3000}, {3000, 3000}, {2500, 2500}, {1, 500},
-                                       {0, 0}}) {
+    for (const auto& [cash, rounded] :
+         {std::pair{2400, 2500}, {2600, 3000}, {3000, 3000}, {2500, 2500}, {1, 500}, {0, 0}}) {
         EXPECT_EQ(RoundUpToFiveHundred(cash), rounded) << cash;
     }
 }

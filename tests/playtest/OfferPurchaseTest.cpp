@@ -26,7 +26,7 @@ std::string AllOffers() {
 
 /// One run of the game on the folder: the script's reports, and whether the game quit in order.
 std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, std::int64_t clock = kClock,
-                      std::optional<std::string> config = AllOffers()) {
+                         std::optional<std::string> config = AllOffers()) {
     std::istringstream text(script);
     std::ostringstream out;
     GameOptions game{.dataFolder = folder.path(), .seed = 1, .clock = clock};
@@ -60,8 +60,8 @@ TEST(OfferPurchase, APackPaidForIsGrantedExactlyOnceAlsoWhenTheGameIsKilledBefor
 TEST(OfferPurchase, ACancelledPurchaseGrantsNothingAndLeavesThePopUpToBeClosed) {
     const TempFolder folder;
     const std::vector<Json> reports = PlayOn(folder,
-                                          "wait 1\nreport\ntap WelcomeBackButton\nwait 1\ntap $5.99\nwait 1\n"
-                                          "tap Cancel\nwait 1\nreport\ntap Close\nwait 1\nreport\n");
+                                             "wait 1\nreport\ntap WelcomeBackButton\nwait 1\ntap $5.99\nwait 1\n"
+                                             "tap Cancel\nwait 1\nreport\ntap Close\nwait 1\nreport\n");
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[1]["cash"], reports[0]["cash"]);
     EXPECT_EQ(reports[1]["tickets"], reports[0]["tickets"]);

@@ -160,8 +160,8 @@ void AddOffers(GameObject& root, int floorNumber) {
     welcome.m_UITextTimer = *welcomeTimer;
 
     if (floorNumber <= 1) return;
-    PackView floorView = AddPackView(*hud.panels, "NewFloorOffer", "New floor pack", kTeal,
-                                     {Good::Cash, Good::Tickets}, "A head start on the new floor.");
+    PackView floorView = AddPackView(*hud.panels, "NewFloorOffer", "New floor pack", kTeal, {Good::Cash, Good::Tickets},
+                                     "A head start on the new floor.");
     floorView.root.AddComponent<SaveableEntity>("NewFloorOffer" + std::to_string(floorNumber));
     auto& newFloor = Wire<NewFloorOffer>(floorView);
     newFloor.m_FloorIndex = floorNumber;

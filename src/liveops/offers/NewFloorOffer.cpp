@@ -1,8 +1,8 @@
 #include "liveops/offers/NewFloorOffer.h"
 
-#include "engine/Gameplay.h"
 #include "core/ServerTime.h"
 #include "core/TessarkConfig.h"
+#include "engine/Gameplay.h"
 #include "engine/core/Routine.h"
 #include "liveops/purchases/Purchases.h"
 #include "presentation/widgets/UITextTimer.h"

@@ -1,7 +1,7 @@
 #include "liveops/offers/OfferPopup.h"
 
-#include "engine/Gameplay.h"
 #include "core/wallet/Helper.h"
+#include "engine/Gameplay.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -9,6 +9,7 @@
 #include "liveops/RewardManager.h"
 #include "liveops/purchases/Purchaser.h"
 #include "presentation/currency/CurrencyUISpawner.h"
+#include "presentation/widgets/PanelPopIn.h"
 #include "production/player/PlayerController.h"
 #include "services/Tessark.h"
 
@@ -16,9 +17,6 @@ namespace velmora {
 namespace {
 
 constexpr int kRoundTo = 500;
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kPopUpSeconds = 0.5f;
-constexpr Easing kPopUpEase{Ease::OutElastic, 1, 0.65f};
 constexpr float kButtonSeconds = 0.4f;
 constexpr float kButtonDelay = 0.2f;
 
@@ -56,12 +54,7 @@ void OfferPopup::ActivatePanel() {
     m_Price->SetText(price.empty() ? FallbackPrice() : price);
     if (PlayerController* player = FindObject<PlayerController>()) player->DisableMovement();
 
-    tween::Kill(*m_UpgradePanel);
-    m_UpgradePanel->SetLocalScale(0);
-    tween::Kill(*m_Background);
-    m_Background->alpha = 0;
-    tween::Fade(*m_Background, 1, kFadeSeconds);
-    tween::Scale(*m_UpgradePanel, 1, kPopUpSeconds).SetEase(kPopUpEase);
+    PopInPanel(*m_UpgradePanel, *m_Background);
     tween::Kill(*m_PurchareButton);
     m_PurchareButton->SetLocalScale(0);
     tween::Scale(*m_PurchareButton, 1, kButtonSeconds).SetEase(Ease::OutBack).SetDelay(kButtonDelay);

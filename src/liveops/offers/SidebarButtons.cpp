@@ -1,9 +1,9 @@
 #include "liveops/offers/SidebarButtons.h"
 
-#include "engine/Gameplay.h"
 #include "core/GameManager.h"
 #include "core/ServerTime.h"
 #include "core/TessarkConfig.h"
+#include "engine/Gameplay.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -61,8 +61,7 @@ void SidebarButtons::CheckOfferActivation() {
 }
 
 void SidebarButtons::ActivateStarterPackButton() {
-    if (Orvelin::noAds() || starterPackButton->activeSelf() || !m_OfflineTimeManager->CanActivateStartedPack())
-        return;
+    if (Orvelin::noAds() || starterPackButton->activeSelf() || !m_OfflineTimeManager->CanActivateStartedPack()) return;
     const Ref<GameManager> game = GameManager::Instance();
     if (game && !game->m_FirstTimeStarterPackShown && Tunables().StarterPackFirstShow == 1) {
         game->m_FirstTimeStarterPackShown = true;
