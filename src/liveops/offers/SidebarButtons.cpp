@@ -61,6 +61,11 @@ void SidebarButtons::CheckOfferActivation() {
 }
 
 void SidebarButtons::ActivateStarterPackButton() {
+    // Its window is stamped and counted on the server clock: until that answers, the button waits.
+    if (!ServerTime::IsFresh()) {
+        if (!m_StarterPackWaitsForClock) StartRoutine(StarterPackOnceTheClockIsKnown());
+        return;
+    }
     if (Orvelin::noAds() || starterPackButton->activeSelf() || !m_OfflineTimeManager->CanActivateStartedPack()) return;
     const Ref<GameManager> game = GameManager::Instance();
     if (game && !game->m_FirstTimeStarterPackShown && Tunables().StarterPackFirstShow == 1) {
@@ -71,6 +76,13 @@ void SidebarButtons::ActivateStarterPackButton() {
     PopIn(*starterPackButton);
     m_OfflineTimeManager->SaveFirstStartedPackActivationTime();
     m_OfflineTimeManager->InitStartedPackTimer();
+}
+
+Routine SidebarButtons::StarterPackOnceTheClockIsKnown() {
+    m_StarterPackWaitsForClock = true;
+    co_await Until([] { return ServerTime::IsFresh(); });
+    m_StarterPackWaitsForClock = false;
+    ActivateStarterPackButton();
 }
 
 void SidebarButtons::DisableStarterPackButton() {

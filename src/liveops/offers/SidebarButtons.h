@@ -33,10 +33,12 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
     Routine CheckOnceTheClockIsKnown();
+    Routine StarterPackOnceTheClockIsKnown();
     void PopIn(GameObject& button) const;
     void PopOut(GameObject& button) const;
 
     float m_Counter = 0;
+    bool m_StarterPackWaitsForClock = false;
 };
 
 }  // namespace velmora
