@@ -24,9 +24,10 @@ std::string AllOffers() {
     return document.dump();
 }
 
-/// One run of the game on the folder: the script's reports, and whether the game quit in order.
+/// One run of the game on the folder: the script's reports. A command that fails ends the run: `failed`, when given,
+/// hears why, and otherwise the test fails.
 std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, std::int64_t clock = kClock,
-                         std::optional<std::string> config = AllOffers()) {
+                         std::optional<std::string> config = AllOffers(), std::string* failed = nullptr) {
     std::istringstream text(script);
     std::ostringstream out;
     GameOptions game{.dataFolder = folder.path(), .seed = 1, .clock = clock};
@@ -36,7 +37,8 @@ std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, st
     try {
         ending = driver.Play(ParseScript(text));
     } catch (const CommandFailed& failure) {
-        ADD_FAILURE() << failure.what();
+        if (!failed) ADD_FAILURE() << failure.what();
+        if (failed) *failed = failure.what();
     }
     if (ending == Ending::Played) driver.Quit();
     std::vector<Json> reports;
@@ -91,6 +93,18 @@ TEST(OfferPurchase, TheWelcomeBackPackOpensAfterTwoDaysAwayAndNotBefore) {
     EXPECT_THAT(soon["texts"], Not(Contains("Welcome back!")));
     const Json away = PlayOn(folder, "wait 2\nreport\n", kClock + 2 * kTwoDays, std::nullopt).back();
     EXPECT_THAT(away["texts"], Contains("Welcome back!"));
+}
+
+TEST(OfferPurchase, TheStarterPacksButtonShowsFromTheEleventhPurchaseForItsWindowOnly) {
+    Json document = Json::parse(kDefaultGameConfig);
+    document["game_config"]["m_StartedPackShowTime"] = 1200;
+    document["game_config"]["StarterPackFirstShow"] = 0;
+    const TempFolder folder;
+    std::string failed;
+    PlayOn(folder, "autoplay steps 30\ntap StarterPackButton\nwait 1\ntap Close\nwait 1201\ntap StarterPackButton\n",
+           kClock, document.dump(), &failed);
+    EXPECT_THAT(failed, testing::HasSubstr("line 6 (tap StarterPackButton): the button"));
+    EXPECT_THAT(failed, testing::HasSubstr("is hidden"));
 }
 
 }  // namespace

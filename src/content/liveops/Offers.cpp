@@ -149,6 +149,9 @@ void AddOffers(GameObject& root, int floorNumber) {
     sidebar.cashButton = AddPackButton(*hud.leftBar, "CashPackButton", icons::Cash(), cash, &cashTimer).object;
     timers.m_StartedPackButtonTextTimer = *starterTimer;
     timers.m_CashPackButtonTextTimer = *cashTimer;
+    // A button goes when its window closes; the cash pack's comes back with its next window.
+    starterTimer->OnTimerUp.Subscribe(sidebar, &SidebarButtons::DisableStarterPackButton);
+    cashTimer->OnTimerUp.Subscribe(sidebar, &SidebarButtons::HideCashPackButton);
 
     PackView welcomeView = AddPackView(*hud.panels, "WelcomeBackOffer", "Welcome back!", kOrange,
                                        {Good::Cash, Good::Tickets}, "Good to see you again.");
@@ -158,6 +161,7 @@ void AddOffers(GameObject& root, int floorNumber) {
     welcome.m_Button =
         AddPackButton(*hud.leftBar, "WelcomeBackButton", ui::Sprite::Emoji("👋"), welcome, &welcomeTimer).object;
     welcome.m_UITextTimer = *welcomeTimer;
+    welcomeTimer->OnTimerUp.Subscribe(welcome, [&welcome] { welcome.m_Button->SetActive(false); });
 
     if (floorNumber <= 1) return;
     PackView floorView = AddPackView(*hud.panels, "NewFloorOffer", "New floor pack", kTeal, {Good::Cash, Good::Tickets},
@@ -169,6 +173,7 @@ void AddOffers(GameObject& root, int floorNumber) {
     newFloor.m_Button =
         AddPackButton(*hud.leftBar, "NewFloorButton", ui::Sprite::Emoji("🏢"), newFloor, &floorTimer).object;
     newFloor.m_ButtonUITextTimer = *floorTimer;
+    floorTimer->OnTimerUp.Subscribe(newFloor, [&newFloor] { newFloor.m_Button->SetActive(false); });
 }
 
 }  // namespace velmora::content

@@ -98,6 +98,10 @@ void SidebarButtons::DisableCashPackButton() {
     PopOut(*cashButton);
 }
 
+void SidebarButtons::HideCashPackButton() {
+    PopOut(*cashButton);
+}
+
 void SidebarButtons::CashPurchaseDelayTime() {
     m_OfflineTimeManager->DelayCashOfferShowTimeAfterPurchase();
 }

@@ -25,6 +25,8 @@ public:
     void DisableNoAdsPackButton();
     /// Also withholds the cash pack for a while: it was just bought.
     void DisableCashPackButton();
+    /// The cash pack's window has closed: its button goes until the next one opens.
+    void HideCashPackButton();
     void ActivateElevatorButton();
     void CashPurchaseDelayTime();
 
