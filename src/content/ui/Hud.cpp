@@ -216,7 +216,6 @@ GameObject& AddHud(GameObject& scene) {
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
     AddCounters(canvas, bars);
     AddOptions(canvas, bars);
-    AddHudSlots(canvas);
     AddPanels(canvas);
     slots.overlay = ui::AddRect(canvas, "Overlay", ui::Stretched());
     return canvas;
