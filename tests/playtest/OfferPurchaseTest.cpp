@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "liveops/rush/SirenaManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Failure.h"
 #include "services/publisher/DefaultGameConfig.h"
@@ -27,7 +29,8 @@ std::string AllOffers() {
 /// One run of the game on the folder: the script's reports. A command that fails ends the run: `failed`, when given,
 /// hears why, and otherwise the test fails.
 std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, std::int64_t clock = kClock,
-                         std::optional<std::string> config = AllOffers(), std::string* failed = nullptr) {
+                         std::optional<std::string> config = AllOffers(), std::string* failed = nullptr,
+                         const std::function<void()>& inspect = {}) {
     std::istringstream text(script);
     std::ostringstream out;
     GameOptions game{.dataFolder = folder.path(), .seed = 1, .clock = clock};
@@ -40,6 +43,7 @@ std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, st
         if (!failed) ADD_FAILURE() << failure.what();
         if (failed) *failed = failure.what();
     }
+    if (inspect) inspect();
     if (ending == Ending::Played) driver.Quit();
     std::vector<Json> reports;
     std::istringstream lines(out.str());
@@ -93,6 +97,30 @@ TEST(OfferPurchase, TheWelcomeBackPackOpensAfterTwoDaysAwayAndNotBefore) {
     EXPECT_THAT(soon["texts"], Not(Contains("Welcome back!")));
     const Json away = PlayOn(folder, "wait 2\nreport\n", kClock + 2 * kTwoDays, std::nullopt).back();
     EXPECT_THAT(away["texts"], Contains("Welcome back!"));
+}
+
+TEST(OfferPurchase, RushHourBoughtFromTheEventPanelStaysBoughtAndSpeedsTheStaffUpAtOnce) {
+    const TempFolder folder;
+    const auto bought = [](bool expected) {
+        return [expected] {
+            const SirenaManager* sirena = FindObject<SirenaManager>();
+            ASSERT_TRUE(sirena);
+            EXPECT_EQ(sirena->IsBought(), expected);
+            EXPECT_EQ(sirena->GetIsSirenaActive(), expected);
+        };
+    };
+    const Json before = PlayOn(folder, "wait 1\nreport\n", kClock, AllOffers(), nullptr, bought(false)).back();
+    const Json after =
+        PlayOn(folder,
+               "wait 2\ntap EmergencyEventButton\nwait 1\ntap Offer\nwait 1\ntap $2.99\nwait 1\ntap Buy\n"
+               "wait 2\nreport\n",
+               kClock, AllOffers(), nullptr, bought(true))
+            .back();
+    EXPECT_EQ(after["cash"].get<int>() - before["cash"].get<int>(), 500);
+    EXPECT_EQ(after["tickets"].get<int>() - before["tickets"].get<int>(), 20);
+    // A later start keeps it bought; with no event running the staff are at their usual pace.
+    PlayOn(folder, "wait 2\n", kClock + 60, AllOffers(), nullptr,
+           [] { EXPECT_TRUE(FindObject<SirenaManager>()->IsBought()); });
 }
 
 TEST(OfferPurchase, TheStarterPacksButtonShowsFromTheEleventhPurchaseForItsWindowOnly) {

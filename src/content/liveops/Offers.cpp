@@ -11,6 +11,7 @@
 #include "liveops/offers/NewFloorOffer.h"
 #include "liveops/offers/OfferTimerManager.h"
 #include "liveops/offers/Packs.h"
+#include "liveops/offers/RushHourOffer.h"
 #include "liveops/offers/SidebarButtons.h"
 #include "liveops/offers/WelcomeBackOffer.h"
 #include "presentation/widgets/UITextTimer.h"
@@ -25,9 +26,9 @@ constexpr Vec2 kTileSize{104, 150};
 constexpr float kTileIcon = 78;
 constexpr Vec2 kBuySize{260, 80};
 constexpr float kBuyAbove = 34;
-constexpr float kGoodsY = 20;
+constexpr float kGoodsY = 40;
 
-enum class Good { Cash, Tickets, Gems, NoAds };
+enum class Good { Cash, Tickets, Gems, NoAds, RushHour };
 
 struct PackView {
     GameObject& root;
@@ -49,8 +50,21 @@ ui::Sprite IconOf(Good good) {
             return icons::Gem();
         case Good::NoAds:
             return ui::Sprite::Emoji("🚫");
+        case Good::RushHour:
+            return ui::Sprite::Emoji("🚨");
     }
     return {};
+}
+
+std::string Caption(Good good) {
+    switch (good) {
+        case Good::NoAds:
+            return "NO ADS";
+        case Good::RushHour:
+            return "x1.5";
+        default:
+            return "+0";
+    }
 }
 
 /// A pack's pop-up: a card with a tile for each good, and the buy button that carries the price.
@@ -70,14 +84,13 @@ PackView AddPackView(GameObject& panels, std::string name, std::string title, Co
     for (const Good good : goods) {
         ui::Image& tile = AddPlate(row, "Tile", {{}, kTileSize});
         AddIcon(tile, "Icon", IconOf(good), {0, 18}, kTileIcon);
-        ui::Text& amount =
-            AddText(tile, "Amount", good == Good::NoAds ? "NO ADS" : "+0", {{0, -48}, {kTileSize.x - 8, 34}}, 26);
+        ui::Text& amount = AddText(tile, "Amount", Caption(good), {{0, -48}, {kTileSize.x - 8, 34}}, 26);
         if (good == Good::Cash) view.cash = &amount;
         if (good == Good::Tickets) view.tickets = &amount;
         if (good == Good::Gems) view.gems = &amount;
     }
     if (!blurb.empty()) {
-        ui::Text& text = AddText(popup.card, "Blurb", std::move(blurb), {{0, -130}, {400, 60}}, 22, kSlate);
+        ui::Text& text = AddText(popup.card, "Blurb", std::move(blurb), {{0, -86}, {400, 60}}, 22, kSlate);
         text.wrap = true;
     }
     return view;
@@ -162,6 +175,11 @@ void AddOffers(GameObject& root, int floorNumber) {
         AddPackButton(*hud.leftBar, "WelcomeBackButton", ui::Sprite::Emoji("👋"), welcome, &welcomeTimer).object;
     welcome.m_UITextTimer = *welcomeTimer;
     welcomeTimer->OnTimerUp.Subscribe(welcome, [&welcome] { welcome.m_Button->SetActive(false); });
+
+    PackView rushView =
+        AddPackView(*hud.panels, "RushHourOffer", "Rush hour", kRed, {Good::RushHour, Good::Cash, Good::Tickets},
+                    "Your staff work faster in every emergency call.");
+    Wire<RushHourOffer>(rushView);
 
     if (floorNumber <= 1) return;
     PackView floorView = AddPackView(*hud.panels, "NewFloorOffer", "New floor pack", kTeal, {Good::Cash, Good::Tickets},

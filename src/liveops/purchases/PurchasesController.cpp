@@ -2,7 +2,10 @@
 
 #include "core/saving/PersistentData.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "liveops/event/EmergencyCallEventManager.h"
 #include "liveops/purchases/Purchaser.h"
+#include "liveops/rush/SirenaManager.h"
 #include "services/Tessark.h"
 #include "services/publisher/Orvelin.h"
 
@@ -30,6 +33,13 @@ void PurchasesController::OnPurchaseSuccess(const std::string& id) {
         PersistentData::SetInt(Purchases::STARTER_PACK, 1);
         PersistentData::SetInt(Purchases::NO_ADS_OFFER, 1);
         Orvelin::NoAds();
+    } else if (id == Purchases::RUSH_HOUR) {
+        // Bought once, rush hour stays bought: also when the store restores it on another device or a fresh save.
+        SirenaManager* sirena = FindObject<SirenaManager>();
+        if (!sirena || sirena->IsBought()) return;
+        sirena->SaveIsBought();
+        const EmergencyCallEventManager* event = FindObject<EmergencyCallEventManager>();
+        if (event && !event->IsEventEnded()) sirena->ActivateStafBuff();
     }
 }
 
