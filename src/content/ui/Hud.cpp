@@ -1,6 +1,7 @@
 #include "content/ui/Hud.h"
 
 #include "content/ui/FlyIns.h"
+#include "content/ui/HudSlots.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
@@ -184,10 +185,12 @@ GameObject& AddHud(GameObject& scene) {
     GameObject& canvas = ui::AddCanvas(scene, "HUD", ui::Canvas::Mode::Screen).gameObject();
     AddJoystick(canvas);
     AddEdgeArrows(canvas);
+    HudSlots& slots = AddHudSlots(canvas);
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
     AddCounters(canvas, bars);
     AddOptions(canvas, bars);
     AddPanels(canvas);
+    AddHudLayers(slots, canvas);
     return canvas;
 }
 
