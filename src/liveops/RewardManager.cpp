@@ -69,15 +69,16 @@ void RewardManager::UpdateRewardBagCost(int cost) {
             return static_cast<int>(tunables.VideoBagRewardCostMultiplaier * static_cast<float>(price));
         };
         if (tunables.VideoBagMaximumCost > 0 && bought >= tunables.VideoBagMaximumCostActivationIndex) {
-            m_MoneyReward = std::max(tunables.VideoBagMinimumCost, std::min(tunables.VideoBagMaximumCost, scaled(cost)));
+            m_MoneyReward =
+                std::max(tunables.VideoBagMinimumCost, std::min(tunables.VideoBagMaximumCost, scaled(cost)));
         } else {
             if (tunables.ActivateLowerVideoBadCost == 1) {
                 // In single precision and in this order, so that the tunables give the values they were tuned for.
                 // Past the span the cut keeps growing.
                 const float progress = static_cast<float>(std::max(0, bought - m_ObjectUnlockMin)) /
                                        static_cast<float>(std::max(1, m_ObjectUnlockMax));
-                const float cut = progress * 100 * static_cast<float>(m_LowerProcent) / 100 *
-                                  static_cast<float>(cost) / 100;
+                const float cut =
+                    progress * 100 * static_cast<float>(m_LowerProcent) / 100 * static_cast<float>(cost) / 100;
                 cost = RoundUpToQuarter(cost - static_cast<int>(cut));
             }
             m_MoneyReward = std::max(tunables.VideoBagMinimumCost, scaled(cost));

@@ -29,7 +29,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kCardFinishes = 2.5;
 
 /// The ground floor's chain of cards, with tasks switched on: first "hand out 5 pills", then "buy a pill shelf"
-/// once the pill machine stands, then "stock the shelf" after it, then "heal 3 patients in chairs".
+/// once the pill machine stands, then "heal 3 patients in chairs"; "stock the shelf" after the shelf comes last.
 class TaskTest : public testing::Test {
 protected:
     TaskTest() {
@@ -107,9 +107,9 @@ TEST_F(TaskTest, ACardCountsItsKindsTicksOffAndTheChainSkipsWhatIsNotYetOpen) {
                 HasSubstr(R"("IsCompleted":"True","index":"5")"));
 
     Play(kCardFinishes);
-    // The pill machine is not bought yet, so the shelf's two cards are passed over for the chairs'.
-    EXPECT_THAT(Shown(), ElementsAre(4));
-    EXPECT_EQ(TaskManager::Instance()->ReturnLastTaskIndex(), 4);
+    // The pill machine is not bought yet, so the shelf's card is passed over for the chairs'.
+    EXPECT_THAT(Shown(), ElementsAre(3));
+    EXPECT_EQ(TaskManager::Instance()->ReturnLastTaskIndex(), 3);
 }
 
 TEST_F(TaskTest, OnlyACompletedCardPaysAndOnlyOnceAlsoAfterARestart) {
@@ -135,10 +135,9 @@ TEST_F(TaskTest, OnlyACompletedCardPaysAndOnlyOnceAlsoAfterARestart) {
 
 TEST_F(TaskTest, ARestartPassesOverDoneCardsAndReadsPrerequisitesOnlyOnceTheyHaveRestored) {
     Store().SetString("floor1/Task1", R"({"Task":{"IsCompleted":"True","index":"5"}})");
-    Store().SetString("floor1/Task2", R"({"Task":{"IsCompleted":"True","index":"1"}})");
-    Store().SetString("floor1/PillShelf", R"({"PurchareArea":{"IsPurchare":"True","MoneyPaid":"30"}})");
+    Store().SetString("floor1/PillMachine", R"({"TrashInRooms":{"IsPurchare":"True"}})");
     Start();
-    EXPECT_THAT(Shown(), ElementsAre(3));
+    EXPECT_THAT(Shown(), ElementsAre(2));
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ void BuildBagLabel(GameObject& root) {
 
     auto& label = root.AddComponent<RewardLabel>();
     label.m_Text = sum;
-    TextButton ticket =
-        AddButton(sign, "TicketButton", "1", {kButtonAt, kButtonSize}, kTicket, icons::Ticket());
+    TextButton ticket = AddButton(sign, "TicketButton", "1", {kButtonAt, kButtonSize}, kTicket, icons::Ticket());
     ticket.button.onClick.Subscribe(label, &RewardLabel::GiveRewardBagUseTicked);
     TextButton ad = AddAdButton(sign, "WatchAdButton", "Get", {kButtonAt, kButtonSize});
     ad.button.onClick.Subscribe(label, &RewardLabel::GiveRewardBagWatchAD);
@@ -72,7 +71,7 @@ void BuildBagLabel(GameObject& root) {
 void AddCashButton() {
     GameObject& bar = *HudSlots::Get().leftBar;
     SideButton side = AddSideButton(bar, "CashRewardButton", icons::Cash(), "+0", kWhite);
-    AddBadge(side.object, "Video").GetComponent<ui::Image>()->sprite = icons::Video();
+    AddIcon(side.object, "Video", icons::Video(), {-4, -4}, 28, ui::kTopRight);
     auto& button = side.object.AddComponent<RewardCashButton>();
     button.m_MoneyText = side.caption;
     side.button.onClick.Subscribe(button, &RewardCashButton::ActivateBagReward);

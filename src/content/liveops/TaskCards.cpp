@@ -4,11 +4,11 @@
 
 #include "content/floor/Floor.h"
 #include "content/items/Items.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "content/ui/HudSlots.h"
 #include "content/ui/Widgets.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "liveops/tasks/TaskManager.h"
 #include "presentation/cosmetic/UIButtonScaleAnim.h"
 
@@ -110,14 +110,6 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
          .reward = 30,
          .steps = {"PillShelf"},
          .after = {"PillMachine"}},
-        {.kind = PlayerPutMedicineInStack,
-         .title = "Stock the shelf",
-         .icon = ItemIcon(Pill),
-         .target = 6,
-         .reward = 40,
-         .items = {Pill},
-         .lookAt = "PillShelf",
-         .after = {"PillShelf"}},
         {.kind = PlayerHealPatient,
          .title = "Heal patients",
          .icon = ui::Sprite::Emoji("💺"),
@@ -171,6 +163,14 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
          .items = {Andrenaline, ElectricShock},
          .lookAt = "FirstAidOrange",
          .after = {"FirstAidOrange"}},
+        {.kind = PlayerPutMedicineInStack,
+         .title = "Stock the shelf",
+         .icon = ItemIcon(Pill),
+         .target = 6,
+         .reward = 40,
+         .items = {Pill},
+         .lookAt = "PillShelf",
+         .after = {"PillShelf"}},
     };
     return chain;
 }

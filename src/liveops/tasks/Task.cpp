@@ -104,7 +104,8 @@ bool Task::IsUpgradeKind() const {
 // Counting.
 
 bool Task::IsAllUnlocked() const {
-    return std::ranges::all_of(m_UnlockableItem, [](const Ref<UnlockableItem>& item) { return !item || item->bought(); });
+    return std::ranges::all_of(m_UnlockableItem,
+                               [](const Ref<UnlockableItem>& item) { return !item || item->bought(); });
 }
 
 void Task::UpdateTextSlider() {

@@ -15,7 +15,6 @@ public:
     static Routine Fly(Ref<CameraHolder> camera, Ref<Transform> target);
 
 private:
-
     RoutineHandle flight_;
 };
 
