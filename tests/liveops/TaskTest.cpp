@@ -6,6 +6,7 @@
 
 #include "content/floor/GroundFloor.h"
 #include "core/GameManager.h"
+#include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
@@ -27,6 +28,18 @@ using testing::HasSubstr;
 constexpr double kFrame = 1.0 / 60;
 /// From its completion until the chain has moved on.
 constexpr double kCardFinishes = 2.5;
+
+/// A step that knows it is bought only once its record has been read, as one that nothing has restored yet.
+class UnrestoredStep final : public Component, public IUnlock {
+public:
+    bool IsUnlcokedArea() const override { return restored; }
+    void UnlockObject() override {}
+    void DebugUnlockObject() override {}
+    void ActivatePurchare(int /*cost*/, bool /*onStart*/) override {}
+    void ActivateRestoreData() override { restored = true; }
+
+    bool restored = false;
+};
 
 /// The ground floor's chain of cards, with tasks switched on: first "hand out 5 pills", then "buy a pill shelf"
 /// once the pill machine stands, then "heal 3 patients in chairs"; "stock the shelf" after the shelf comes last.
@@ -133,7 +146,18 @@ TEST_F(TaskTest, OnlyACompletedCardPaysAndOnlyOnceAlsoAfterARestart) {
     EXPECT_EQ(wallet().money(), paid);
 }
 
-TEST_F(TaskTest, ARestartPassesOverDoneCardsAndReadsPrerequisitesOnlyOnceTheyHaveRestored) {
+TEST_F(TaskTest, TheChainReadsAPrerequisiteOnlyOnceItHasRestored) {
+    Start();
+    GameObject& object = GameObject::Create("Bought before the quit");
+    object.AddComponent<UnrestoredStep>();
+    auto& step = object.AddComponent<UnlockableItem>();
+    TaskManager::Instance()->m_TaskProgression.m_Task[1].m_NeedToBeUnlocked = {step};
+    HandOver(MedicineType::Pill, 5);
+    Play(kCardFinishes);
+    EXPECT_THAT(Shown(), ElementsAre(2));
+}
+
+TEST_F(TaskTest, ARestartPassesOverDoneCardsAndShowsTheFirstWhoseStepsAreBought) {
     Store().SetString("floor1/Task1", R"({"Task":{"IsCompleted":"True","index":"5"}})");
     Store().SetString("floor1/PillMachine", R"({"TrashInRooms":{"IsPurchare":"True"}})");
     Start();
