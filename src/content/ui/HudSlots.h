@@ -25,11 +25,6 @@ public:
     Required<GameObject> overlay;
 };
 
-/// The notices and the side and bottom bars. Build them before the counters, which stay over them.
-HudSlots& AddHudSlots(GameObject& canvas);
-/// The pop-up and overlay layers. Build them last, over all else.
-void AddHudLayers(HudSlots& slots, GameObject& canvas);
-
 struct SideButton {
     GameObject& object;
     ui::Button& button;
