@@ -16,6 +16,7 @@
 #include "core/upgrades/local/LocalUpgradesManager.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/core/World.h"
+#include "liveops/tasks/Task.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "presentation/debug/DebugPanel.h"
 #include "presentation/guidance/DrawPath.h"
@@ -72,6 +73,7 @@ void GameManager::OnEnable() {
     Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(LocalUpgradesManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+    Listen(Task::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
     Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
     Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
     Listen(IntriduceNewMedicine::m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);

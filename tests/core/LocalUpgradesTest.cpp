@@ -37,7 +37,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kBag = 50;
+/// Above the tunable minimum, which a lower bag value is raised to.
+constexpr int kBag = 150;
 constexpr const char* kStation = "Station";
 constexpr const char* kPanel = "LocalUpgradePanel";
 

@@ -8,6 +8,8 @@
 #include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
 #include "content/liveops/EmergencyCallEvent.h"
+#include "content/liveops/RewardBags.h"
+#include "content/liveops/TaskCards.h"
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/staff/Staff.h"
@@ -21,7 +23,6 @@
 #include "core/saving/Version.h"
 #include "core/unlock/UnlockRoom.h"
 #include "core/wallet/SaveProgression.h"
-#include "liveops/RewardManager.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 
 namespace velmora::content {
@@ -169,7 +170,6 @@ void AddGameState(GameObject& root, UIManager& hud) {
     auto& game = AddShared<GameManager>(root, "GameManager");
     game.m_SaveProgression = wallet;
     game.m_UiManager = hud;
-    root.AddChild("RewardManager").AddComponent<RewardManager>().m_MoneyReward = kRewardCash;
     auto& experience = AddShared<PlayerLevelManager>(root, "PlayerLevelManager");
     experience.m_PlayerLevelProgressionBar = hud.gameObject().GetComponentInChildren<PlayerLevelProgressionBar>();
     // Two or three purchases for each of the first levels, then slower; every purchase is worth five points.
@@ -204,7 +204,9 @@ void BuildGroundFloor(GameObject& root) {
     });
     AddProgression(floor, GroundFloorSteps());
     AddGroundFloorEvent(floor);
+    AddTaskCards(floor, GroundFloorTasks());
     floor.Place("Player", "", kPlayerStart, 0, Player());
+    AddRewardBags(floor, kRewardCash);
     // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());
     AddOffers(root, kNumber);

@@ -12,6 +12,7 @@
 #include "content/guidance/Intro.h"
 #include "content/guidance/Lessons.h"
 #include "content/kit/Kit.h"
+#include "content/liveops/RewardBags.h"
 #include "content/machines/Machines.h"
 #include "content/machines/Supplies.h"
 #include "content/models/Machines.h"
@@ -351,6 +352,10 @@ void PlaceGroundFloorFixtures(Floor& floor) {
                 Dispenser(Toilet_Paper, LabelEnum::UnlockToiletPaperLabel));
     floor.Place("Cleaner", "Janitor", {22, 0, 16.6f}, kFacingWest, Cleaner("Toilets", "ToiletPaper"));
     PlaceFurnishings(floor);
+    // Cash bags on the ways the player walks most: across the reception, past the office, into emergency.
+    floor.Place("RewardBag1", "", {-5.5f, 0, -1.5f}, 0, RewardBag());
+    floor.Place("RewardBag2", "", {-12, 0, 1.5f}, 0, RewardBag());
+    floor.Place("RewardBag3", "", {13, 0, 1.5f}, 0, RewardBag());
 }
 
 const StepTable& GroundFloorSteps() {
@@ -397,7 +402,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "TreatmentChair3", .price = 100},
                     {.site = "OfficeSofa", .kind = StepKind::Crate},
                     {.site = "WardBed5", .price = 100},
-                    {.site = "ReceptionAquarium", .kind = StepKind::Dirt},
+                    {.site = "RewardBag1", .kind = StepKind::Fixture},
                     {.site = "PillShelf2", .price = 100},
                 },
         },
@@ -434,7 +439,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "Toilet3", .price = 110},
                     {.site = "ReceptionChairs3", .kind = StepKind::Dirt, .after = {"ReceptionDesk"}},
                     {.site = "WaitingChairs3", .kind = StepKind::Crate},
-                    {.site = "OfficePlant", .kind = StepKind::Dirt},
+                    {.site = "RewardBag2", .kind = StepKind::Fixture},
                     {.site = "SyrupShelf2", .price = 110},
                 },
             .opens = "LabDoor",
@@ -468,7 +473,7 @@ const StepTable& GroundFloorSteps() {
                     {.site = "PrescribeUpgradedBandage", .kind = StepKind::Fixture},
                     {.site = "IntroduceUpgradedBandage", .kind = StepKind::Fixture},
                     {.site = "WardBed6", .price = 225, .after = {"LabDoor"}},
-                    {.site = "EmergencyPlant", .kind = StepKind::Dirt, .after = {"EmergencyLesson"}},
+                    {.site = "RewardBag3", .kind = StepKind::Fixture, .after = {"EmergencyLesson"}},
                     {.site = "Toilet4", .price = 225, .after = {"LabDoor"}},
                     {.site = "BandageShelf2", .price = 250, .after = {"LabDoor"}},
                 },

@@ -13,6 +13,7 @@
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/unlock/UnlockRoom.h"
+#include "liveops/bags/Reward.h"
 #include "presentation/labels/AreaLock.h"
 #include "presentation/tutorial/TutorialStep.h"
 
@@ -26,6 +27,7 @@ ProgressionTags TagOf(const UnlockableItem& item) {
     if (dynamic_cast<const AddToListMedicine*>(step)) return ProgressionTags::MedicineAddToList;
     if (dynamic_cast<const IntriduceNewMedicine*>(step)) return ProgressionTags::MedicineIntriduce;
     if (dynamic_cast<const TutorialStep*>(step)) return ProgressionTags::Tutorial;
+    if (dynamic_cast<const Reward*>(step)) return ProgressionTags::RewardBag;
     return ProgressionTags::AdditionalUnlockObjects;
 }
 

@@ -11,9 +11,10 @@ class HelpButton : public Component {
 public:
     void ActivateHelpButton();
 
-private:
+    /// The camera's trip to the target and back, with the joystick off while it lingers there.
     static Routine Fly(Ref<CameraHolder> camera, Ref<Transform> target);
 
+private:
     RoutineHandle flight_;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "liveops/tasks/Task.h"
+
+namespace velmora::content {
+
+class Floor;
+
+/// One card of a floor's chain of tasks, in chain order. Steps and places are the floor's fixtures by name.
+struct TaskCardRow {
+    Task::TaskTypes kind;
+    std::string title;
+    ui::Sprite icon;
+    int target = 1;
+    int reward = 0;
+    /// What counts: the steps to buy, the items, or the spots where patients are healed.
+    std::vector<std::string> steps{};
+    std::vector<MedicineType> items{};
+    std::vector<PatientTreatmentType> spots{};
+    /// What the card's help shows, for the kinds that are not about buying.
+    std::string lookAt{};
+    /// The steps that must be bought before the card may show.
+    std::vector<std::string> after{};
+};
+
+/// The chain's manager and its cards, which take turns at the bottom of the HUD. After the progression is built.
+void AddTaskCards(Floor& floor, const std::vector<TaskCardRow>& chain);
+
+/// The ground floor's chain: what the first rooms ask of the player, from the first pills to the emergency, and last
+/// the stocking of a shelf, which the staff mostly do: a card that waits long would hold up those after it.
+const std::vector<TaskCardRow>& GroundFloorTasks();
+
+}  // namespace velmora::content

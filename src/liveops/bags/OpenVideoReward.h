@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace velmora {
+
+class Mover;
+
+/// On the player: opens what offers itself to a player who walks up to it, by the tag of its trigger volume, and
+/// closes it when the player walks away. One branch for each tag.
+class OpenVideoReward : public Component {
+public:
+    /// The player's walker: some offers open only for a player who stands still.
+    Ref<Mover> m_Mover;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+}  // namespace velmora
