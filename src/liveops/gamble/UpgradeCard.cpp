@@ -75,7 +75,7 @@ void UpgradeCard::EnableAdButton(float pulseDelay, float showDelay) {
     if (adButtonActivated) return;
     adButtonActivated = true;
     tween::DelayedCall(*this, showDelay, [this, pulseDelay] {
-        if (isCollected) return;
+        if (isCollected || !adButtonActivated) return;
         if (UIButtonScaleAnim* press = uiButtonScaleAnim) press->SetEnabled(false);
         Transform& button = *buttonAd;
         tween::Kill(button);
@@ -87,11 +87,13 @@ void UpgradeCard::EnableAdButton(float pulseDelay, float showDelay) {
 }
 
 void UpgradeCard::DisableAdButton() {
+    adButtonActivated = false;
     buttonAd->SetActive(false);
 }
 
 void UpgradeCard::CollectAdButton() {
-    if (isCollected) return;
+    // A hidden ad button collects nothing: in the two-card mode the last card stays.
+    if (isCollected || !buttonAd->activeSelf()) return;
     WatchRewardedAd(GambleController::kAdPlacement, *this, [this] {
         DisableAdButton();
         canSelectPlayer = true;
