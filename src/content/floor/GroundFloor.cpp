@@ -6,6 +6,8 @@
 #include "content/floor/GroundFloorSteps.h"
 #include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
+#include "content/liveops/Boosts.h"
+#include "content/liveops/GamblePopup.h"
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/staff/Staff.h"
@@ -190,6 +192,8 @@ void BuildGroundFloor(GameObject& root) {
     });
     AddProgression(floor, GroundFloorSteps());
     floor.Place("Player", "", kPlayerStart, 0, Player());
+    AddSpetcialUpgrades(floor, {{-5, -4.2f, "TreatmentChair2"}, {5, -4.2f, "WardBed1"}, {4.5f, 5.4f, "SyrupMachine"}});
+    AddGamblePopup(floor);
     // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());
     floor.FinishWiring();

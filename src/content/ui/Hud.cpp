@@ -1,6 +1,7 @@
 #include "content/ui/Hud.h"
 
 #include "content/ui/FlyIns.h"
+#include "content/ui/HudSlots.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
@@ -188,6 +189,7 @@ GameObject& AddHud(GameObject& scene) {
     AddCounters(canvas, bars);
     AddOptions(canvas, bars);
     AddPanels(canvas);
+    AddHudSlots(canvas);
     return canvas;
 }
 

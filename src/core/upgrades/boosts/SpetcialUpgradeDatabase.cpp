@@ -24,12 +24,13 @@ SpetcialUpgradeDatabase::SpetcialUpgradeData* SpetcialUpgradeDatabase::ReturnSco
     return nullptr;
 }
 
-SpetcialUpgradeDatabase::SpetcialUpgradeData* SpetcialUpgradeDatabase::ReturnFreeSpetcialUpgrade() {
+SpetcialUpgradeDatabase::SpetcialUpgradeData* SpetcialUpgradeDatabase::ReturnFreeSpetcialUpgrade(
+    const std::function<bool(SpetcialUpgradeType)>& skip) {
     // Each candidate draws a key; the lowest wins.
     SpetcialUpgradeData* pick = nullptr;
     float lowest = 0;
     for (SpetcialUpgradeData& data : m_SpetcialUpgradeData) {
-        if (!data.offerable()) continue;
+        if (!data.offerable() || (skip && skip(data.m_SpetcialUpgradeType))) continue;
         const float key = rand.Value();
         if (!pick || key < lowest) {
             pick = &data;

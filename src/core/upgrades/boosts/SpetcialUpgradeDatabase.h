@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,8 @@ struct SpetcialUpgradeDatabase {
     SpetcialUpgradeData* ReturnSpetcialUpgrade(SpetcialUpgradeType type);
     /// That boost, when it may appear on a spot now.
     SpetcialUpgradeData* ReturnScooterSpetcialUpgrade(SpetcialUpgradeType type);
-    /// A random boost among those that may appear on a spot now.
-    SpetcialUpgradeData* ReturnFreeSpetcialUpgrade();
+    /// A random boost among those that may appear on a spot now, less those that `skip` names.
+    SpetcialUpgradeData* ReturnFreeSpetcialUpgrade(const std::function<bool(SpetcialUpgradeType)>& skip = {});
     /// Whether some boost can still be offered, now or once it ends.
     bool IsSpetcialUpgrades() const;
 };

@@ -88,13 +88,20 @@ void SpetcialUpgradesManager::RefillSpots() {
             pick = boosts.ReturnScooterSpetcialUpgrade(SpetcialUpgradeType::Scooter);
             m_FirstTime = false;
         }
-        if (!pick) pick = boosts.ReturnFreeSpetcialUpgrade();
+        // A boost stands on one spot at a time.
+        if (!pick) pick = boosts.ReturnFreeSpetcialUpgrade([this](SpetcialUpgradeType type) { return IsOnShow(type); });
         if (!pick) {
             if (!boosts.IsSpetcialUpgrades()) m_NoSpetcialUpgradesLeft = true;
             return;
         }
         spot->SetSpetcialObject(pick->m_SpetcialUpgradeMesh, pick->m_SpetcialUpgradeType);
     }
+}
+
+bool SpetcialUpgradesManager::IsOnShow(SpetcialUpgradeType type) const {
+    return std::ranges::any_of(m_SpetcialUpgradeObjects, [type](const Ref<SpetcialUpgradeObject>& spot) {
+        return spot && spot->IsShowingBoost() && spot->ReturnSpetcialUpgradeType() == type;
+    });
 }
 
 void SpetcialUpgradesManager::Select(SpetcialUpgradeType type, SpetcialUpgradeObject* spot) {

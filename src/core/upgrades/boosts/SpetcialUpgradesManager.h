@@ -71,6 +71,7 @@ private:
     Routine LoadWhenClockIsKnown();
     void Load();
     void RefillSpots();
+    bool IsOnShow(SpetcialUpgradeType type) const;
     void ActivateSpetcialUpgrade(int stage);
     Routine TurnOn(SpetcialUpgradeData& data, int stage);
     void ResetSpotsOf(SpetcialUpgradeType type);
