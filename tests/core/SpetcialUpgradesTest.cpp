@@ -131,9 +131,9 @@ void BuildFloor(GameObject& root) {
 
     GameObject& hud = root.AddChild("BoostButtons");
     auto& buttons = hud.AddComponent<SpetcialUpgradeButtons>();
-    for (const auto& [type, scope] : {std::pair{Type::Scooter, Scope::Movement},
-                                      std::pair{Type::RollerSkates, Scope::Movement},
-                                      std::pair{Type::Magnet, Scope::Other}}) {
+    for (const auto& [type, scope] :
+         {std::pair{Type::Scooter, Scope::Movement}, std::pair{Type::RollerSkates, Scope::Movement},
+          std::pair{Type::Magnet, Scope::Other}}) {
         GameObject& countdown = hud.AddChild("Countdown");
         auto& timer = countdown.AddComponent<UITextTimer>();
         timer.buttonLabel = countdown.AddComponent<ui::Text>();
@@ -204,7 +204,8 @@ protected:
         Store().Flush();
         std::map<std::string, std::string> saved;
         if (Store().HasKey(SpetcialUpgradesManager::kSaveIdentifier)) {
-            saved[SpetcialUpgradesManager::kSaveIdentifier] = Store().GetString(SpetcialUpgradesManager::kSaveIdentifier);
+            saved[SpetcialUpgradesManager::kSaveIdentifier] =
+                Store().GetString(SpetcialUpgradesManager::kSaveIdentifier);
         }
         Begin(saved, serverTime);
         Start();

@@ -218,8 +218,8 @@ SpetcialUpgradeButtons& AddButtons(GameObject& home, GameObject& bar) {
             auto& state = toggle.object.AddComponent<SpetcialUpgradeButton>();
             state.m_SpetcialUpgradeButton = buttons;
             state.m_SpetcialUpgradeType = boost.type;
-            GameObject& off = AddIcon(toggle.button, "Off", {ui::Shape::Cross, kRed.WithAlpha(0.85f)}, {}, 50)
-                                  .gameObject();
+            GameObject& off =
+                AddIcon(toggle.button, "Off", {ui::Shape::Cross, kRed.WithAlpha(0.85f)}, {}, 50).gameObject();
             off.SetActive(false);
             state.m_OffMark = off;
             toggle.button.onClick.Subscribe(state, &SpetcialUpgradeButton::ActivateSpetcialUpgrade);

@@ -51,7 +51,9 @@ void MakeCard(GameObject& root) {
     card.textOutlines.push_back(name);
     ui::Image& values = AddPill(root, "Values", {{0, -80}, {150, 40}}, kWhite);
     card.currentValLabel = AddText(values, "Now", "", {{-44, 0}, {60, 32}}, 20);
-    card.upgradeArrowIcon = AddIcon(values, "Arrow", {ui::Shape::Arrow, kCash}, {0, 0}, 22);
+    ui::Image& arrow = AddIcon(values, "Arrow", {ui::Shape::Arrow, kCash}, {0, 0}, 22);
+    arrow.transform().SetLocalRotation(Euler({0, 0, -90}));  // From the value now to the next.
+    card.upgradeArrowIcon = arrow;
     card.nextValLabel = AddText(values, "Next", "", {{44, 0}, {60, 32}}, 20, Deeper(kCash));
 
     TextButton ad = AddAdButton(root, "Ad", "TAKE", {{0, -126}, {140, 50}});
@@ -89,8 +91,8 @@ void AddGamblePopup(Floor& floor) {
     ui::Image& title = AddPill(block, "Title", {{0, 250}, {420, 76}}, kGem);
     AddHeadline(title, "Text", "CHOOSE AN UPGRADE", {{0, 1}, {390, 56}}, 34, Deeper(kGem));
     pick.upgradeTitle = title.transform();
-    GameObject& cards = AddRow(block, "Cards", {{0, 20}, {3 * kCard.x + 2 * kCardSpacing, kCard.y}}, kCardSpacing)
-                            .gameObject();
+    GameObject& cards =
+        AddRow(block, "Cards", {{0, 20}, {3 * kCard.x + 2 * kCardSpacing, kCard.y}}, kCardSpacing).gameObject();
     pick.upgradeItemsHolder = cards;
     pick.upgradeItemTemplate = MakeCard;
     ui::Image& hint = AddPill(block, "Hint", {{0, -170}, {360, 50}}, kInk.WithAlpha(0.75f));

@@ -43,9 +43,10 @@ Routine GambleController::OpenAfterLevelUpPanel() {
 
 void GambleController::ShowGambleView() {
     m_UpgradeIndex = 0;
+    if (!gambleBlock) return;
     if (!upgradeController) upgradeController = UpgradeController::Instance();
     upgradeData = upgradeController ? upgradeController->GetRandomUpgrades() : decltype(upgradeData){};
-    if (std::ssize(upgradeData) < UPGRADES_COUNT || !gambleBlock) return;
+    if (std::ssize(upgradeData) < UPGRADES_COUNT) return;
 
     if (!playerController) playerController = FindObject<PlayerController>();
     if (PlayerController* player = playerController) player->DisableMovement();

@@ -10,8 +10,7 @@ SpetcialUpgradeDatabase& SpetcialUpgradeDatabase::Shared() {
     return PerRun<SpetcialUpgradeDatabase>();
 }
 
-SpetcialUpgradeDatabase::SpetcialUpgradeData* SpetcialUpgradeDatabase::ReturnSpetcialUpgrade(
-    SpetcialUpgradeType type) {
+SpetcialUpgradeDatabase::SpetcialUpgradeData* SpetcialUpgradeDatabase::ReturnSpetcialUpgrade(SpetcialUpgradeType type) {
     const auto found = std::ranges::find(m_SpetcialUpgradeData, type, &SpetcialUpgradeData::m_SpetcialUpgradeType);
     return found == m_SpetcialUpgradeData.end() ? nullptr : &*found;
 }
