@@ -414,6 +414,18 @@ TEST_F(SpetcialUpgradesTest, TheTunablesWithdrawTheMagnetUnlessBought) {
     }
 }
 
+TEST_F(SpetcialUpgradesTest, TheCountdownRunningOutEndsTheRideAndSavesIt) {
+    Start();
+    TakeAtSpot([](SpetcialUpgradesPanels& shown) { shown.FreeSpetcialUpgrade(); });
+    Play(kFreeSeconds - 2);
+    EXPECT_TRUE(Riding("ScooterRide"));
+    Play(3);
+    EXPECT_FALSE(Riding("ScooterRide"));
+    EXPECT_FALSE(row(Type::Scooter).m_TimerButton->activeSelf());
+    EXPECT_NE(Saved().find(R"("Scooteris_selected":"False")"), std::string::npos) << Saved();
+    EXPECT_EQ(record(Type::Scooter).m_ActivationIndex, SpetcialUpgradeDatabase::kAdStage);
+}
+
 TEST_F(SpetcialUpgradesTest, ClosingTheOfferEmptiesTheSpotForThreeMinutes) {
     Start();
     manager().ActivateSpetcialUiPanel(Type::Scooter, &spot());
