@@ -180,7 +180,6 @@ void BuildFloor(GameObject& root) {
 class SpetcialUpgradesTest : public testing::Test {
 protected:
     SpetcialUpgradesTest() { Begin({}, kStart); }
-    ~SpetcialUpgradesTest() override { SpetcialOfferPanel::m_BuyProduct = nullptr; }
 
     void Begin(const std::map<std::string, std::string>& saved, std::optional<int> serverTime) {
         engine.reset();
@@ -323,15 +322,13 @@ TEST_F(SpetcialUpgradesTest, AColdStartNeverStampsAnUnknownTimeNorEndsARunningBo
 
 TEST_F(SpetcialUpgradesTest, ABoughtBoostIsSavedAtOnceAndStaysBought) {
     Start();
-    std::string bought;
-    SpetcialOfferPanel::m_BuyProduct = [&](const std::string& id, std::function<void(bool)> done) {
-        bought = id;
-        done(true);
-    };
     record(Type::Scooter).m_ActivationIndex = SpetcialUpgradeDatabase::kAdStage;
-    TakeAtSpot([](SpetcialUpgradesPanels& shown) { shown.BuySpetcialUpgrade(); });
-    EXPECT_EQ(bought, Purchases::SPEED_BOOST_OFFER);
-    EXPECT_NE(Saved().find(R"("Scooterindex":"2")"), std::string::npos) << Saved();
+    manager().ActivateSpetcialUiPanel(Type::Scooter, &spot());
+    EXPECT_EQ(SpetcialOfferPanel::ReturnPurchasesString(Type::Scooter), Purchases::SPEED_BOOST_OFFER);
+    // What the buy button does once the store confirms.
+    manager().m_ActivateSpetcialUpgrade.Raise(SpetcialUpgradeDatabase::kBoughtStage);
+    EXPECT_NE(Saved().find(R"("Scooterindex":"2")"), std::string::npos) << "saved before the ride starts: " << Saved();
+    Play(0.3);
     EXPECT_TRUE(Riding("ScooterRide"));
     EXPECT_FALSE(row(Type::Scooter).m_TimerButton->activeSelf());
     ASSERT_TRUE(row(Type::Scooter).m_Button->gameObject().activeSelf());

@@ -1,4 +1,5 @@
 #include "content/floor/GroundFloor.h"
+#include "content/liveops/Offers.h"
 
 #include "content/audio/Audio.h"
 #include "content/building/Building.h"
@@ -196,6 +197,7 @@ void BuildGroundFloor(GameObject& root) {
     AddGamblePopup(floor);
     // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());
+    AddOffers(root, kNumber);
     floor.FinishWiring();
 }
 

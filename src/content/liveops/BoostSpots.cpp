@@ -222,6 +222,7 @@ SpetcialUpgradeButtons& AddButtons(GameObject& home, GameObject& bar) {
                 AddIcon(toggle.button, "Off", {ui::Shape::Cross, kRed.WithAlpha(0.85f)}, {}, 50).gameObject();
             off.SetActive(false);
             state.m_OffMark = off;
+            state.m_StateText = toggle.caption;
             toggle.button.onClick.Subscribe(state, &SpetcialUpgradeButton::ActivateSpetcialUpgrade);
             toggle.object.SetActive(false);
             row.m_Button = state;

@@ -32,6 +32,11 @@ constexpr float kOptionsButton = 64;
 constexpr float kEdgeArrow = 64;
 /// Under the cash counter.
 constexpr float kOptionsBelow = -kMargin - kCounterSize.y - 12 - kOptionsButton / 2;
+constexpr float kBarWidth = 80;
+constexpr float kBarGap = 16;
+constexpr float kBarSpacing = 14;
+/// Under the ticket counter and the elevator's button.
+constexpr float kRightBarTop = -256;
 
 void AddJoystick(GameObject& canvas) {
     GameObject& root = ui::AddRect(canvas, "Joystick", ui::Stretched());
@@ -179,17 +184,40 @@ void AddOptions(GameObject& canvas, GameObject& hud) {
     open.onClick.Subscribe(panel, &OptionPanel::ActivatePanel);
 }
 
+/// The places that features fill: notices and side bars under the counters, then the pop-ups' layer.
+HudSlots& AddSlots(GameObject& canvas) {
+    auto& slots = canvas.AddComponent<HudSlots>();
+    slots.notices = ui::AddRect(canvas, "Notices", ui::Stretched());
+    const float top = kOptionsBelow - kOptionsButton / 2 - kBarGap;
+    slots.leftBar = AddColumn(canvas, "LeftBar",
+                              {{kMargin + kBarWidth / 2, top}, {kBarWidth, 0}, ui::kTopLeft, ui::kTop}, kBarSpacing)
+                        .gameObject();
+    slots.rightBar =
+        AddColumn(canvas, "RightBar",
+                  {{-kMargin - kBarWidth / 2, kRightBarTop}, {kBarWidth, 0}, ui::kTopRight, ui::kTop}, kBarSpacing)
+            .gameObject();
+    slots.bottomBar =
+        AddColumn(canvas, "BottomBar", {{0, HudSlots::kBannerHeight + kMargin}, {300, 0}, ui::kBottom, ui::kBottom},
+                  kBarSpacing)
+            .gameObject();
+    for (GameObject* bar : {&*slots.leftBar, &*slots.rightBar, &*slots.bottomBar})
+        bar->GetComponent<ui::Layout>()->fitToContent = true;
+    slots.panels = ui::AddRect(canvas, "Panels", ui::Stretched());
+    return slots;
+}
+
 }  // namespace
 
 GameObject& AddHud(GameObject& scene) {
     GameObject& canvas = ui::AddCanvas(scene, "HUD", ui::Canvas::Mode::Screen).gameObject();
     AddJoystick(canvas);
     AddEdgeArrows(canvas);
+    HudSlots& slots = AddSlots(canvas);
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
     AddCounters(canvas, bars);
     AddOptions(canvas, bars);
     AddPanels(canvas);
-    AddHudSlots(canvas);
+    slots.overlay = ui::AddRect(canvas, "Overlay", ui::Stretched());
     return canvas;
 }
 

@@ -25,9 +25,6 @@ public:
     Required<GameObject> overlay;
 };
 
-/// Adds the slots to a floor's HUD canvas, beneath whatever is added to the canvas after them.
-HudSlots& AddHudSlots(GameObject& canvas);
-
 struct SideButton {
     GameObject& object;
     ui::Button& button;

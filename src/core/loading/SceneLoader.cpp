@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiTweens.h"
+#include "liveops/purchases/PurchasesController.h"
 #include "presentation/settings/GameQuality.h"
 #include "services/Tessark.h"
 #include "services/publisher/Orvelin.h"
@@ -144,7 +145,7 @@ void SceneLoader::FadeOutBackground() {
 }
 
 void SceneLoader::OnLoaderComplete() {
-    // The store products are registered here once the purchase glue is on the floors.
+    PurchasesController::Setup();
     Orvelin::ShowBanner();
 }
 

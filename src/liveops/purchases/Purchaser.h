@@ -46,7 +46,6 @@ private:
         std::function<void()> grant;
     };
 
-    void OnCreate() override;
     void GrantGoods(const std::string& id);
 
     std::map<std::string, ProductData> _products;

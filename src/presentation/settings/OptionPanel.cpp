@@ -9,13 +9,10 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/settings/HapticFeedback.h"
+#include "presentation/widgets/PanelPopIn.h"
 
 namespace velmora {
 namespace {
-
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kOpenSeconds = 0.5f;
-constexpr Easing kOpenEase{Ease::OutElastic, 1, 0.65f};
 
 void EnableJoystick(bool enabled) {
     if (auto* joystick = FindObject<ui::FloatingJoystick>()) joystick->SetEnabled(enabled);
@@ -31,10 +28,8 @@ void Flip(bool& setting) {
 void OptionPanel::ActivatePanel() {
     EnableJoystick(false);
     m_Background->gameObject().SetActive(true);
-    tween::Kill(*m_Background);
-    m_Background->alpha = 0;
-    tween::Fade(*m_Background, 1, kFadeSeconds);
-    PopIn(*m_OptionPanel, {.seconds = kOpenSeconds}).SetEase(kOpenEase);
+    m_OptionPanel->SetActive(true);
+    PopInPanel(*m_OptionPanel, *m_Background);
     m_VersionLabel->SetText(GameManager::GetVersionString());
 
     const PlayerSettings& settings = GameManager::settings();

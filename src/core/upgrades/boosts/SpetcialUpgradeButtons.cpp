@@ -5,6 +5,7 @@
 #include "core/TessarkConfig.h"
 #include "core/upgrades/boosts/SpetcialUpgradesManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "presentation/widgets/UITextTimer.h"
 
 namespace velmora {
@@ -47,6 +48,11 @@ void SpetcialUpgradeButtons::ActivateButton(int _Index, int _Time, SpetcialUpgra
         return;
     }
     row->m_TimerButton->SetActive(false);
+    // A bought boost has nothing left to sell.
+    for (const Ref<GameObject>& offer : m_AppleofferButtons) {
+        const auto* sells = offer ? offer->GetComponent<SpetcialUpgradeButton>() : nullptr;
+        if (sells && sells->m_SpetcialUpgradeType == _Type) offer->SetActive(false);
+    }
     if (row->ridden() && row->m_Button) {
         row->m_Button->gameObject().SetActive(true);
         row->m_Button->ButtonState(_ButtonState);
@@ -77,6 +83,7 @@ void SpetcialUpgradeButtons::ActivateOfferPanel(SpetcialUpgradeType type) {
 void SpetcialUpgradeButton::ButtonState(bool _Bool) {
     m_Enable = _Bool;
     if (m_OffMark) m_OffMark->SetActive(!m_Enable);
+    if (m_StateText) m_StateText->SetText(m_Enable ? "ON" : "OFF");
 }
 
 void SpetcialUpgradeButton::ActivateSpetcialUpgrade() {

@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+namespace ui {
+class Text;
+}
 class SpetcialUpgradeButton;
 class SpetcialUpgradesManager;
 class UITextTimer;
@@ -55,6 +58,8 @@ public:
     SpetcialUpgradeType m_SpetcialUpgradeType = SpetcialUpgradeType::Default;
     /// Shown while the switch is off.
     Ref<GameObject> m_OffMark;
+    /// Says "ON" or "OFF".
+    Ref<ui::Text> m_StateText;
 
     bool IsOn() const { return m_Enable; }
     /// The switch pressed.

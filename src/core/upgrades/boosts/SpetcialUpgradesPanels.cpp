@@ -8,6 +8,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "liveops/purchases/Purchaser.h"
 #include "liveops/purchases/Purchases.h"
 #include "production/player/PlayerController.h"
 #include "services/Tessark.h"
@@ -109,8 +110,8 @@ void SpetcialOfferPanel::WatchAdForSpetcialUpgrade() {
 void SpetcialOfferPanel::BuySpetcialUpgrade() {
     if (!m_Data) return;
     const std::string product = ReturnPurchasesString(m_Data->m_SpetcialUpgradeType);
-    if (product.empty() || !m_BuyProduct) return;
-    m_BuyProduct(product, [self = Ref<SpetcialOfferPanel>(this)](bool success) {
+    if (product.empty()) return;
+    Purchaser::Instance()->BuyProduct(product, [self = Ref<SpetcialOfferPanel>(this)](bool success) {
         if (success && self) self->Take(SpetcialUpgradeDatabase::kBoughtStage);
     });
 }

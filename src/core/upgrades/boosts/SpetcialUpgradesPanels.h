@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,6 @@ class SpetcialUpgradesManager;
 class SpetcialOfferPanel : public Component {
 public:
     using SpetcialUpgradeData = SpetcialUpgradeDatabase::SpetcialUpgradeData;
-    using Purchase = std::function<void(const std::string& productId, std::function<void(bool success)> done)>;
-
-    /// How a boost is bought in the store; without it a purchase fails at once.
-    static inline Purchase m_BuyProduct;
 
     void Init(SpetcialUpgradesManager& manager);
 

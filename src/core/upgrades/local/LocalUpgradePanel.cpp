@@ -18,16 +18,13 @@
 #include "engine/ui/UiTweens.h"
 #include "liveops/RewardManager.h"
 #include "presentation/currency/CurrencyUISpawner.h"
+#include "presentation/widgets/PanelPopIn.h"
 #include "presentation/widgets/UITextTimer.h"
 #include "production/player/PlayerController.h"
 #include "services/publisher/Orvelin.h"
 
 namespace velmora {
 namespace {
-
-constexpr float kPopUpSeconds = 0.5f;
-constexpr Easing kPopUpEase{Ease::OutElastic, 1, 0.65f};
-constexpr float kFadeSeconds = 0.25f;
 
 bool Offered(const LocalUpgradeInfo& info, bool isUpgradeTask, UpgradeScopeType workerType) {
     const LocalWorkerUpgrade* worker = info.GetLocalWorkerUpgrade();
@@ -69,12 +66,7 @@ void LocalUpgradePanel::ActivatePanel(Event<const std::string&>& onUpgradeLevelU
 
     m_LocalPanelHolder->SetActive(true);
     if (PlayerController* player = FindObject<PlayerController>()) player->DisableMovement();
-    tween::Kill(*m_LocalPanel);
-    m_LocalPanel->SetLocalScale(0);
-    tween::Scale(*m_LocalPanel, 1, kPopUpSeconds).SetEase(kPopUpEase);
-    tween::Kill(*m_Background);
-    m_Background->alpha = 0;
-    tween::Fade(*m_Background, 1, kFadeSeconds);
+    PopInPanel(*m_LocalPanel, *m_Background);
 }
 
 void LocalUpgradePanel::DiActivatePanel() {

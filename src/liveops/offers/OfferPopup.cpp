@@ -1,0 +1,97 @@
+#include "liveops/offers/OfferPopup.h"
+
+#include "core/wallet/Helper.h"
+#include "engine/Gameplay.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "liveops/RewardManager.h"
+#include "liveops/purchases/Purchaser.h"
+#include "presentation/currency/CurrencyUISpawner.h"
+#include "presentation/widgets/PanelPopIn.h"
+#include "production/player/PlayerController.h"
+#include "services/Tessark.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kRoundTo = 500;
+constexpr float kButtonSeconds = 0.4f;
+constexpr float kButtonDelay = 0.2f;
+
+std::string Plus(int amount) {
+    return "+" + Helper::FormatNumber(amount);
+}
+
+}  // namespace
+
+int RoundUpToFiveHundred(int cash) {
+    return (cash + kRoundTo - 1) / kRoundTo * kRoundTo;
+}
+
+int BagValue() {
+    const Ref<RewardManager> rewards = RewardManager::Instance();
+    return rewards ? rewards->m_MoneyReward : 0;
+}
+
+void OfferPopup::OnCreate() {
+    Purchaser::Instance()->SetGoods(Product(), *this, [this] { GrantGoods(); });
+}
+
+bool OfferPopup::IsOpen() const {
+    return m_NewFloorPanel->activeSelf();
+}
+
+void OfferPopup::ActivatePanel() {
+    const Goods goods = PackGoods();
+    m_Money = goods.money;
+    m_NewFloorPanel->SetActive(true);
+    if (m_MoneyCountText) m_MoneyCountText->SetText(Plus(goods.money));
+    if (m_TicketCountText) m_TicketCountText->SetText(Plus(goods.tickets));
+    if (m_GemCountText) m_GemCountText->SetText(Plus(goods.gems));
+    const std::string price = Tessark::Initialized() ? Tessark::IAP().GetPrice(Product()) : std::string{};
+    m_Price->SetText(price.empty() ? FallbackPrice() : price);
+    if (PlayerController* player = FindObject<PlayerController>()) player->DisableMovement();
+
+    PopInPanel(*m_UpgradePanel, *m_Background);
+    tween::Kill(*m_PurchareButton);
+    m_PurchareButton->SetLocalScale(0);
+    tween::Scale(*m_PurchareButton, 1, kButtonSeconds).SetEase(Ease::OutBack).SetDelay(kButtonDelay);
+}
+
+void OfferPopup::DiActivatePanel() {
+    if (!IsOpen()) return;
+    m_NewFloorPanel->SetActive(false);
+    if (PlayerController* player = FindObject<PlayerController>()) player->EnableMovement();
+}
+
+void OfferPopup::PurchareStartedPackButton() {
+    // The goods come with the delivery; a refusal leaves the pop-up open for another try.
+    Purchaser::Instance()->BuyProduct(Product(), [](bool) {});
+}
+
+void OfferPopup::GrantGoods() {
+    const Goods goods = PackGoods();
+    m_Money = goods.money;
+    BeforeGoods();
+    GiveMoney();
+    if (goods.tickets > 0) GiveTickets(goods.tickets);
+    if (goods.gems > 0) GiveGem(goods.gems);
+    AfterGoods();
+    DiActivatePanel();
+}
+
+void OfferPopup::GiveMoney() {
+    if (m_Money > 0) CashUISpawner::Instance()->GrantReward(m_Money);
+}
+
+void OfferPopup::GiveTickets(int tickets) {
+    TicketUISpawner::Instance()->GrantReward(tickets);
+}
+
+void OfferPopup::GiveGem(int gems) {
+    GemUISpawner::Instance()->GrantReward(gems);
+}
+
+}  // namespace velmora

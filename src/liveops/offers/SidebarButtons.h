@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace velmora {
+
+class OfferTimerManager;
+namespace ui {
+class Button;
+}
+
+/// Shows and hides the HUD buttons of the starter, no-ads and cash packs as their windows open and close.
+class SidebarButtons : public Component {
+public:
+    Required<GameObject> starterPackButton;
+    Required<GameObject> noAdsButton;
+    Required<GameObject> cashButton;
+    Ref<GameObject> elevatorButton;
+    Required<OfferTimerManager> m_OfflineTimeManager;
+    float elevatorBtnDuration = 0.3f;
+
+    void ActivateStarterPackButton();
+    void CheckOfferActivation();
+    void DisableStarterPackButton();
+    void DisableNoAdsPackButton();
+    /// Also withholds the cash pack for a while: it was just bought.
+    void DisableCashPackButton();
+    /// The cash pack's window has closed: its button goes until the next one opens.
+    void HideCashPackButton();
+    void ActivateElevatorButton();
+    void CashPurchaseDelayTime();
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    Routine CheckOnceTheClockIsKnown();
+    Routine StarterPackOnceTheClockIsKnown();
+    void PopIn(GameObject& button) const;
+    void PopOut(GameObject& button) const;
+
+    float m_Counter = 0;
+    bool m_StarterPackWaitsForClock = false;
+};
+
+}  // namespace velmora
