@@ -13,7 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "liveops/GambleController.h"
+#include "liveops/gamble/GambleController.h"
 #include "presentation/currency/PlayerXpUiSpawner.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 #include "services/publisher/OrvelinRemoteConfig.h"
@@ -164,7 +164,7 @@ TEST_F(PlayerLevelTest, APurchaseFliesFivePointsAndThosePastALevelCountTowardsTh
 TEST_F(PlayerLevelTest, ALevelUpSavesAndOffersTheCardPickOnceTheLevelUpPanelIsClosed) {
     GameObject& levelUpPanel = GameObject::Create("LevelUpPanel");
     GambleController& pick = *GambleController::Instance();
-    pick.m_LevelUpPanel = levelUpPanel;
+    pick.levelUpPanel = levelUpPanel;
     int opened = 0;
     pick.m_OpenGamblePopUp.Subscribe(purchase, [&] { ++opened; });
 

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Queries.h"
+#include "liveops/gamble/UpgradeCard.h"
 #include "playtest/GameFacts.h"
 #include "playtest/Hand.h"
 #include "playtest/SceneReading.h"
@@ -69,12 +70,23 @@ std::optional<ui::VisibleButton> ClosingButton() {
     return std::nullopt;
 }
 
+/// The upgrade card that the pick gives for free, before its close button shows.
+std::optional<ui::VisibleButton> FreeCard() {
+    for (const ui::VisibleButton& button : ui::VisibleButtons()) {
+        if (button.coveredBy || !button.button->interactable) continue;
+        const auto* card = button.button->gameObject().GetComponent<UpgradeCard>();
+        if (card && card->CanSelect() && !card->IsCardCollected()) return button;
+    }
+    return std::nullopt;
+}
+
 class CloseCover final : public Goal {
 public:
     explicit CloseCover(GameObject& cover) : cover_(cover) {}
 
     std::optional<Vec2> press() const override {
-        const std::optional<ui::VisibleButton> button = ClosingButton();
+        std::optional<ui::VisibleButton> button = ClosingButton();
+        if (!button) button = FreeCard();
         return button ? std::optional(button->point) : std::nullopt;
     }
     bool done() const override { return !cover_ || !cover_->activeInHierarchy() || !Hand::ThumbBlocked(); }

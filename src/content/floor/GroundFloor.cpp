@@ -7,7 +7,9 @@
 #include "content/floor/GroundFloorSteps.h"
 #include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
+#include "content/liveops/Boosts.h"
 #include "content/liveops/EmergencyCallEvent.h"
+#include "content/liveops/GamblePopup.h"
 #include "content/liveops/RewardBags.h"
 #include "content/liveops/TaskCards.h"
 #include "content/player/Player.h"
@@ -207,6 +209,8 @@ void BuildGroundFloor(GameObject& root) {
     AddTaskCards(floor, GroundFloorTasks());
     floor.Place("Player", "", kPlayerStart, 0, Player());
     AddRewardBags(floor, kRewardCash);
+    AddSpetcialUpgrades(floor, {{-5, -4.2f, "TreatmentChair2"}, {5, -4.2f, "WardBed1"}, {4.5f, 5.4f, "SyrupMachine"}});
+    AddGamblePopup(floor);
     // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());
     AddOffers(root, kNumber);

@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/progression/StepRewards.h"
 #include "engine/Gameplay.h"
-#include "liveops/GambleController.h"
+#include "liveops/gamble/GambleController.h"
 #include "presentation/currency/PlayerXpUiSpawner.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 

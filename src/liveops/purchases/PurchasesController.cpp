@@ -1,6 +1,7 @@
 #include "liveops/purchases/PurchasesController.h"
 
 #include "core/saving/PersistentData.h"
+#include "core/upgrades/boosts/RestoreSpetcialUpgrade.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "liveops/event/EmergencyCallEventManager.h"
@@ -33,6 +34,10 @@ void PurchasesController::OnPurchaseSuccess(const std::string& id) {
         PersistentData::SetInt(Purchases::STARTER_PACK, 1);
         PersistentData::SetInt(Purchases::NO_ADS_OFFER, 1);
         Orvelin::NoAds();
+    } else if (id == Purchases::MAGNET_OFFER) {
+        RestoreSpetcialUpgrade::Instance()->RestorePurchase(SpetcialUpgradeType::Magnet);
+    } else if (id == Purchases::SPEED_BOOST_OFFER) {
+        RestoreSpetcialUpgrade::Instance()->RestorePurchase(SpetcialUpgradeType::Scooter);
     } else if (id == Purchases::RUSH_HOUR) {
         // Bought once, rush hour stays bought: also when the store restores it on another device or a fresh save.
         SirenaManager* sirena = FindObject<SirenaManager>();

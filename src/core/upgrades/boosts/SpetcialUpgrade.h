@@ -4,9 +4,12 @@
 
 #include "core/upgrades/boosts/SpetcialUpgradeType.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace velmora {
 
+class GameObject;
 enum class DiagnozeType;
 
 /// How one boost shows on the player.
@@ -25,6 +28,14 @@ struct SpetcialUpgrade {
     /// The carrying set while the boost lasts; none keeps the usual one.
     AnimationSet m_HoldMedicineSpetcialAnim;
     std::vector<DiagnozeSpetcialAnimations> m_DiagnozeSpetcialAnim;
+    /// The standing and walking set while the boost lasts; none keeps the usual one.
+    AnimationSet m_DefaultSpetcialAnim;
+    AnimationSet m_PuchMedicalStretcialSpetcialAnim;
+    AnimationSet m_CleanTrashSpetcialAnim;
+    /// Where the carry stack rides while the boost lasts.
+    Vec3 m_MedicineHolderVector{};
+    /// The vehicle or gadget on the player, shown while the boost lasts.
+    Ref<GameObject> m_SpetcialObject;
 
     bool ridden() const { return m_UpgradeScopteType == UpgradeScopeType::Movement; }
 };

@@ -3,6 +3,6 @@
 namespace velmora {
 
 /// The player's special boosts.
-enum class SpetcialUpgradeType { Scooter, RollerSkates, Magnet };
+enum class SpetcialUpgradeType { Scooter, RollerSkates, Magnet, Default };
 
 }  // namespace velmora

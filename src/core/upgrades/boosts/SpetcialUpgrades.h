@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/SingletonBase.h"
@@ -19,13 +20,16 @@ public:
     std::vector<SpetcialUpgrade> m_SpetcialUpgrades;
     /// The puff that hides a change of ride.
     Required<ParticleSystem> m_ParticalSystem;
+    /// The last boost turned on.
+    std::optional<SpetcialUpgrade> m_ActiveSpetcialUpgrade;
 
     void ActivateSpetcialUpgrade(SpetcialUpgradeType type);
     void DisableSpetcialUpgrade(SpetcialUpgradeType type);
     bool IsRide(SpetcialUpgradeType type) const { return ReturnSpetcialUpgrade(type).ridden(); }
-
-private:
+    /// The first record of that type, or the first of all; a default record when there is none.
     const SpetcialUpgrade& ReturnSpetcialUpgrade(SpetcialUpgradeType type) const;
+    /// Hides the vehicles of every ridden boost.
+    void DisableOtherMovementObjects();
 };
 
 }  // namespace velmora
