@@ -139,7 +139,8 @@ TEST_F(EmergencyLessonTest, EachLessonWaitsForItsOwnStretcherAndBayWhateverTheOt
     }
     ASSERT_TRUE(Run(toBed));
     const auto arrowShown = [&toBed] {
-        return std::ranges::any_of(toBed.m_ArrowCheckBeds, [](const auto& entry) { return entry.m_ArrowObject->activeSelf(); });
+        return std::ranges::any_of(toBed.m_ArrowCheckBeds,
+                                   [](const auto& entry) { return entry.m_ArrowObject->activeSelf(); });
     };
     other.ActivateMedicalController(*player);
     Play(0.5);

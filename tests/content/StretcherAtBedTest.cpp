@@ -40,7 +40,8 @@ protected:
     EmptyBed& BedOf(const char* id) { return floor.Get<EmptyBed>(id); }
     /// A stretcher from the pool with a new emergency patient, pushed by the player to the foot of the bed.
     MedicalStretcherController& PushedTo(EmptyBed& bed) {
-        AiPatientActivitie& spot = floor.Get<AiMedicalStretcherSpawner>().SpawnMedicalStretcher(MedicalStretcherType::Orange);
+        AiPatientActivitie& spot =
+            floor.Get<AiMedicalStretcherSpawner>().SpawnMedicalStretcher(MedicalStretcherType::Orange);
         spot.transform().SetPosition(bed.transform().position());
         spot.gameObject().SetActive(true);
         auto& patient = *Instantiate("Patient", hospital::BuildPatient).GetComponent<AiPatientController>();
