@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "content/Scenes.h"
-#include "desktop/services/LocalServices.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scenes.h"
+#include "content/LoadedGroundFloor.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/PatientPools.h"
@@ -18,12 +14,9 @@
 #include "patients/emergency/firstaid/DiagnozeEmptyArea.h"
 #include "presentation/tutorial/emergency/EmergencySubSteps.h"
 #include "production/items/MedicinePooler.h"
-#include "support/TempFolder.h"
 
 namespace velmora::content {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 /// Runs one lesson of the emergency tutorial, as the tutorial's manager does.
 class Teacher : public Component {
@@ -38,14 +31,9 @@ public:
 
 /// The ground floor with two orange first-aid bays bought: the lesson's and another. Ambulances are left out: the
 /// test brings the stretchers, two at a time, one of them the lesson's.
-class EmergencyLessonTest : public testing::Test {
+class EmergencyLessonTest : public LoadedGroundFloor {
 protected:
     EmergencyLessonTest() {
-        Store().Open(folder.path());
-        desktop::InstallLocalServices({.dataFolder = folder.path(), .clock = 1'700'000'000, .configDocument = {}});
-        RegisterScenes();
-        Scenes::LoadNow("1_Floor");
-        engine.Step(kFrame);
         player = GameObject::Create("Pusher");
         teacher = GameObject::Create("Teacher").AddComponent<Teacher>();
         lessonBay = Ref(Lesson<TutorialArrowEmergencyPick>().m_DiagnozeEmptyArea.get());
@@ -91,12 +79,6 @@ protected:
         bay.m_DiagnozeArea->TreatPatient(adrenaline);
         Play(4);
     }
-    void Play(double seconds) {
-        for (double time = 0; time < seconds; time += kFrame) engine.Step(kFrame);
-    }
-
-    TempFolder folder;
-    Engine engine;
     Ref<DiagnozeEmptyArea> lessonBay;
     Ref<DiagnozeEmptyArea> otherBay;
     Ref<Transform> player;

@@ -3,35 +3,17 @@
 #include <algorithm>
 #include <set>
 
-#include "content/Scenes.h"
-#include "desktop/services/LocalServices.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scenes.h"
+#include "content/LoadedGroundFloor.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/treatment/NurseTreatment.h"
 #include "production/pickup/MedicineStackHolder.h"
 #include "staff/AiNurseWorkerController.h"
-#include "support/TempFolder.h"
 
 namespace velmora::content {
 namespace {
 
-/// The ground floor as it is loaded, before anything is bought.
-class NurseRounds : public testing::Test {
-protected:
-    NurseRounds() {
-        Store().Open(folder.path());
-        desktop::InstallLocalServices({.dataFolder = folder.path(), .clock = 1'700'000'000, .configDocument = {}});
-        RegisterScenes();
-        Scenes::LoadNow("1_Floor");
-        engine.Step(1.0 / 60);
-    }
-
-    const TempFolder folder;
-    Engine engine;
-};
+using NurseRounds = LoadedGroundFloor;
 
 // Once the player stops serving, a spot that no nurse brings medicine to keeps its patient for good, and the
 // office's couch in turn keeps its hard cases at the desk and the waiting room full.
