@@ -265,6 +265,31 @@ TEST_F(LocalUpgradesTest, TheLevelItsPriceAndThePaymentSurviveAQuitTogether) {
     EXPECT_EQ(station().ReturnLevelCount(), 1);
 }
 
+TEST_F(LocalUpgradesTest, ARestoredLevelTakesThePriceThatTheRemoteListGivesItAndOtherwiseKeepsItsOwn) {
+    struct Case {
+        const char* document;
+        int price;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"{102:95}", 95, "the remote list prices the second level anew"},
+        {"{101:70}", 80, "the remote list leaves the second level to the station, which asked 80 for it"},
+    };
+    for (const Case& c : cases) {
+        Begin({});
+        Start();
+        wallet().AddMoney(100);
+        station().OnUpgradeLevelUp.Raise("NurseSpeed");
+        ASSERT_EQ(Level("NurseSpeed"), 1);
+
+        Store().Flush();
+        Begin({{kStation, Store().GetString(kStation)}});
+        Orvelin::remoteConfig().Floor1Level1LocalUpgradePriceList = c.document;
+        Start().ActivatePanel();
+        EXPECT_EQ(panel().GetLocalUpgradePrice("NurseSpeed"), c.price) << c.why;
+    }
+}
+
 TEST_F(LocalUpgradesTest, ARecordWithoutPricesHasThemWorkedOutFromItsLevels) {
     Start();
     SaveState old{{"NurseSpeed", 2}, {"Unknown", 4}, {"DoctorSpeed", 1}};

@@ -417,20 +417,23 @@ Fixture EmergencyLesson(std::string area, MedicineType medicine) {
         lesson.AddComponent<UnlockableItem>();
         auto& manager = lesson.AddComponent<EmergencyTutorialManager>();
 
-        manager.m_TutorialArrowEmergencyPick = AddSubStep<TutorialArrowEmergencyPick>(lesson, "Take the stretcher");
+        auto& take = AddSubStep<TutorialArrowEmergencyPick>(lesson, "Take the stretcher");
+        manager.m_TutorialArrowEmergencyPick = take;
         auto& park = AddSubStep<TutorialEmeregencyMoveToSpotPatient>(lesson, "Push to first aid");
         manager.m_TutorialPatientMoveToSpot = park;
         auto& fetch = AddSubStep<TutorialEmeregencyMoveToSpotPatient>(lesson, "Fetch the medicine");
         manager.m_PurhcareAdrenalineTutorial = fetch;
-        manager.m_TutorialArrowPickPatientArrow = AddSubStep<TutorialArrowPickPatientArrow>(lesson, "Take it again");
+        auto& takeAgain = AddSubStep<TutorialArrowPickPatientArrow>(lesson, "Take it again");
+        manager.m_TutorialArrowPickPatientArrow = takeAgain;
         auto& bed = AddSubStep<TutorialArrowEmergencyPatientRoom>(lesson, "Push to a bed");
         manager.m_TutorialEmergencyPatientMoveToBed = bed;
         auto& pick = fetch.gameObject().AddComponent<TutorialFirstEmergencyPick>();
         fetch.m_ITutorial = pick;
 
         Floor& floor = site.floor;
-        floor.Wire([&floor, &park, &fetch, &pick, &bed, area, medicine] {
+        floor.Wire([&floor, &take, &park, &fetch, &pick, &takeAgain, &bed, area, medicine] {
             auto& slot = floor.Get<DiagnozeEmptyArea>(area);
+            take.m_DiagnozeEmptyArea = takeAgain.m_DiagnozeEmptyArea = bed.m_DiagnozeEmptyArea = slot;
             park.m_ITutorial = slot;
             park.transform().SetPosition(slot.m_MedicalStretcherMovePosition->position());
             pick.m_DiagnozeArea = *slot.m_DiagnozeArea;

@@ -270,13 +270,15 @@ void PlaceGroundFloorFixtures(Floor& floor) {
     for (const ProductionLine& line : PharmacyLines()) PlaceLine(floor, line);
     floor.Place("Trash", "Pharmacy", {-8.8f, 0, 17.2f}, kFacingWest, Trash());
 
-    // She waits between the treatment chairs and the ward, and carries to both.
-    floor.Place("Nurse", "Treatment", {-10.5f, 0, 10.5f}, kFacingWest, Nurse({"Treatment", "Ward"}, "Laboratory"));
+    // She waits between the treatment chairs and the ward, and carries to both and to the office's couch.
+    floor.Place("Nurse", "Treatment", {-10.5f, 0, 10.5f}, kFacingWest,
+                Nurse({"Treatment", "Ward", "Office"}, "Laboratory"));
     // A nurse for gems waits in the ward once the first is hired; another, for cash, beside her before the
     // laboratory's door.
-    floor.Place("Nurse2", "Ward", {-2.3f, 0, 17.4f}, 0, Nurse({"Treatment", "Ward"}, "Laboratory"));
-    floor.Place("GemNurse", "Ward", {0, 0, 17.4f}, 0,
-                GemHire(Nurse({"Treatment", "Ward"}, "Laboratory", LabelEnum::UnlockNurseGemLabel), 50, "Nurse"));
+    floor.Place("Nurse2", "Ward", {-2.3f, 0, 17.4f}, 0, Nurse({"Treatment", "Ward", "Office"}, "Laboratory"));
+    floor.Place(
+        "GemNurse", "Ward", {0, 0, 17.4f}, 0,
+        GemHire(Nurse({"Treatment", "Ward", "Office"}, "Laboratory", LabelEnum::UnlockNurseGemLabel), 50, "Nurse"));
     // The storage worker waits below the pharmacy's door, between the shelves that it stocks, and asks in the
     // pharmacy's aisle for what no machine offers; the lab worker stands in that aisle, among the lines it feeds.
     floor.Place("StorageWorker", "Treatment", {-16.4f, 0, 13.2f}, 0,

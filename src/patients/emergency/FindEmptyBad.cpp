@@ -24,12 +24,13 @@ bool FindEmptyBad::Suits(const EmptyBed& bed) const {
 
 void FindEmptyBad::OnTriggerStay(Collider& other) {
     auto* bed = Tagged<EmptyBed>(other, tags::kEmptyBed);
-    if (!bed || !stretcher->IsPushedByPlayer() || !bed->IsVacant() || !bed->IsPlayerAllowed()) return;
+    if (!bed || !stretcher->IsPushedByPlayer()) return;
+    // Why a patient cannot go in is told at any bed, taken or not; only a bed open to the player takes one.
+    if (!stretcher->m_HealthStage->IsHealthy()) return Hint(*bed, "NEED FIRST AID");
+    if (!Suits(*bed)) return Hint(*bed, "WRONG BED");
+    if (!bed->IsVacant() || !bed->IsPlayerAllowed()) return;
     if (!bed_) Approach(*bed);
     if (bed_.get() != bed) return;
-
-    if (!stretcher->m_HealthStage->IsHealthy()) return m_PlayerHints->LabelActivation("NEED FIRST AID");
-    if (!Suits(*bed)) return m_PlayerHints->LabelActivation("WRONG BED");
     if (time >= m_PatientMoveInTheBadTime) return MovePatientInto(*bed);
 
     m_Label->transform().SetPosition(m_LabelPosition->position());
@@ -38,17 +39,30 @@ void FindEmptyBad::OnTriggerStay(Collider& other) {
 }
 
 void FindEmptyBad::OnTriggerExit(Collider& other) {
-    if (bed_ && bed_.get() == Tagged<EmptyBed>(other, tags::kEmptyBed)) LeaveBed();
+    const EmptyBed* bed = Tagged<EmptyBed>(other, tags::kEmptyBed);
+    if (!bed) return;
+    if (hintedAt_.get() == bed) HideHint();
+    if (bed_.get() == bed) LeaveBed();
 }
 
 void FindEmptyBad::OnPhysicsStep() {
-    // A bed that goes to someone else switches its volume off, which reports no exit.
+    // A bed that is taken or given to someone else switches its volume off, which reports no exit.
+    if (hintedAt_ && !(hintedAt_->gameObject().activeInHierarchy() && stretcher->IsPushedByPlayer())) HideHint();
     if (bed_ && !(bed_->IsVacant() && bed_->IsPlayerAllowed())) LeaveBed();
+}
+
+void FindEmptyBad::Hint(EmptyBed& bed, const std::string& text) {
+    hintedAt_ = bed;
+    m_PlayerHints->LabelActivation(text);
+}
+
+void FindEmptyBad::HideHint() {
+    hintedAt_ = nullptr;
+    m_PlayerHints->DisableLabel();
 }
 
 void FindEmptyBad::Approach(EmptyBed& bed) {
     bed_ = bed;
-    if (!Suits(bed)) return;
     m_DiagnozeTimerBar->ResetFillAmountImage();
     m_Label->LabelActivation(*m_LabelPosition);
     bed.ActivateRugPlane();
@@ -63,7 +77,6 @@ void FindEmptyBad::MovePatientInto(EmptyBed& bed) {
 }
 
 void FindEmptyBad::LeaveBed() {
-    m_PlayerHints->DisableLabel();
     m_Label->DisableLabel();
     time = 0;
     bed_->PlayerUsingBed(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "presentation/labels/LabelEnum.h"
 
@@ -12,7 +14,7 @@ class MedicalStretcherController;
 class PlayerHints;
 class UIBarTimer;
 
-/// On a stretcher: moves its patient into the free bed at which the player holds it, or says why not.
+/// On a stretcher: moves its patient into the free bed at which the player holds it, or says at any bed why not.
 class FindEmptyBad : public Component {
 public:
     /// The player lets go.
@@ -31,11 +33,15 @@ private:
     void OnPhysicsStep() override;
 
     bool Suits(const EmptyBed& bed) const;
+    void Hint(EmptyBed& bed, const std::string& text);
+    void HideHint();
     void Approach(EmptyBed& bed);
     void MovePatientInto(EmptyBed& bed);
     void LeaveBed();
 
+    /// The free bed that the patient is being moved into, and the bed at which a hint shows.
     Ref<EmptyBed> bed_;
+    Ref<EmptyBed> hintedAt_;
     Ref<PlayerHints> m_PlayerHints;
     Ref<Label> m_Label;
     Ref<UIBarTimer> m_DiagnozeTimerBar;

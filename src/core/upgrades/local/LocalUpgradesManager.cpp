@@ -67,10 +67,19 @@ void LocalUpgradesManager::OverridePrices() {
         Log::Warning("{} cannot be read, so the station keeps its own prices", name);
         return;
     }
+    tunedPrices_.assign(m_UpgradePriceList.size(), false);
     for (std::size_t i = 0; i < m_UpgradePriceList.size(); ++i) {
         const auto price = prices->find(m_FloorNumber * kPriceKeysPerFloor + static_cast<int>(i) + 1);
-        if (price != prices->end() && price->second >= 0) m_UpgradePriceList[i] = price->second;
+        if (price == prices->end() || price->second < 0) continue;
+        m_UpgradePriceList[i] = price->second;
+        tunedPrices_[i] = true;
     }
+}
+
+int LocalUpgradesManager::RestoredPrice(const SaveState& state, const std::string& label, int level) const {
+    const auto index = static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(m_UpgradePriceList.size()) - 1));
+    const bool tuned = index < tunedPrices_.size() && tunedPrices_[index];
+    return tuned ? GetPriceUpgrade(level) : state.GetInt(label + kPriceSuffix, GetPriceUpgrade(level));
 }
 
 void LocalUpgradesManager::ConfigureUpgrades() {
@@ -204,7 +213,7 @@ void LocalUpgradesManager::RestoreState(const SaveState& state) {
             const UpgradeData* entry = worker.upgradesDatabase.GetUpgradeByLabel(saved.key);
             if (!entry) continue;
             const int level = state.GetInt(saved.key);
-            const int price = state.GetInt(saved.key + kPriceSuffix, GetPriceUpgrade(level));
+            const int price = RestoredPrice(state, saved.key, level);
             if (level < 0 || price < 0)
                 throw std::runtime_error(
                     fmt::format("\"{}\" has the bad level {} or price {}", saved.key, level, price));

@@ -74,7 +74,8 @@ public:
     void CheckIsMaxUpgraded();
 
     SaveState CaptureState() const override;
-    /// A label without a saved price has its price worked out from its level.
+    /// A level keeps its saved price, unless the tunable price list prices that level: a price changed in the
+    /// remote configuration reaches levels bought before it. Without a saved price, the level's list price.
     void RestoreState(const SaveState& state) override;
 
 private:
@@ -82,6 +83,7 @@ private:
     void OnEnable() override;
 
     void OverridePrices();
+    int RestoredPrice(const SaveState& state, const std::string& label, int level) const;
     void ConfigureUpgrades();
     void ApplyUpgrades() const;
     static void Apply(const LocalUpgradeInfo& info);
@@ -90,6 +92,8 @@ private:
     void SaveWithWallet() const;
 
     std::vector<LocalUpgradeInfo> upgradeInfos;
+    /// Which entries of the price list the tunable list has set.
+    std::vector<bool> tunedPrices_;
     int m_LevelCount = 0;
     Ref<LocalUpgradePanel> m_LocalUpgradePanel;
     Ref<GameManager> m_GameManager;

@@ -49,7 +49,11 @@ AiPatientController& DiagnozeArea::patient() const {
 }
 
 MedicalStretcherController& DiagnozeArea::stretcher() const {
-    return *Ref(m_PatientActivitie->GetComponent<MedicalStretcherController>());
+    return *Ref(ReturnPatientStretcher());
+}
+
+MedicalStretcherController* DiagnozeArea::ReturnPatientStretcher() const {
+    return m_PatientActivitie ? m_PatientActivitie->GetComponent<MedicalStretcherController>() : nullptr;
 }
 
 void DiagnozeArea::TreatPatient(Medicine& medicine) {

@@ -47,6 +47,8 @@ public:
 
     MedicineType ReturnNeededMedicineType() const { return firstAids.at(index).m_MedicineType; }
     bool IsMedicineUsed() const { return m_IsMedicineUsed; }
+    /// The stretcher parked here last, which stays the one treated here until the next is parked; or none.
+    MedicalStretcherController* ReturnPatientStretcher() const;
     /// Takes over an item that has left its carrier's stack.
     void TreatPatient(Medicine& medicine);
 

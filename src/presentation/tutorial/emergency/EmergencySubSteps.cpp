@@ -7,20 +7,16 @@
 #include "patients/emergency/firstaid/DiagnozeArea.h"
 #include "patients/emergency/firstaid/DiagnozeEmptyArea.h"
 #include "presentation/tutorial/Itutorial.h"
-#include "production/player/PlayerTutorial.h"
 
 namespace velmora {
 namespace {
 
 constexpr PopOptions kDropIn{.from = 0.4f, .lift = 1.35f};
 
-/// Any stretcher will do: by now a second ambulance may have come.
-bool IsStretcherTaken() {
-    return std::ranges::any_of(FindObjects<MedicalStretcherController>(), &MedicalStretcherController::IsPacientPick);
-}
-
-bool IsPatientTreated() {
-    return std::ranges::any_of(FindAllObjects<DiagnozeArea>(), &DiagnozeArea::IsMedicineUsed);
+/// The patient that the slot has given first aid to, once it has; the lesson follows this one stretcher.
+MedicalStretcherController* TreatedAt(const DiagnozeEmptyArea& slot) {
+    const DiagnozeArea& station = *slot.m_DiagnozeArea;
+    return station.IsMedicineUsed() ? station.ReturnPatientStretcher() : nullptr;
 }
 
 }  // namespace
@@ -41,12 +37,12 @@ Routine TutorialArrowEmergencyPick::Teach() {
     co_await Until(FindObject<MedicalStretcherController>);
     const Ref<MedicalStretcherController> stretcher = FindObject<MedicalStretcherController>();
     stretcher->DisablePickUpPosition();
-    co_await Until(FindObject<DiagnozeEmptyArea>);
+    co_await Until([this, stretcher] { return m_DiagnozeEmptyArea->IsVacant() || stretcher->IsPacientPick(); });
 
     // It may still be rolling out of the ambulance, so the arrow keeps to it.
     stretcher->ActivatePickUpPosition();
     pointer_.Show(m_ArrowObject, &gameObject());
-    while (!IsStretcherTaken()) {
+    while (!stretcher->IsPacientPick()) {
         transform().SetPosition(Flat(stretcher->m_DoctorPosition->transform().position()));
         co_await NextFrame();
     }
@@ -61,22 +57,22 @@ Routine TutorialEmeregencyMoveToSpotPatient::Teach() {
 }
 
 Routine TutorialArrowPickPatientArrow::Teach() {
-    co_await Until(IsPatientTreated);
+    co_await Until([this] { return TreatedAt(*m_DiagnozeEmptyArea) != nullptr; });
+    const Ref<MedicalStretcherController> stretcher = TreatedAt(*m_DiagnozeEmptyArea);
     co_await RealSeconds(m_ActivationDelayTime);
-    if (const auto* stretcher = FindObject<MedicalStretcherController>()) {
-        transform().SetPosition(Flat(stretcher->m_DoctorPosition->transform().position()));
-    }
+    transform().SetPosition(Flat(stretcher->m_DoctorPosition->transform().position()));
     pointer_.Show(m_ArrowObject, &gameObject());
-    co_await Until(IsStretcherTaken);
+    co_await Until([stretcher] { return stretcher->IsPacientPick(); });
 }
 
 Routine TutorialArrowEmergencyPatientRoom::Teach() {
-    const Ref<PlayerTutorial> player = FindObject<PlayerTutorial>();
     co_await Until([this] { return FindBed(); });
-    co_await Until([player] { return player->IsNavMeshDisable() && IsPatientTreated(); });
+    co_await Until([this] { return TreatedAt(*m_DiagnozeEmptyArea) != nullptr; });
+    const Ref<MedicalStretcherController> stretcher = TreatedAt(*m_DiagnozeEmptyArea);
+    co_await Until([stretcher] { return stretcher->IsPushedByPlayer(); });
 
     pointer_.Show(m_Selected->m_ArrowObject, &m_Selected->m_EmptyBed->m_AiMovePosition->gameObject());
-    while (player->IsNavMeshDisable()) {
+    while (stretcher->IsPushedByPlayer()) {
         for (const ArrowCheckBed& bed : m_ArrowCheckBeds) bed.m_EmptyBed->CanPlayerUseBed(&bed == m_Selected);
         co_await NextFrame();
     }

@@ -8,8 +8,10 @@
 // The lessons of the emergency tutorial. They are not progression steps and are not saved: their manager runs them.
 namespace velmora {
 
+class DiagnozeEmptyArea;
 class EmptyBed;
 class Itutorial;
+class MedicalStretcherController;
 
 /// Its object lies on the spot that it leads to, and is off except during its lesson.
 class TutorialSubStep : public Component {
@@ -30,6 +32,10 @@ protected:
 
 /// Taking the first stretcher, which is held back until there is a slot to push it to.
 class TutorialArrowEmergencyPick : public TutorialSubStep {
+public:
+    /// The first-aid slot of the lesson.
+    Required<DiagnozeEmptyArea> m_DiagnozeEmptyArea;
+
 private:
     Routine Teach() override;
 };
@@ -49,6 +55,10 @@ private:
 
 /// Taking the stretcher again after first aid.
 class TutorialArrowPickPatientArrow : public TutorialSubStep {
+public:
+    /// The first-aid slot of the lesson, whose patient is the one to take.
+    Required<DiagnozeEmptyArea> m_DiagnozeEmptyArea;
+
 private:
     Routine Teach() override;
 };
@@ -62,6 +72,8 @@ public:
     };
 
     std::vector<ArrowCheckBed> m_ArrowCheckBeds;
+    /// The first-aid slot of the lesson, whose patient is the one to push.
+    Required<DiagnozeEmptyArea> m_DiagnozeEmptyArea;
 
     void PackUp() override;
 
