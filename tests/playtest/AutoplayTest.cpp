@@ -84,8 +84,11 @@ TEST(Autoplay, PlaysBothLevelsOfAFreshFloorOnCashFromItsPilesAndItsPatients) {
     const auto& levels = content::GroundFloorSteps();
     const int firstLevel = static_cast<int>(levels.at(0).steps.size());
     const int bothLevels = firstLevel + static_cast<int>(levels.at(1).steps.size());
-    const Played run = Play(
-        folder, fmt::format("autoplay steps {}\nreport\nautoplay steps {}\nwait 5\nreport\n", firstLevel, bothLevels));
+    // A free find of the next level may be taken before the last pad of this one: a few steps' leeway.
+    constexpr int kLeeway = 4;
+    ASSERT_GT(static_cast<int>(levels.at(2).steps.size()), kLeeway);
+    const Played run = Play(folder, fmt::format("autoplay steps {}\nreport\nautoplay steps {}\nwait 5\nreport\n",
+                                                firstLevel, bothLevels + kLeeway));
     ASSERT_EQ(run.reports.size(), 2u);
     EXPECT_GE(run.reports.front()["steps_done"], firstLevel);
     const Json& report = run.last();
