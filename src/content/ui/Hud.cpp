@@ -132,8 +132,9 @@ Tutorials& AddMovementHint(GameObject& canvas) {
     return tutorials;
 }
 
-/// The counters along the top, with the level bar between them, and the overlay that covers a store purchase.
-void AddCounters(GameObject& canvas, GameObject& bars) {
+/// The counters along the top, with the level bar between them, the overlay that covers a store purchase, and the
+/// hint to move, which gives way to any pop-up.
+void AddCounters(GameObject& canvas, GameObject& bars, GameObject& notices) {
     const Vec2 corner{kMargin + kCounterSize.x / 2, -kMargin - kCounterSize.y / 2};
     Counter cash = AddCounter(bars, "Cash", icons::Cash(), {corner, kCounterSize, ui::kTopLeft});
     Counter gems = AddCounter(bars, "Gems", icons::Gem(), {{-corner.x, corner.y}, kCounterSize, ui::kTopRight});
@@ -154,7 +155,7 @@ void AddCounters(GameObject& canvas, GameObject& bars) {
     manager.m_GemHolder = gems.group;
     manager.m_TicketHolder = tickets.group;
     manager.m_ProcessingObject = processing;
-    manager.m_Tutorials = AddMovementHint(canvas);
+    manager.m_Tutorials = AddMovementHint(notices);
     gems.group.SetActive(false);
     tickets.group.SetActive(false);
 
@@ -214,7 +215,7 @@ GameObject& AddHud(GameObject& scene) {
     AddEdgeArrows(canvas);
     HudSlots& slots = AddSlots(canvas);
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
-    AddCounters(canvas, bars);
+    AddCounters(canvas, bars, *slots.notices);
     AddOptions(canvas, bars);
     AddPanels(canvas);
     slots.overlay = ui::AddRect(canvas, "Overlay", ui::Stretched());
