@@ -39,7 +39,7 @@ void NavMesh::Invalidate(const Footprint& area) {
 
 void NavMesh::Refresh(std::span<const Footprint> floors, std::span<const Footprint> obstacles) {
     ++version_;
-    for (const NavTile& tile : std::exchange(staleTiles_, {})) tile.Build(mesh_, floors, obstacles);
+    for (const NavTile& tile : std::exchange(staleTiles_, {})) tile.Build(mesh_, floors, obstacles, builtTiles_);
 }
 
 NavMesh::Spot NavMesh::FindNearest(const Vec3& point, float maxDistance) const {

@@ -58,6 +58,7 @@ private:
     dtNavMeshQuery query_;
     dtQueryFilter filter_;
     std::set<NavTile> staleTiles_;
+    NavTileCache builtTiles_;
     unsigned version_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavTile.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -57,6 +58,11 @@ void ForEachCellIn(const std::vector<Footprint>& areas, const Vec2& origin, Visi
     }
 }
 
+/// The cells of a tile and its border.
+Footprint FieldOf(const NavTile& tile) {
+    return {(Vec2(tile.x, tile.z) + 0.5f) * NavTile::kSize, Vec2(kFieldCells * NavTile::kCellSize / 2)};
+}
+
 Owned<rcCompactHeightfield> Rasterise(rcContext& context, const Vec2& origin, const std::vector<Footprint>& floors,
                                       const std::vector<Footprint>& obstacles) {
     const Vec3 low{origin.x, -kCellHeight, origin.y};
@@ -87,20 +93,13 @@ Owned<rcPolyMesh> Polygonise(rcContext& context, rcCompactHeightfield& open) {
     return polygons;
 }
 
-}  // namespace
-
-void NavTile::Build(dtNavMesh& mesh, std::span<const Footprint> floors, std::span<const Footprint> obstacles) const {
-    mesh.removeTile(mesh.getTileRefAt(x, z, 0), nullptr, nullptr);
-
-    const Footprint field{(Vec2(x, z) + 0.5f) * kSize, Vec2(kFieldCells * kCellSize / 2)};
-    const std::vector<Footprint> ground = Touching(field, floors, kFloorSeam);
-    if (ground.empty()) return;
-
+NavTileCache::Data Make(const NavTileCache::Sources& sources) {
+    const NavTile& tile = sources.tile;
+    const Footprint field = FieldOf(tile);
     rcContext context(false);
-    const auto open =
-        Rasterise(context, field.center - field.halfSize, ground, Touching(field, obstacles, Navigation::kClearance));
+    const auto open = Rasterise(context, field.center - field.halfSize, sources.floors, sources.obstacles);
     const auto polygons = Polygonise(context, *open);
-    if (polygons->npolys == 0) return;
+    if (polygons->npolys == 0) return {};
     std::fill_n(polygons->flags, polygons->npolys, 1);
 
     dtNavMeshCreateParams params{};
@@ -111,18 +110,40 @@ void NavTile::Build(dtNavMesh& mesh, std::span<const Footprint> floors, std::spa
     params.polyAreas = polygons->areas;
     params.polyCount = polygons->npolys;
     params.nvp = polygons->nvp;
-    params.tileX = x;
-    params.tileY = z;
+    params.tileX = tile.x;
+    params.tileY = tile.z;
     rcVcopy(params.bmin, polygons->bmin);
     rcVcopy(params.bmax, polygons->bmax);
     params.walkableHeight = kHeadroomCells * kCellHeight;
     params.walkableClimb = kCellHeight;
-    params.cs = kCellSize;
+    params.cs = NavTile::kCellSize;
     params.ch = kCellHeight;
 
     unsigned char* data = nullptr;
     int size = 0;
     Check(dtCreateNavMeshData(&params, &data, &size));
+    NavTileCache::Data made(data, data + size);
+    dtFree(data);
+    return made;
+}
+
+}  // namespace
+
+void NavTile::Build(dtNavMesh& mesh, std::span<const Footprint> floors, std::span<const Footprint> obstacles,
+                    NavTileCache& cache) const {
+    mesh.removeTile(mesh.getTileRefAt(x, z, 0), nullptr, nullptr);
+
+    const Footprint field = FieldOf(*this);
+    NavTileCache::Sources sources{*this, Touching(field, floors, kFloorSeam), {}};
+    if (sources.floors.empty()) return;
+    sources.obstacles = Touching(field, obstacles, Navigation::kClearance);
+    const NavTileCache::Data& made = cache.Find(std::move(sources), Make);
+    if (made.empty()) return;
+
+    // The mesh writes its links into the data it is given, so it gets a copy of the kept data.
+    const int size = static_cast<int>(made.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    std::ranges::copy(made, data);
     const bool added = dtStatusSucceed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr));
     if (!added) dtFree(data);
     Check(added);

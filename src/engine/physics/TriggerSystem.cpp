@@ -1,9 +1,14 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace velmora {
+namespace {
+
+/// Covers the rounding in a visitor's measured width.
+constexpr float kSlack = 1e-3f;
+
+}  // namespace
 
 void TriggerSystem::Add(Collider& collider) {
     volumes_.push_back({&collider, collider.whileEnabled(), ++volumesAdded_});
@@ -36,25 +41,29 @@ void TriggerSystem::Step() {
 void TriggerSystem::FindContacts() {
     std::erase_if(volumes_, [](const Volume& volume) { return !volume.enabled; });
     bounds_.clear();
-    for (const Volume& volume : volumes_) bounds_.push_back(volume.collider->bounds());
+    visitors_.clear();
+    float widestVisitor = 0;
+    for (std::size_t i = 0; i < volumes_.size(); ++i) {
+        const ShapeBounds& bounds = bounds_.emplace_back(volumes_[i].collider->bounds());
+        if (!volumes_[i].collider->visitor) continue;
+        visitors_.emplace_back(bounds.min.x, i);
+        widestVisitor = std::max(widestVisitor, bounds.max.x - bounds.min.x);
+    }
 
-    // A sweep along x: each volume is held only against those whose span along x it starts inside.
-    byStart_.resize(volumes_.size());
-    std::iota(byStart_.begin(), byStart_.end(), std::size_t{0});
-    std::ranges::sort(byStart_, {}, [&](std::size_t i) { return bounds_[i].min.x; });
+    // Only pairs with a visitor count, and visitors are few: each volume is held against the visitors that start
+    // along x within its span or just before it, found by a search of the visitors sorted by their start. A heap of
+    // other volumes in one place then costs no more than as many scattered.
+    std::ranges::sort(visitors_);
+    const float reachBack = widestVisitor + kSlack;
     pairs_.clear();
-    spanning_.clear();
-    for (const std::size_t next : byStart_) {
-        std::erase_if(spanning_, [&](std::size_t i) { return bounds_[i].max.x < bounds_[next].min.x; });
-        for (const std::size_t earlier : spanning_) {
-            const bool nextVisits = volumes_[next].collider->visitor,
-                       earlierVisits = volumes_[earlier].collider->visitor;
-            if (!(nextVisits || earlierVisits) || !bounds_[next].Touches(bounds_[earlier])) continue;
-            // The visitor comes first; of two visitors, the older volume.
-            const bool nextFirst = nextVisits && (!earlierVisits || next < earlier);
-            pairs_.push_back(nextFirst ? std::pair(next, earlier) : std::pair(earlier, next));
+    for (std::size_t other = 0; other < volumes_.size(); ++other) {
+        const ShapeBounds& bounds = bounds_[other];
+        auto visitor = std::ranges::lower_bound(visitors_, std::pair(bounds.min.x - reachBack, std::size_t{0}));
+        for (; visitor != visitors_.end() && visitor->first <= bounds.max.x; ++visitor) {
+            // Of two visitors, the older volume comes first, and the pair is taken once.
+            if (visitor->second >= other && volumes_[other].collider->visitor) continue;
+            if (bounds_[visitor->second].Touches(bounds)) pairs_.emplace_back(visitor->second, other);
         }
-        spanning_.push_back(next);
     }
 
     // In the order of the volumes, and so of their serials.

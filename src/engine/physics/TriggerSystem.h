@@ -41,9 +41,10 @@ private:
     static void Tell(const Volume& listener, Collider& other, Handler handler);
 
     std::vector<Volume> volumes_;
+    /// The step's working lists, kept to spare their allocation. Their indices are into `volumes_`.
     std::vector<ShapeBounds> bounds_;
-    /// The step's working lists, kept to spare their allocation: indices into `volumes_`.
-    std::vector<std::size_t> byStart_, spanning_;
+    /// Each visitor's start along x, and its index.
+    std::vector<std::pair<float, std::size_t>> visitors_;
     std::vector<std::pair<std::size_t, std::size_t>> pairs_;
     std::vector<Contact> contacts_, previous_;
     std::uint64_t volumesAdded_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/EngineTest.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavArea.h"
+#include "engine/navigation/NavTile.h"
 
 namespace velmora {
 namespace {
@@ -72,6 +73,43 @@ TEST_F(NavigationTest, CarvingClosesAndReopensTheWay) {
     Play(6);
     EXPECT_LT(Distance(agent.transform().position(), to), 1e-4f);
     EXPECT_FALSE(Navigation::IsOnMesh(door.position()));
+}
+
+TEST_F(NavigationTest, FurnitureCarvesWhereverItStandsAlsoWhereItStoodBefore) {
+    const Vec3 from{-3, 0, 0}, to{3, 0, 0}, doorway{0, 0, 3}, aside{-6, 0, -2}, elsewhere{-6, 0, 2};
+    GameObject& door = Block(aside, {0.2f, 1.2f});
+    for (const Vec3& place : {doorway, aside, doorway, aside, elsewhere, doorway}) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.z);
+        door.SetPosition(place);
+        Navigation::Rebuild();
+        EXPECT_EQ(Navigation::FindPath(from, to).complete, place != doorway);
+        for (const Vec3& spot : {aside, elsewhere}) EXPECT_EQ(Navigation::IsOnMesh(spot), spot != place);
+    }
+}
+
+TEST(NavTileCacheTest, KeepsTheMostRecentlyUsedTiles) {
+    constexpr int kMost = NavTileCache::kMostTiles;
+    NavTileCache cache;
+    int made = 0;
+    // Each tile's data is as long as its x is high, so that a mix-up shows.
+    const auto find = [&](int x) {
+        return cache
+            .Find({{x, 0}, {}, {}},
+                  [&](const NavTileCache::Sources& sources) {
+                      ++made;
+                      return NavTileCache::Data(static_cast<std::size_t>(sources.tile.x) + 1);
+                  })
+            .size();
+    };
+    for (int x = 0; x < kMost; ++x) find(x);
+    find(0);
+    EXPECT_EQ(find(kMost), kMost + 1u) << "tile 1, the least recently used, makes way";
+    EXPECT_EQ(made, kMost + 1);
+    EXPECT_EQ(find(0), 1u);
+    EXPECT_EQ(find(2), 3u);
+    EXPECT_EQ(made, kMost + 1);
+    EXPECT_EQ(find(1), 2u);
+    EXPECT_EQ(made, kMost + 2);
 }
 
 TEST_F(NavigationTest, OffsetsSlideAlongWalls) {
