@@ -6,6 +6,10 @@
 #include "content/floor/GroundFloorSteps.h"
 #include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
+#include "content/liveops/AdWarning.h"
+#include "content/liveops/Banners.h"
+#include "content/liveops/Elevator.h"
+#include "content/liveops/OfflineEarnings.h"
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/staff/Staff.h"
@@ -50,6 +54,7 @@ const BuildingPlan& Plan() {
                 {.id = "Toilets", .area = {8, 12, 16, 20}, .color = kMint},
                 {.id = "Janitor", .area = {16, 12, 24, 20}, .color = kYellow, .lockedBy = "Cleaner"},
                 {.id = "Storage", .area = {8, 20, 24, 30}, .color = kOrange},
+                {.id = "Lift", .area = {15, 30, 19.5f, 35}, .color = kTeal},
             },
         .doorways =
             {
@@ -68,6 +73,7 @@ const BuildingPlan& Plan() {
                 {.at = {16, 12}, .width = 3},
                 {.at = {8, 25}, .width = 3},
                 {.at = {20, 20}, .width = 3},
+                {.at = {16.75f, 30}, .width = 1.5f, .door = Door::Sliding},
             },
         .decor =
             {
@@ -150,6 +156,16 @@ const BuildingPlan& Plan() {
     return plan;
 }
 
+/// The elevator stands in its own hall behind the storeroom.
+constexpr Vec3 kElevatorAt{17.25f, 0, 33.4f};
+constexpr float kElevatorFacing = 180;
+
+/// The billboards on the lawns either side of the building and behind it, all facing the street.
+constexpr BannerSpot kBanners[] = {
+    {{-33, 0, -8}},  {{-33, 0, 4}},  {{-33, 0, 16}}, {{-33, 0, 28}}, {{33, 0, -8}},  {{33, 0, 4}},
+    {{33, 0, 16}},   {{33, 0, 28}},  {{-20, 0, 40}}, {{-6, 0, 40}},  {{6, 0, 40}},   {{26, 0, 40}},
+};
+
 /// A saved component on an object of its own, whose record every floor shares.
 template <class T>
 T& AddShared(GameObject& parent, const std::string& identifier) {
@@ -158,7 +174,8 @@ T& AddShared(GameObject& parent, const std::string& identifier) {
     return object.AddComponent<T>();
 }
 
-/// What every floor keeps: the saving front, the version, the wallet, the game state and the player's level.
+}  // namespace
+
 void AddGameState(GameObject& root, UIManager& hud) {
     auto& saving = root.AddChild("SavingWrapper").AddComponent<SavingWrapper>();
     saving.m_Version = AddShared<Version>(root, "Version");
@@ -174,8 +191,6 @@ void AddGameState(GameObject& root, UIManager& hud) {
     experience.m_ExpPerLevelList = {{{10, 15, 20, 25, 30}}, {{35, 40, 45, 50, 55}}, {{60, 70, 80, 90, 100}}};
 }
 
-}  // namespace
-
 void BuildGroundFloor(GameObject& root) {
     AddAudio(root);
     GameObject& hud = AddHud(root);
@@ -189,8 +204,11 @@ void BuildGroundFloor(GameObject& root) {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;
     });
     AddProgression(floor, GroundFloorSteps());
+    AddElevator(floor, hud, kElevatorAt, kElevatorFacing);
+    AddOfflineEarnings(floor, "DoctorDesk");
+    AddAdBanners(floor, kBanners);
+    AddAdWarning(hud);
     floor.Place("Player", "", kPlayerStart, 0, Player());
-    // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());
     floor.FinishWiring();
 }

@@ -4,9 +4,11 @@
 #include "core/TessarkConfig.h"
 #include "core/money/Money.h"
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
+#include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/store/KeyValueStore.h"
 #include "presentation/currency/CurrencyUISpawner.h"
 
 namespace velmora {
@@ -60,8 +62,14 @@ void CollectMoney::OnTriggerEnter(Collider& other) {
 
 void CollectMoney::Take(Money& bill) {
     const int value = bill.ReturnMoneyValue();
-    if (m_OfflineManagerRemoveMoney.HasListeners()) m_OfflineManagerRemoveMoney.Raise(value);
-    cashUISpawner->SpawnCurrency(&bill.transform(), value, false, 0);
+    {
+        // Banked at once, in one flush with the floor's stored offline sum that the bill lowers: a kill can then
+        // neither pay the bill twice nor lose it. Its icon only lets the counter catch up.
+        const KeyValueStore::Transaction together(Store());
+        if (SaveProgression* wallet = gameManager->m_SaveProgression) wallet->AddMoneyInstantSave(value);
+        if (m_OfflineManagerRemoveMoney.HasListeners()) m_OfflineManagerRemoveMoney.Raise(value);
+    }
+    cashUISpawner->SpawnCurrency(&bill.transform(), -value, false, 0);
     bill.ReleaseMoney();
     CountTowardsInterstitial();
 }
