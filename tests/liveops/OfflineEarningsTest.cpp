@@ -170,11 +170,11 @@ TEST_F(OfflineEarningsTest, TimeAwayIsCreditedToEveryStartedFloorUpToItsCapAndLa
     const struct {
         int away, stored, expected;
     } cases[] = {
-        {90, 0, 3},                // 1.5 minutes of 2.5
-        {28770, 0, 1000},          // 479.5 minutes make 1198, over the cap
-        {28770, 900, 1000},        //
-        {600, 100, 125},           //
-        {-60, 100, 100},           // a quit time in the future credits nothing
+        {90, 0, 3},          // 1.5 minutes of 2.5
+        {28770, 0, 1000},    // 479.5 minutes make 1198, over the cap
+        {28770, 900, 1000},  //
+        {600, 100, 125},     //
+        {-60, 100, 100},     // a quit time in the future credits nothing
     };
     for (const auto& [away, stored, expected] : cases) {
         SCOPED_TRACE(fmt::format("{} s away holding {}", away, stored));
@@ -271,9 +271,7 @@ TEST_F(OfflineEarningsTest, CollectingAnotherFloorPaysTheLargerOfItsShareAndTheB
     GameRun run(kStart);
     run.Start();
     Offline& above = run.offline->m_OfflineMoney[1];
-    const struct {
-        int stored, paid;
-    } cases[] = {{300, 500}, {1000, 1500}};
+    const struct { int stored, paid; } cases[] = {{300, 500}, {1000, 1500}};
     for (const auto& [stored, paid] : cases) {
         above.m_Money = stored;
         const int before = run.wallet->money();

@@ -19,6 +19,7 @@
 #include "playtest/Buttons.h"
 #include "playtest/Failure.h"
 #include "playtest/GameFacts.h"
+#include "playtest/Goals.h"
 #include "playtest/SceneReading.h"
 #include "playtest/Walk.h"
 #include "production/elevator/ElevatorPanel.h"
@@ -35,6 +36,8 @@ constexpr desktop::Framing kFromAbove{.pitch = 90, .yaw = 0, .size = 1200};
 constexpr double kPanelShows = 1;
 /// A floor's own start-up: its restore and replay of bought steps.
 constexpr double kFloorStartUp = 2;
+/// How long a person keeps closing pop-ups before giving up.
+constexpr double kLongestCover = 30;
 
 std::string SceneOfFloor(int floor) {
     return fmt::format("{}_Floor", floor);
@@ -166,8 +169,13 @@ void Driver::Tap(const std::string& name) {
 void Driver::Ride(int floor) {
     const std::string left = Scenes::activeName();
     if (left == SceneOfFloor(floor)) throw CommandFailed(fmt::format("the player is on floor {} already", floor));
-    Goto("Elevator");
-    Pass(kPanelShows);
+    // Already standing in the cabin with its panel open, the player chooses at once.
+    const ElevatorPanel* panel = FindObject<ElevatorPanel>();
+    if (!panel || !panel->isPopupShown) {
+        CloseCovers();
+        Goto("Elevator");
+        Pass(kPanelShows);
+    }
     const UIFloorButton* row = nullptr;
     for (const UIFloorButton* button : FindObjects<UIFloorButton>()) {
         if (button->floorIndex == floor) row = button;
@@ -176,6 +184,22 @@ void Driver::Ride(int floor) {
     if (!row->isUnlocked) throw CommandFailed(fmt::format("floor {} is locked", floor));
     Tap(row->floorNameLabel->text());
     WaitForFloorOtherThan(left);
+}
+
+void Driver::CloseCovers() {
+    // A pop-up's close or collect button may appear only once it has finished showing itself.
+    for (auto frames = std::lround(kLongestCover / kFrameSeconds); frames > 0; --frames) {
+        const GoalPtr cover = CloseWhatCovers();
+        if (!cover) return;
+        if (const std::optional<Vec2> press = cover->press()) {
+            hand_.PressAt(*press);
+            Frame();
+            LetGo();
+        } else {
+            Frame();
+        }
+    }
+    throw CommandFailed(fmt::format("the screen stayed covered for {} s", kLongestCover));
 }
 
 void Driver::Jump(int floor, const std::string& step) {

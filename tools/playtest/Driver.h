@@ -55,8 +55,9 @@ private:
     void Stick(Vec2 stick, double seconds);
     void Goto(const std::string& name);
     void Tap(const std::string& name);
-    /// Walks into the elevator, waits for its panel and chooses the floor.
+    /// Closes what covers the screen, walks into the elevator, waits for its panel and chooses the floor.
     void Ride(int floor);
+    void CloseCovers();
     void Jump(int floor, const std::string& step);
     /// Lets frames pass until a floor other than `left` is active.
     void WaitForFloorOtherThan(const std::string& left);

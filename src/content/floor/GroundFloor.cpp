@@ -162,8 +162,8 @@ constexpr float kElevatorFacing = 180;
 
 /// The billboards on the lawns either side of the building and behind it, all facing the street.
 constexpr BannerSpot kBanners[] = {
-    {{-33, 0, -8}},  {{-33, 0, 4}},  {{-33, 0, 16}}, {{-33, 0, 28}}, {{33, 0, -8}},  {{33, 0, 4}},
-    {{33, 0, 16}},   {{33, 0, 28}},  {{-20, 0, 40}}, {{-6, 0, 40}},  {{6, 0, 40}},   {{26, 0, 40}},
+    {{-33, 0, -8}}, {{-33, 0, 4}}, {{-33, 0, 16}}, {{-33, 0, 28}}, {{33, 0, -8}}, {{33, 0, 4}},
+    {{33, 0, 16}},  {{33, 0, 28}}, {{-20, 0, 40}}, {{-6, 0, 40}},  {{6, 0, 40}},  {{26, 0, 40}},
 };
 
 /// A saved component on an object of its own, whose record every floor shares.

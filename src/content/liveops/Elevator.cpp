@@ -34,12 +34,12 @@ Model CabinModel(Color accent) {
     model.RoundBox({kInside, 0.06f, kInside}, 0.02f, kSilver, {0, 0.03f, 0})
         .RoundBox({2 * kHalf, kHeight, kWall}, 0.04f, kSteel, {0, mid, -kInside / 2 - kWall / 2})
         .RoundBox({2 * kHalf, 0.3f, kInside + kWall}, 0.05f, kSteel, {0, kHeight + 0.15f, -kWall / 2});
-    model.AddMirrored(Model()
-                          .RoundBox({kWall, kHeight, kInside}, 0.04f, kSteel, {kInside / 2 + kWall / 2, mid, 0})
-                          // The doors, slid open behind the side walls' front edges.
-                          .RoundBox({0.5f, kHeight - 0.1f, 0.06f}, 0.02f, kSilver,
-                                    {kInside / 2 - 0.1f, mid, kInside / 2 + 0.04f})
-                          .Box({0.04f, 1.6f, 0.02f}, Lighter(kSteel), {kInside / 2 - 0.02f, 1.2f, kInside / 2 + 0.08f}));
+    model.AddMirrored(
+        Model()
+            .RoundBox({kWall, kHeight, kInside}, 0.04f, kSteel, {kInside / 2 + kWall / 2, mid, 0})
+            // The doors, slid open behind the side walls' front edges.
+            .RoundBox({0.5f, kHeight - 0.1f, 0.06f}, 0.02f, kSilver, {kInside / 2 - 0.1f, mid, kInside / 2 + 0.04f})
+            .Box({0.04f, 1.6f, 0.02f}, Lighter(kSteel), {kInside / 2 - 0.02f, 1.2f, kInside / 2 + 0.08f}));
     // A handrail along the back, the call buttons and the accent band.
     model.Rod({-0.8f, 0.95f, -kInside / 2 + 0.08f}, {0.8f, 0.95f, -kInside / 2 + 0.08f}, 0.03f, kSilver)
         .RoundBox({2 * kHalf + 0.02f, 0.12f, kInside + 0.02f}, 0.03f, accent, {0, 1.4f, 0})

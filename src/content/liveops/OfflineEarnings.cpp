@@ -45,9 +45,8 @@ void AddOfflineEarnings(Floor& floor, const std::string& switchingStep) {
     object.AddComponent<SaveableEntity>(OfflineManager::kSaveIdentifier);
     auto& offline = object.AddComponent<OfflineManager>();
     offline.m_OfflineMoney = HospitalOfflineEarnings(floor.number());
-    floor.Wire([&floor, &offline, switchingStep] {
-        offline.m_UnlockableItem = floor.Get<UnlockableItem>(switchingStep);
-    });
+    floor.Wire(
+        [&floor, &offline, switchingStep] { offline.m_UnlockableItem = floor.Get<UnlockableItem>(switchingStep); });
     floor.Connect(offline.costumerTips);
 }
 

@@ -12,9 +12,10 @@ bool WatchRewardedAd(const std::string& placement, const Component& owner, std::
         return true;
     }
     if (!Orvelin::RewardedAvailable()) return false;
-    Orvelin::ShowRewarded(placement, [alive = Ref<const Component>(&owner), onEarned = std::move(onEarned)](bool earned) {
-        if (earned && alive) onEarned();
-    });
+    Orvelin::ShowRewarded(placement,
+                          [alive = Ref<const Component>(&owner), onEarned = std::move(onEarned)](bool earned) {
+                              if (earned && alive) onEarned();
+                          });
     return true;
 }
 

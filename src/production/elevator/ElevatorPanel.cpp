@@ -145,8 +145,7 @@ void ElevatorPanel::ShowPopup() {
     floorSelectPopup->SetActive(true);
     bgCanvasGroup->gameObject().SetActive(true);
     bgCanvasGroup->alpha = 1;
-    tween::Scale(*floorSelectPopup, 1, kShowSeconds)
-        .SetEase(Easing(Ease::OutElastic, kPopAmplitude, kPopPeriod));
+    tween::Scale(*floorSelectPopup, 1, kShowSeconds).SetEase(Easing(Ease::OutElastic, kPopAmplitude, kPopPeriod));
     StartRoutine(ScrollToCurrentFloor());
     UpdateButtons();
     isPopupShown = true;
