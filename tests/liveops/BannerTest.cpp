@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Model.h"
 #include "core/GameManager.h"
 #include "engine/Gameplay.h"
 #include "engine/graphics/Camera.h"
-#include "content/kit/Model.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "liveops/AdBannerManager.h"
 #include "liveops/banners/AdBanner.h"

@@ -92,7 +92,8 @@ TEST(ElevatorTest, CollectingSpendsATicketFirstAndPaysTheRowsEntryOut) {
     SaveProgression& wallet = *row.game->m_SaveProgression;
     wallet.AddTicket(1);
     std::vector<int> collected;
-    row.button->Init(nullptr, 2, "Surgery", false, [&](int entry) { collected.push_back(entry); }, &wallet, true);
+    row.button->Init(
+        nullptr, 2, "Surgery", false, [&](int entry) { collected.push_back(entry); }, &wallet, true);
     row.button->UpdateRewardButton(0.8f, 800, 1200, true, 1, 0);
     row.button->OnRewardButtonSelected();
     EXPECT_EQ(wallet.tickets(), 0);
@@ -119,8 +120,8 @@ protected:
     void Restart() {
         if (driver) driver->Quit();
         driver.reset();
-        driver.emplace(playtest::DriverOptions{.game = {.dataFolder = folder.path(), .seed = 1, .clock = 1'700'000'000}},
-                       out);
+        driver.emplace(
+            playtest::DriverOptions{.game = {.dataFolder = folder.path(), .seed = 1, .clock = 1'700'000'000}}, out);
     }
     void Play(const char* text) {
         std::istringstream script(text);

@@ -8,7 +8,6 @@
 #include "engine/Gameplay.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/store/KeyValueStore.h"
 #include "presentation/currency/CurrencyUISpawner.h"
 
 namespace velmora {
@@ -62,14 +61,13 @@ void CollectMoney::OnTriggerEnter(Collider& other) {
 
 void CollectMoney::Take(Money& bill) {
     const int value = bill.ReturnMoneyValue();
-    {
-        // Banked at once, in one flush with the floor's stored offline sum that the bill lowers: a kill can then
-        // neither pay the bill twice nor lose it. Its icon only lets the counter catch up.
-        const KeyValueStore::Transaction together(Store());
-        if (SaveProgression* wallet = gameManager->m_SaveProgression) wallet->AddMoneyInstantSave(value);
-        if (m_OfflineManagerRemoveMoney.HasListeners()) m_OfflineManagerRemoveMoney.Raise(value);
-    }
-    cashUISpawner->SpawnCurrency(&bill.transform(), -value, false, 0);
+    SaveProgression* wallet = gameManager->m_SaveProgression;
+    const int before = wallet ? wallet->money() : 0;
+    if (m_OfflineManagerRemoveMoney.HasListeners()) m_OfflineManagerRemoveMoney.Raise(value);
+    // A listener that keeps a saved sum of these bills banks the bill together with that sum, in one flush, so that a
+    // kill can neither pay it twice nor lose it; its icon then only flies for show.
+    const bool banked = wallet && wallet->money() != before;
+    cashUISpawner->SpawnCurrency(&bill.transform(), banked ? 0 : value, false, 0);
     bill.ReleaseMoney();
     CountTowardsInterstitial();
 }

@@ -13,7 +13,7 @@ class Money;
 class ParticleSystem;
 struct SpetcialUpgrade;
 
-/// The player's pick-up trigger: every bill it touches is banked, and flies to the HUD for the counter to catch up.
+/// The player's pick-up trigger: every bill it touches flies to the HUD, and credits the wallet as it lands.
 class CollectMoney : public Component {
 public:
     static constexpr const char* kCollectMoneyPlacement = "ad_interstitial_collect_money";

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/GameManager.h"
 #include "core/ServerTime.h"
 #include "core/money/ClientPayMoney.h"
 #include "core/money/CollectMoney.h"
 #include "core/progression/GameProgressionManager.h"
 #include "core/progression/UnlockableItem.h"
+#include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/store/KeyValueStore.h"
 #include "liveops/RewardManager.h"
@@ -120,7 +122,13 @@ void OfflineManager::RemoveMoney(int value) {
     OfflineMoney* here = current();
     if (!here || here->m_Money <= 0) return;
     here->m_Money = std::max(0, here->m_Money - value);
-    // The bill's cash is saved by its collector in the same flush: a kill can neither pay it twice nor lose it.
+    // The bill is banked now, in one flush with the lowered sum: a kill can neither pay it twice nor lose it. Its
+    // collector sees the wallet rise, and sends an icon only for show.
+    const KeyValueStore::Transaction together(Store());
+    if (SaveProgression* wallet = GameManager::Instance()->m_SaveProgression) {
+        wallet->AddMoney(value);
+        wallet->Save();
+    }
     Save();
 }
 

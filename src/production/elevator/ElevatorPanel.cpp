@@ -180,6 +180,9 @@ void ElevatorPanel::UpdateButtons() {
 void ElevatorPanel::GoToFloor(int floorIndex) {
     const auto floor = std::ranges::find(allFloorData, floorIndex, &FloorData::floorIndex);
     if (floor == allFloorData.end()) return;
+    // A floor that is not built into this game yet cannot be visited, open or not.
+    const std::vector<std::string> built = Scenes::names();
+    if (std::ranges::find(built, floor->floorSceneName) == built.end()) return;
     if (OfflineManager* offline = m_OfflineManager) offline->Save();
     if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadSceneWithAnim(floor->floorSceneName);
 }
