@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/floor/GroundFloor.h"
+#include "content/floor/SecondFloor.h"
 #include "content/loading/LoadingScene.h"
 #include "engine/core/Scenes.h"
 
@@ -9,6 +10,7 @@ namespace velmora::content {
 void RegisterScenes() {
     Scenes::Register(kLoadingScene, BuildLoadingScene);
     Scenes::Register("1_Floor", BuildGroundFloor);
+    Scenes::Register("2_Floor", BuildSecondFloor);
 }
 
 }  // namespace velmora::content

@@ -16,6 +16,9 @@
 #include "core/upgrades/local/LocalUpgradesManager.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/core/World.h"
+#include "liveops/AdBannerManager.h"
+#include "liveops/banners/AdWarning.h"
+#include "liveops/offline/OfflineManager.h"
 #include "liveops/tasks/Task.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "presentation/debug/DebugPanel.h"
@@ -53,6 +56,8 @@ void GameManager::OnCreate() {
     m_GameProgressionManager = FindObject<GameProgressionManager>();
     m_DoctorDiagnozeManager = FindObject<DoctorDiagnozeManager>();
     m_DrawPath = FindObject<DrawPath>();
+    if (!m_OfflineManager) m_OfflineManager = FindObject<OfflineManager>();
+    if (!m_AdWarning) m_AdWarning = FindObject<AdWarning>();
     if (!m_OptionPanel) m_OptionPanel = FindObject<OptionPanel>();
     // Only to start the fetch: the answer may still be unknown here.
     ServerTime::Get();
@@ -113,8 +118,14 @@ void GameManager::StartReturningPlay() {
     After(kBoughtStepsReplayDelay, [progression = m_GameProgressionManager] {
         if (progression) progression->UnlockAreasOnStart();
     });
-    // The in-world banners and the offline earnings are switched here once their managers are on the floor.
+    // The in-world banners switch themselves off on their first frame when the player has no ads.
+    if (m_OfflineManager) StartRoutine(CreditOfflineEarnings());
     if (ShouldShowHelpButton()) m_ShowHelpButton.Raise();
+}
+
+Routine GameManager::CreditOfflineEarnings() {
+    co_await Until([] { return ServerTime::IsFresh(); });
+    if (OfflineManager* offline = m_OfflineManager) offline->ActivateOfflineManager();
 }
 
 void GameManager::ActivateGameProgression() {
@@ -159,20 +170,28 @@ void GameManager::ShowInterstitial(const std::string& placement) {
 }
 
 Routine GameManager::CountDownToInterstitial(std::string placement) {
-    // The countdown panel is drawn by the ad-warning widget; this is its timing.
-    for (int left = kCountdownFrom; left > 0; --left) co_await RealSeconds(kCountdownStep);
-    co_await RealSeconds(kCountdownLastPause);
+    if (AdWarning* warning = m_AdWarning) warning->ActivateAdWarning();
+    for (int left = kCountdownFrom; left >= 0; --left) {
+        if (AdWarning* warning = m_AdWarning) warning->UpdateText(left);
+        co_await RealSeconds(left > 0 ? kCountdownStep : kCountdownLastPause);
+    }
+    if (AdWarning* warning = m_AdWarning) warning->DisableAdWarning();
     InterstitialEnumarator = {};
-    Orvelin::ShowInterstitial(placement, [wallet = m_SaveProgression] {
+    Orvelin::ShowInterstitial(placement, [wallet = m_SaveProgression, warning = m_AdWarning] {
         if (!wallet) return;
-        // The bonus icons are for show: the counter catches up at once, so the bonus can be spent.
+        // The bonus is in the wallet at once; its icons, if any, only let the counter catch up.
         wallet->AddMoneyInstantSave(Tunables().InterstitialBonusSum);
-        wallet->UpdateMoneyText();
+        if (warning) {
+            warning->SpawnReward();
+        } else {
+            wallet->UpdateMoneyText();
+        }
     });
 }
 
 void GameManager::DisableAdsStartedPack() {
     m_IsAdShowDisable = true;
+    if (AdBannerManager* banners = FindObject<AdBannerManager>()) banners->DisableAdBanners();
     Save();
 }
 

@@ -8,10 +8,12 @@
 
 namespace velmora {
 
+class AdWarning;
 class DoctorDiagnozeManager;
 class DrawPath;
 class GameProgressionManager;
 class IUnlock;
+class OfflineManager;
 class OptionPanel;
 class SaveProgression;
 class UIManager;
@@ -54,6 +56,9 @@ public:
     // Found when the game state is created, like the other references below.
     Ref<GameProgressionManager> m_GameProgressionManager;
     Ref<UIManager> m_UiManager;
+    Ref<OfflineManager> m_OfflineManager;
+    /// The countdown panel before an interstitial; without it the countdown runs unseen.
+    Ref<AdWarning> m_AdWarning;
 
     /// The object count: 1, plus every completed purchase, crate and dirt pile.
     int m_HowMuchObjectUnlocked = 1;
@@ -122,6 +127,8 @@ private:
     void SaveNow() { Save(); }
     void Toggle(bool& flag);
     Routine CountDownToInterstitial(std::string placement);
+    /// The time away can only be credited once the server clock is known, which a cold start learns a little later.
+    Routine CreditOfflineEarnings();
     void PointAtStep(IUnlock& target, Transform* where);
     void PointAtUpgradeStation();
 

@@ -21,7 +21,8 @@ TEST(Script, RefusesABadLineWithItsNumberAndWhatWasWanted) {
         std::string message;
     } cases[] = {
         {"dance", "line 1: there is no command 'dance'"},
-        {"jump 2", "line 1: 'jump' cannot be played yet"},
+        {"ride", "line 1: too few arguments: ride F"},
+        {"jump 0", "line 1: '0' is not a whole number from 1: jump F [STEP_ID]"},
         {"autoplay", "'' is not a plan: autoplay steps N"},
         {"autoplay steps 0", "'0' is not a whole number from 1"},
         {"autoplay minutes", "'minutes' needs a number"},

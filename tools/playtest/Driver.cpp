@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 
+#include "core/loading/SceneLoader.h"
+#include "core/progression/GameProgressionManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -11,12 +14,15 @@
 #include "engine/graphics/Device.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Text.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Buttons.h"
 #include "playtest/Failure.h"
 #include "playtest/GameFacts.h"
+#include "playtest/Goals.h"
 #include "playtest/SceneReading.h"
 #include "playtest/Walk.h"
+#include "production/elevator/ElevatorPanel.h"
 
 namespace velmora::playtest {
 namespace {
@@ -26,6 +32,16 @@ using WallClock = std::chrono::steady_clock;
 /// The loading scene may wait for consent, configuration and the store before it opens a floor.
 constexpr double kLongestLoad = 120;
 constexpr desktop::Framing kFromAbove{.pitch = 90, .yaw = 0, .size = 1200};
+/// Once standing still in the cabin, the player sees the floor panel pop up.
+constexpr double kPanelShows = 1;
+/// A floor's own start-up: its restore and replay of bought steps.
+constexpr double kFloorStartUp = 2;
+/// How long a person keeps closing pop-ups before giving up.
+constexpr double kLongestCover = 30;
+
+std::string SceneOfFloor(int floor) {
+    return fmt::format("{}_Floor", floor);
+}
 
 /// A floor is on when a scene is, and it is not the loading scene: the first registered, unless it is alone.
 bool IsFloorActive() {
@@ -110,6 +126,10 @@ void Driver::Run(const Command& command) {
             return Tap(command.arguments.at(0));
         case Verb::Autoplay:
             return Autoplayer(hand_, [this] { Frame(); }).Play(AutoplayPlan::From(command.arguments));
+        case Verb::Ride:
+            return Ride(static_cast<int>(command.Number(0)));
+        case Verb::Jump:
+            return Jump(static_cast<int>(command.Number(0)), command.Optional(1));
         case Verb::Shot:
             return Shot(command.arguments.at(0), command.Optional(1));
         case Verb::Overview:
@@ -144,6 +164,76 @@ void Driver::Tap(const std::string& name) {
     hand_.PressAt(ButtonToTap(name).point);
     Frame();
     LetGo();
+}
+
+void Driver::Ride(int floor) {
+    const std::string left = Scenes::activeName();
+    if (left == SceneOfFloor(floor)) throw CommandFailed(fmt::format("the player is on floor {} already", floor));
+    // Already standing in the cabin with its panel open, the player chooses at once.
+    const ElevatorPanel* panel = FindObject<ElevatorPanel>();
+    if (!panel || !panel->isPopupShown) {
+        CloseCovers();
+        Goto("Elevator");
+        Pass(kPanelShows);
+    }
+    const UIFloorButton* row = nullptr;
+    for (const UIFloorButton* button : FindObjects<UIFloorButton>()) {
+        if (button->floorIndex == floor) row = button;
+    }
+    if (!row) throw CommandFailed(fmt::format("the elevator's panel shows no floor {}", floor));
+    if (!row->isUnlocked) throw CommandFailed(fmt::format("floor {} is locked", floor));
+    Tap(row->floorNameLabel->text());
+    WaitForFloorOtherThan(left);
+}
+
+void Driver::CloseCovers() {
+    // A pop-up's close or collect button may appear only once it has finished showing itself.
+    for (auto frames = std::lround(kLongestCover / kFrameSeconds); frames > 0; --frames) {
+        const GoalPtr cover = CloseWhatCovers();
+        if (!cover) return;
+        if (const std::optional<Vec2> press = cover->press()) {
+            hand_.PressAt(*press);
+            Frame();
+            LetGo();
+        } else {
+            Frame();
+        }
+    }
+    throw CommandFailed(fmt::format("the screen stayed covered for {} s", kLongestCover));
+}
+
+void Driver::Jump(int floor, const std::string& step) {
+    const std::string scene = SceneOfFloor(floor);
+    if (Scenes::activeName() != scene) {
+        const std::string left = Scenes::activeName();
+        SceneLoader* loader = SceneLoader::Instance();
+        if (!loader) throw CommandFailed("there is no scene loader to jump with");
+        loader->LoadSceneWithAnim(scene);
+        WaitForFloorOtherThan(left);
+    }
+    Pass(kFloorStartUp);
+    if (step.empty()) return;
+    GameProgressionManager* progression = FindObject<GameProgressionManager>();
+    if (!progression) throw CommandFailed(fmt::format("floor {} has no progression", floor));
+    if (step == "end") {
+        while (!progression->finished()) progression->DebuglevelUnlock();
+    } else {
+        int id = 0;
+        const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), id);
+        if (error != std::errc() || end != step.data() + step.size())
+            throw CommandFailed(fmt::format("'{}' is neither a step id nor 'end'", step));
+        progression->UnlockProgressById(id);
+    }
+    Pass(kFloorStartUp);
+}
+
+void Driver::WaitForFloorOtherThan(const std::string& left) {
+    for (auto frames = std::lround(kLongestLoad / kFrameSeconds); Scenes::activeName() == left || !IsFloorActive();
+         --frames) {
+        if (frames == 0) throw CommandFailed(fmt::format("waited {} s for a floor to follow '{}'", kLongestLoad, left));
+        Frame();
+    }
+    Pass(kFloorStartUp);
 }
 
 void Driver::Shot(const std::string& file, const std::string& name) {

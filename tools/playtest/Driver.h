@@ -55,6 +55,12 @@ private:
     void Stick(Vec2 stick, double seconds);
     void Goto(const std::string& name);
     void Tap(const std::string& name);
+    /// Closes what covers the screen, walks into the elevator, waits for its panel and chooses the floor.
+    void Ride(int floor);
+    void CloseCovers();
+    void Jump(int floor, const std::string& step);
+    /// Lets frames pass until a floor other than `left` is active.
+    void WaitForFloorOtherThan(const std::string& left);
     void Shot(const std::string& file, const std::string& name);
     void Overview(const std::string& file);
     void Bench(int frames);

@@ -42,12 +42,11 @@ const std::array kGrammars{
     std::pair{Verb::Overview, Grammar{"overview", "overview FILE", {Word}}},
     std::pair{Verb::Bench, Grammar{"bench", "bench FRAMES", {Count}}},
     std::pair{Verb::Autoplay, Grammar{"autoplay", kAutoplayUsage, {Plan}}},
+    std::pair{Verb::Ride, Grammar{"ride", "ride F", {Count}}},
+    std::pair{Verb::Jump, Grammar{"jump", "jump F [STEP_ID]", {Count, MaybeName}}},
     std::pair{Verb::Report, Grammar{"report", "report", {}}},
     std::pair{Verb::Kill, Grammar{"kill", "kill", {}}},
 };
-
-/// Known to scripts, but played by nothing here yet.
-constexpr std::array<std::string_view, 2> kNotYetPlayed{"ride", "jump"};
 
 constexpr std::string_view kBlanks = " \t\r";
 
@@ -116,8 +115,6 @@ Command ParseLine(std::string_view text, int line) {
 
     std::string_view rest = text;
     const std::string_view verb = TakeWord(rest);
-    if (std::ranges::find(kNotYetPlayed, verb) != kNotYetPlayed.end())
-        fail(fmt::format("'{}' cannot be played yet", verb));
     const auto known = std::ranges::find(kGrammars, verb, [](const auto& entry) { return entry.second.verb; });
     if (known == kGrammars.end()) fail(fmt::format("there is no command '{}'", verb));
     const auto& [kind, grammar] = *known;

@@ -1,5 +1,4 @@
 #include "content/floor/GroundFloor.h"
-#include "content/liveops/Offers.h"
 
 #include "content/audio/Audio.h"
 #include "content/building/Building.h"
@@ -7,9 +6,14 @@
 #include "content/floor/GroundFloorSteps.h"
 #include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
+#include "content/liveops/AdWarning.h"
+#include "content/liveops/Banners.h"
 #include "content/liveops/Boosts.h"
+#include "content/liveops/Elevator.h"
 #include "content/liveops/EmergencyCallEvent.h"
 #include "content/liveops/GamblePopup.h"
+#include "content/liveops/Offers.h"
+#include "content/liveops/OfflineEarnings.h"
 #include "content/liveops/RewardBags.h"
 #include "content/liveops/TaskCards.h"
 #include "content/player/Player.h"
@@ -55,6 +59,7 @@ const BuildingPlan& Plan() {
                 {.id = "Toilets", .area = {8, 12, 16, 20}, .color = kMint},
                 {.id = "Janitor", .area = {16, 12, 24, 20}, .color = kYellow, .lockedBy = "Cleaner"},
                 {.id = "Storage", .area = {8, 20, 24, 30}, .color = kOrange},
+                {.id = "Lift", .area = {15, 30, 19.5f, 35}, .color = kTeal},
             },
         .doorways =
             {
@@ -73,6 +78,7 @@ const BuildingPlan& Plan() {
                 {.at = {16, 12}, .width = 3},
                 {.at = {8, 25}, .width = 3},
                 {.at = {20, 20}, .width = 3},
+                {.at = {16.75f, 30}, .width = 1.5f, .door = Door::Sliding},
             },
         .decor =
             {
@@ -155,6 +161,16 @@ const BuildingPlan& Plan() {
     return plan;
 }
 
+/// The elevator stands in its own hall behind the storeroom.
+constexpr Vec3 kElevatorAt{17.25f, 0, 33.4f};
+constexpr float kElevatorFacing = 180;
+
+/// The billboards on the lawns either side of the building and behind it, all facing the street.
+constexpr BannerSpot kBanners[] = {
+    {{-33, 0, -8}}, {{-33, 0, 4}}, {{-33, 0, 16}}, {{-33, 0, 28}}, {{33, 0, -8}}, {{33, 0, 4}},
+    {{33, 0, 16}},  {{33, 0, 28}}, {{-20, 0, 40}}, {{-6, 0, 40}},  {{6, 0, 40}},  {{26, 0, 40}},
+};
+
 /// A saved component on an object of its own, whose record every floor shares.
 template <class T>
 T& AddShared(GameObject& parent, const std::string& identifier) {
@@ -163,7 +179,8 @@ T& AddShared(GameObject& parent, const std::string& identifier) {
     return object.AddComponent<T>();
 }
 
-/// What every floor keeps: the saving front, the version, the wallet, the game state and the player's level.
+}  // namespace
+
 void AddGameState(GameObject& root, UIManager& hud) {
     auto& saving = root.AddChild("SavingWrapper").AddComponent<SavingWrapper>();
     saving.m_Version = AddShared<Version>(root, "Version");
@@ -177,6 +194,8 @@ void AddGameState(GameObject& root, UIManager& hud) {
     // Two or three purchases for each of the first levels, then slower; every purchase is worth five points.
     experience.m_ExpPerLevelList = {{{10, 15, 20, 25, 30}}, {{35, 40, 45, 50, 55}}, {{60, 70, 80, 90, 100}}};
 }
+
+namespace {
 
 /// The siren stands in the ambulance bay, east of the emergency door; the event opens with the laboratory's steps and
 /// its milestones grow from there to the floor's last step.
@@ -207,6 +226,10 @@ void BuildGroundFloor(GameObject& root) {
     AddProgression(floor, GroundFloorSteps());
     AddGroundFloorEvent(floor);
     AddTaskCards(floor, GroundFloorTasks());
+    AddElevator(floor, hud, kElevatorAt, kElevatorFacing);
+    AddOfflineEarnings(floor, "DoctorDesk");
+    AddAdBanners(floor, kBanners);
+    AddAdWarning(hud);
     floor.Place("Player", "", kPlayerStart, 0, Player());
     AddRewardBags(floor, kRewardCash);
     AddSpetcialUpgrades(floor, {{-5, -4.2f, "TreatmentChair2"}, {5, -4.2f, "WardBed1"}, {4.5f, 5.4f, "SyrupMachine"}});

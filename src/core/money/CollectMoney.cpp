@@ -4,6 +4,7 @@
 #include "core/TessarkConfig.h"
 #include "core/money/Money.h"
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
+#include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -60,8 +61,13 @@ void CollectMoney::OnTriggerEnter(Collider& other) {
 
 void CollectMoney::Take(Money& bill) {
     const int value = bill.ReturnMoneyValue();
+    SaveProgression* wallet = gameManager->m_SaveProgression;
+    const int before = wallet ? wallet->money() : 0;
     if (m_OfflineManagerRemoveMoney.HasListeners()) m_OfflineManagerRemoveMoney.Raise(value);
-    cashUISpawner->SpawnCurrency(&bill.transform(), value, false, 0);
+    // A listener that keeps a saved sum of these bills banks the bill together with that sum, in one flush, so that a
+    // kill can neither pay it twice nor lose it; its icon then only flies for show.
+    const bool banked = wallet && wallet->money() != before;
+    cashUISpawner->SpawnCurrency(&bill.transform(), banked ? 0 : value, false, 0);
     bill.ReleaseMoney();
     CountTowardsInterstitial();
 }

@@ -32,8 +32,8 @@ void DebugOnOFf::OnCreate() {
 }
 
 void DebugPanel::OnFirstFrame() {
-    // Kept now: once switched off, the banners can no longer be found.
-    m_AdBannerManager = FindObject<AdBannerManager>();
+    // The registered one: the banners may have switched themselves off already, and then cannot be found.
+    m_AdBannerManager = AdBannerManager::Instance();
     ShowSwitches();
 }
 
