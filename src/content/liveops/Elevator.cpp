@@ -117,10 +117,10 @@ ElevatorPanel& AddElevatorPanel(GameObject& hudCanvas) {
 
     auto& panel = popup.root.AddComponent<ElevatorPanel>();
     panel.allFloorData = {
-        {1, "1_Floor", "Main hall"},
+        {1, "1_Floor", "Emergency"},
         {2, "2_Floor", "Surgery"},
-        {3, "3_Floor", "Children"},
-        {4, "4_Floor", "Recovery"},
+        {3, "3_Floor", "Therapy"},
+        {4, "4_Floor", "Children"},
     };
     panel.floorButtonsParent = list.content->transform();
     panel.floorButtonPrefab = FloorRow();

@@ -25,7 +25,7 @@ constexpr Vec2 kFootprint{0.8f, 0.8f};
 constexpr Vec3 kPadAt{0, 0, -1.4f};
 constexpr float kPad = 1.5f;
 constexpr Vec3 kOfferVolume{2.6f, 2, 2.6f};
-constexpr Vec3 kPopupAt{0, 4.2f, 0};
+constexpr Vec3 kPopupAt{0, 3.3f, 0};
 constexpr float kSpinSeconds = 0.8f;
 
 /// The post with its speaker box and horn, without the lamp.
