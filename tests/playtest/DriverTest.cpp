@@ -10,6 +10,7 @@
 #include "engine/navigation/NavArea.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Driver.h"
+#include "playtest/Failure.h"
 #include "production/player/Mover.h"
 #include "support/TempFolder.h"
 
@@ -103,6 +104,22 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameReportInFreshFolders) {
     EXPECT_NEAR(report["player"][0].get<float>(), 1, 0.1f);
     EXPECT_NEAR(report["player"][2].get<float>(), 4, 0.1f);
     EXPECT_EQ(report["errors"], 0);
+}
+
+TEST(Driver, AWalkGivesUpWithTheReasonWhenSomethingKeepsTheJoystick) {
+    const TempFolder folder;
+    std::ostringstream out;
+    Driver driver({.game = {.dataFolder = folder.path(), .seed = 1, .clock = 1'700'000'000},
+                   .stage = Stage{"Test ward", BuildWard}},
+                  out);
+    std::istringstream wait("wait 0.5\n");
+    ASSERT_EQ(driver.Play(ParseScript(wait)), Ending::Played);
+    // As a pop-up that waits for a tap holds it.
+    FindObject<ui::FloatingJoystick>()->SetEnabled(false);
+    std::istringstream walk("goto Bed\n");
+    EXPECT_THAT([&] { driver.Play(ParseScript(walk)); },
+                testing::ThrowsMessage<CommandFailed>(testing::HasSubstr("the joystick is locked")));
+    driver.Quit();
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ constexpr int kStallsAllowed = 2;
 constexpr int kFramesBetweenPlans = 60;
 constexpr float kTargetMoved = 0.5f;
 constexpr int kLongestWalk = 60 * 300;
+/// A camera tour gives the joystick back within seconds; a pop-up that holds it waits for a tap, which no walk gives.
+constexpr int kLongestLock = 60 * 30;
 
 std::string Where(const Vec3& point) {
     return fmt::format("({:.2f}, {:.2f})", point.x, point.z);
@@ -91,13 +93,20 @@ std::optional<Vec2> Walk::Next() {
     if (next_ + 1 == corners_.size() && Distance(Flat(at), Flat(corners_.back())) < kArrival) return std::nullopt;
 
     // While the game holds the joystick (a camera tour to a new hire), a person waits, and so does the walk.
+    if (framesWalked_ >= kLongestWalk) FailStuck(at);
     if (JoystickLocked()) {
+        // Whatever took the joystick on the last steps (a pad's pop-up) was what the walk came for.
+        if (PathLeft(at) < kNearEnough) return std::nullopt;
+        if (++framesLocked_ >= kLongestLock) FailStuck(at);
         framesWithoutProgress_ = 0;
-    } else if (const float left = PathLeft(at); left < shortestLeft_ - kProgress) {
+        return StickToward(at, corners_[next_]);
+    }
+    framesLocked_ = 0;
+    if (const float left = PathLeft(at); left < shortestLeft_ - kProgress) {
         shortestLeft_ = left;
         framesWithoutProgress_ = 0;
-    } else if (++framesWithoutProgress_ >= kFramesToProgress || framesWalked_ >= kLongestWalk) {
-        if (++stalls_ > kStallsAllowed || framesWalked_ >= kLongestWalk) FailStuck(at);
+    } else if (++framesWithoutProgress_ >= kFramesToProgress) {
+        if (++stalls_ > kStallsAllowed) FailStuck(at);
         Plan();
     }
     return StickToward(at, corners_[next_]);

@@ -37,6 +37,7 @@ private:
     float shortestLeft_ = 0;
     int framesWithoutProgress_ = 0;
     int framesWalked_ = 0;
+    int framesLocked_ = 0;
     int stalls_ = 0;
 };
 
