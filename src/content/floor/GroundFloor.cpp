@@ -165,10 +165,12 @@ const BuildingPlan& Plan() {
 constexpr Vec3 kElevatorAt{17.25f, 0, 33.4f};
 constexpr float kElevatorFacing = 180;
 
-/// The billboards on the lawns either side of the building and behind it, all facing the street.
+/// The billboards face the street: six on the lawn behind the building, seen from its back rooms, and six low on the
+/// front lawns and the bay's verge, seen on the way in.
 constexpr BannerSpot kBanners[] = {
-    {{-33, 0, -8}}, {{-33, 0, 4}}, {{-33, 0, 16}}, {{-33, 0, 28}}, {{33, 0, -8}}, {{33, 0, 4}},
-    {{33, 0, 16}},  {{33, 0, 28}}, {{-20, 0, 40}}, {{-6, 0, 40}},  {{6, 0, 40}},  {{26, 0, 40}},
+    {{-21, 0, 32.5f}},    {{-14, 0, 32.5f}},   {{-7, 0, 32.5f}},   {{0, 0, 32.5f}},
+    {{7, 0, 32.5f}},      {{22.5f, 0, 32.5f}}, {{-22, 0, -12.4f}}, {{-13, 0, -12.4f}},
+    {{-8.2f, 0, -12.4f}}, {{7.6f, 0, -12.4f}}, {{26.5f, 0, -8}},   {{26.5f, 0, -1}},
 };
 
 /// A saved component on an object of its own, whose record every floor shares.

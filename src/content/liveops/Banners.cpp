@@ -16,6 +16,8 @@ using namespace palette;
 constexpr Vec2 kBoard{3.6f, 2.0f};
 constexpr float kPostHeight = 1.6f;
 constexpr float kBoardDepth = 0.14f;
+/// Stands a flat part up facing the board's +Z, the side that is turned to the street.
+constexpr Vec3 kOutward{90, 0, 0};
 
 /// Two posts and the board's frame, whose face (+Z) carries the advert.
 Model FrameModel(Color accent) {
@@ -33,12 +35,12 @@ Model AdvertModel(Color background) {
     const float middle = kPostHeight + kBoard.y / 2;
     const float face = kBoardDepth / 2 + 0.005f;
     return Model()
-        .RoundRect(kBoard, 0.08f, background, {0, middle, face}, kToCamera)
+        .RoundRect(kBoard, 0.08f, background, {0, middle, face}, kOutward)
         .Unlit()
-        .Cross(0.9f, kWhite, {-1.05f, middle, face + 0.01f}, kToCamera)
-        .RoundRect({1.7f, 0.28f}, 0.12f, kWhite, {0.55f, middle + 0.35f, face + 0.01f}, kToCamera)
-        .RoundRect({1.3f, 0.2f}, 0.1f, Lighter(background, 0.5f), {0.35f, middle - 0.05f, face + 0.01f}, kToCamera)
-        .RoundRect({0.9f, 0.32f}, 0.16f, kStar, {0.75f, middle - 0.5f, face + 0.01f}, kToCamera);
+        .Cross(0.9f, kWhite, {-1.05f, middle, face + 0.01f}, kOutward)
+        .RoundRect({1.7f, 0.28f}, 0.12f, kWhite, {0.55f, middle + 0.35f, face + 0.01f}, kOutward)
+        .RoundRect({1.3f, 0.2f}, 0.1f, Lighter(background, 0.5f), {0.35f, middle - 0.05f, face + 0.01f}, kOutward)
+        .RoundRect({0.9f, 0.32f}, 0.16f, kStar, {0.75f, middle - 0.5f, face + 0.01f}, kOutward);
 }
 
 }  // namespace
