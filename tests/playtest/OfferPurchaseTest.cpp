@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/loading/SceneLoader.h"
+#include "engine/store/KeyValueStore.h"
+#include "liveops/offers/NewFloorOffer.h"
+#include "liveops/purchases/Purchaser.h"
 #include "liveops/rush/SirenaManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Failure.h"
@@ -63,11 +67,50 @@ TEST(OfferPurchase, APackPaidForIsGrantedExactlyOnceAlsoWhenTheGameIsKilledBefor
     EXPECT_EQ(later["cash"], delivered["cash"]);
 }
 
+/// Changes the saved game between two runs, as a run that did `change` would have left it.
+void EditSave(const TempFolder& folder, const std::function<void(KeyValueStore&)>& change) {
+    KeyValueStore store;
+    store.Open(folder.path());
+    change(store);
+    store.Flush();
+}
+
+TEST(OfferPurchase, APackPaidForOnOneFloorIsGrantedAsShownWhenItsDeliveryLandsOnAnother) {
+    const TempFolder folder;
+    // The pack is worth more by the time it is delivered, so goods counted then would differ from those shown.
+    Json document = Json::parse(kDefaultGameConfig);
+    document["game_config"]["NewFloorOfferCashBagMultiplaier"] = 60;
+    const std::string config = document.dump();
+    int shown = 0;
+    const std::vector<Json> second =
+        PlayOn(folder, "jump 2\nwait 3\nreport\ntap $15.99\nwait 1\ntap Buy\nkill\n", kClock, std::nullopt, nullptr,
+               [&shown] { shown = FindObject<NewFloorOffer>()->m_Money; });
+    ASSERT_EQ(shown, 3000);
+    ASSERT_THAT(second.back()["texts"], Contains("New floor pack"));
+    // The player had ridden down before the store answered, and the game was killed there.
+    EditSave(folder, [](KeyValueStore& store) { store.SetString(SceneLoader::LAST_SCENE_KEY, "1_Floor"); });
+
+    const Json delivered = PlayOn(folder, "wait 2\nreport\n", kClock + 700, config).back();
+    EXPECT_EQ(delivered["scene"], "1_Floor");
+    EXPECT_EQ(delivered["cash"].get<int>() - second.back()["cash"].get<int>(), shown);
+    EXPECT_EQ(delivered["tickets"].get<int>() - second.back()["tickets"].get<int>(), 30);
+    EXPECT_EQ(delivered["errors"], 0);
+    const Json later = PlayOn(folder, "wait 2\nreport\n", kClock + 800, config, nullptr, [] {
+                           EXPECT_FALSE(Store().HasKey(Purchaser::PendingGoodsKey(Purchases::NEW_FLOOR_OFFER2)));
+                       }).back();
+    EXPECT_EQ(later["cash"], delivered["cash"]);
+}
+
 TEST(OfferPurchase, ACancelledPurchaseGrantsNothingAndLeavesThePopUpToBeClosed) {
     const TempFolder folder;
-    const std::vector<Json> reports = PlayOn(folder,
-                                             "wait 1\nreport\ntap WelcomeBackButton\nwait 1\ntap $5.99\nwait 1\n"
-                                             "tap Cancel\nwait 1\nreport\ntap Close\nwait 1\nreport\n");
+    const std::vector<Json> reports =
+        PlayOn(folder,
+               "wait 1\nreport\ntap WelcomeBackButton\nwait 1\ntap $5.99\nwait 1\n"
+               "tap Cancel\nwait 1\nreport\ntap Close\nwait 1\nreport\n",
+               kClock, AllOffers(), nullptr, [] {
+                   EXPECT_FALSE(Purchaser::Instance()->IsWaitingFor(Purchases::WELCOME_BACK_OFFER));
+                   EXPECT_FALSE(Store().HasKey(Purchaser::PendingGoodsKey(Purchases::WELCOME_BACK_OFFER)));
+               });
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[1]["cash"], reports[0]["cash"]);
     EXPECT_EQ(reports[1]["tickets"], reports[0]["tickets"]);
@@ -121,6 +164,13 @@ TEST(OfferPurchase, RushHourBoughtFromTheEventPanelStaysBoughtAndSpeedsTheStaffU
     // A later start keeps it bought; with no event running the staff are at their usual pace.
     PlayOn(folder, "wait 2\n", kClock + 60, AllOffers(), nullptr,
            [] { EXPECT_TRUE(FindObject<SirenaManager>()->IsBought()); });
+    // A fresh save on the same account: the store's restore brings rush hour back, and none of the pack's goods.
+    EditSave(folder, [](KeyValueStore& store) { store.DeleteKey(SirenaManager::kSaveIdentifier); });
+    const Json restored = PlayOn(folder, "wait 2\nreport\n", kClock + 120, AllOffers(), nullptr, [] {
+                              EXPECT_TRUE(FindObject<SirenaManager>()->IsBought());
+                          }).back();
+    EXPECT_EQ(restored["cash"], after["cash"]);
+    EXPECT_EQ(restored["tickets"], after["tickets"]);
 }
 
 TEST(OfferPurchase, TheStarterPacksButtonShowsFromTheEleventhPurchaseForItsWindowOnly) {
