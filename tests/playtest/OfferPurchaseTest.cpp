@@ -1,59 +1,14 @@
-#include <gmock/gmock.h>
-
-#include <functional>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "OfferRuns.h"
 #include "core/loading/SceneLoader.h"
-#include "engine/store/KeyValueStore.h"
 #include "liveops/offers/NewFloorOffer.h"
 #include "liveops/purchases/Purchaser.h"
 #include "liveops/rush/SirenaManager.h"
-#include "playtest/Driver.h"
-#include "playtest/Failure.h"
-#include "services/publisher/DefaultGameConfig.h"
-#include "support/TempFolder.h"
 
 namespace velmora::playtest {
 namespace {
 
-using Json = nlohmann::json;
 using testing::Contains;
 using testing::Not;
-
-constexpr std::int64_t kClock = 1'700'000'000;
-constexpr std::int64_t kTwoDays = 172'800;
-/// The default configuration, with every pack's button shown at once, without its window.
-std::string AllOffers() {
-    Json document = Json::parse(kDefaultGameConfig);
-    document["game_config"]["ActivateAllOffers"] = 1;
-    return document.dump();
-}
-
-/// One run of the game on the folder: the script's reports. A command that fails ends the run: `failed`, when given,
-/// hears why, and otherwise the test fails.
-std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, std::int64_t clock = kClock,
-                         std::optional<std::string> config = AllOffers(), std::string* failed = nullptr,
-                         const std::function<void()>& inspect = {}) {
-    std::istringstream text(script);
-    std::ostringstream out;
-    GameOptions game{.dataFolder = folder.path(), .seed = 1, .clock = clock};
-    game.remoteConfig = std::move(config);
-    Driver driver({.game = game}, out);
-    Ending ending = Ending::Killed;
-    try {
-        ending = driver.Play(ParseScript(text));
-    } catch (const CommandFailed& failure) {
-        if (!failed) ADD_FAILURE() << failure.what();
-        if (failed) *failed = failure.what();
-    }
-    if (inspect) inspect();
-    if (ending == Ending::Played) driver.Quit();
-    std::vector<Json> reports;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) reports.push_back(Json::parse(line));
-    return reports;
-}
 
 TEST(OfferPurchase, APackPaidForIsGrantedExactlyOnceAlsoWhenTheGameIsKilledBeforeItsDelivery) {
     const TempFolder folder;
@@ -65,14 +20,6 @@ TEST(OfferPurchase, APackPaidForIsGrantedExactlyOnceAlsoWhenTheGameIsKilledBefor
     EXPECT_EQ(delivered["errors"], 0);
     const Json later = PlayOn(folder, "wait 2\nreport\n").back();
     EXPECT_EQ(later["cash"], delivered["cash"]);
-}
-
-/// Changes the saved game between two runs, as a run that did `change` would have left it.
-void EditSave(const TempFolder& folder, const std::function<void(KeyValueStore&)>& change) {
-    KeyValueStore store;
-    store.Open(folder.path());
-    change(store);
-    store.Flush();
 }
 
 TEST(OfferPurchase, APackPaidForOnOneFloorIsGrantedAsShownWhenItsDeliveryLandsOnAnother) {
