@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
+#include "core/upgrades/local/LocalUpgradesManager.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
@@ -162,6 +164,51 @@ TEST_F(TaskTest, ARestartPassesOverDoneCardsAndShowsTheFirstWhoseStepsAreBought)
     Store().SetString("floor1/PillMachine", R"({"TrashInRooms":{"IsPurchare":"True"}})");
     Start();
     EXPECT_THAT(Shown(), ElementsAre(2));
+}
+
+TEST_F(TaskTest, UpgradeCardsCountTheirStationsPurchasesAndArePassedOverWhileTheStationsAreOff) {
+    // The first six cards are done, and what the two upgrade cards wait for is bought.
+    for (int number = 1; number <= 6; ++number)
+        Store().SetString(fmt::format("floor1/Task{}", number), R"({"Task":{"IsCompleted":"True","index":"1"}})");
+    for (const bool separate : {false, true}) {
+        SCOPED_TRACE(separate);
+        Orvelin::remoteConfig().SeparateWorkersAndPlayerUpgrades = separate ? 1 : 0;
+        Start();
+        std::vector<ProgressionTask>& chain = TaskManager::Instance()->m_TaskProgression.m_Task;
+        for (const int entry : {6, 7}) chain[entry].m_NeedToBeUnlocked.clear();
+        Task::m_ActivateTaskManager.Raise();
+        Play(1);
+        if (!separate) {
+            EXPECT_THAT(Shown(), testing::IsEmpty()) << "without their stations neither can be done";
+            continue;
+        }
+        ASSERT_THAT(Shown(), ElementsAre(7));
+        EXPECT_TRUE(GameManager::Instance()->m_UpgradeTask) << "the guide line leads to the station";
+        LocalUpgradesManager& station = *Card(7).m_LocalUpgradeManager;
+        wallet().AddMoney(1'000'000);
+        const auto buy = [&station](UpgradeScopeType worker) {
+            for (const LocalUpgradeInfo& info : station.infos()) {
+                if (info.GetUpgradeData().upgradeScopeType == worker)
+                    return station.IncreaseUpgradeLevel(info.GetUpgradeData().upgradeLabel);
+            }
+            FAIL() << "no upgrade for that worker";
+        };
+        buy(UpgradeScopeType::DOCTOR);
+        EXPECT_EQ(Card(7).m_Text->text(), "0/2") << "only the nurse counts";
+        buy(UpgradeScopeType::NURSE);
+        buy(UpgradeScopeType::NURSE);
+        EXPECT_TRUE(Card(7).IsUnlcokedArea());
+        EXPECT_FALSE(GameManager::Instance()->m_UpgradeTask);
+        Play(kCardFinishes);
+
+        // Three bought already; the card asks for five in all, and counts once it has popped in.
+        Play(1.5);
+        ASSERT_THAT(Shown(), ElementsAre(8));
+        EXPECT_EQ(Card(8).m_Text->text(), "1/3");
+        buy(UpgradeScopeType::DOCTOR);
+        buy(UpgradeScopeType::NURSE);
+        EXPECT_TRUE(Card(8).IsUnlcokedArea());
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "OfferRuns.h"
+#include "Runs.h"
 #include "core/loading/SceneLoader.h"
 #include "liveops/offers/NewFloorOffer.h"
 #include "liveops/purchases/Purchaser.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "OfferRuns.h"
+#include "Runs.h"
 #include "liveops/offers/NewFloorOffer.h"
 #include "liveops/purchases/Purchases.h"
 
@@ -15,7 +15,8 @@ constexpr int kFloorWindow = 14'400;
 
 /// The countdowns on show that read `prefix`...: the new-floor pack's button and its pop-up.
 long Countdowns(const Json& report, const std::string& prefix) {
-    return std::ranges::count_if(report["texts"], [&](const Json& text) { return text.get<std::string>().starts_with(prefix); });
+    return std::ranges::count_if(report["texts"],
+                                 [&](const Json& text) { return text.get<std::string>().starts_with(prefix); });
 }
 
 TEST(OfferWindows, TheNewFloorPackOpensFourSecondsIntoTheFirstVisitAndIsBoughtOnce) {
@@ -47,7 +48,8 @@ TEST(OfferWindows, TheNewFloorPackOpensFourSecondsIntoTheFirstVisitAndIsBoughtOn
     EXPECT_EQ(Countdowns(bought, "03:5"), 0) << "the button went with the purchase";
 
     std::string failed;
-    const Json back = PlayOn(folder, "wait 6\nreport\ntap NewFloorButton\n", kClock + 100, std::nullopt, &failed).back();
+    const Json back =
+        PlayOn(folder, "wait 6\nreport\ntap NewFloorButton\n", kClock + 100, std::nullopt, &failed).back();
     EXPECT_THAT(back["texts"], Not(Contains("New floor pack")));
     EXPECT_THAT(failed, HasSubstr("is hidden"));
 }
@@ -55,9 +57,9 @@ TEST(OfferWindows, TheNewFloorPackOpensFourSecondsIntoTheFirstVisitAndIsBoughtOn
 TEST(OfferWindows, TheNewFloorPacksButtonStaysForItsWindowOnly) {
     const TempFolder folder;
     PlayOn(folder, "jump 2\nwait 6\ntap Close\n", kClock, std::nullopt);
-    const Json late = PlayOn(folder, "wait 1\ntap NewFloorButton\nwait 1\nreport\n", kClock + kFloorWindow - 400,
-                             std::nullopt)
-                          .back();
+    const Json late =
+        PlayOn(folder, "wait 1\ntap NewFloorButton\nwait 1\nreport\n", kClock + kFloorWindow - 400, std::nullopt)
+            .back();
     EXPECT_THAT(late["texts"], Contains("New floor pack"));
     EXPECT_EQ(Countdowns(late, "00:06:"), 2);
     std::string failed;
@@ -73,9 +75,10 @@ TEST(OfferWindows, OnTheFirstFloorTheNewFloorPackOpensOnlyWithEveryOfferOnAndThe
     EXPECT_THAT(failed, HasSubstr("is hidden"));
 
     std::string product;
-    const Json all = PlayOn(folder, "wait 1\ntap NewFloorButton\nwait 1\nreport\n", kClock, AllOffers(), nullptr,
-                            [&product] { product = FindObject<NewFloorOffer>()->Product(); })
-                         .back();
+    const Json all =
+        PlayOn(folder, "wait 1\ntap NewFloorButton\nwait 1\nreport\n", kClock, AllOffers(), nullptr, [&product] {
+            product = FindObject<NewFloorOffer>()->Product();
+        }).back();
     EXPECT_EQ(all["scene"], "1_Floor");
     EXPECT_THAT(all["texts"], Contains("New floor pack"));
     EXPECT_THAT(all["texts"], Contains("$15.99"));
@@ -97,8 +100,7 @@ TEST(OfferWindows, TheNoAdsPackCancelledChangesNothingAndBoughtTakesTheAdsAndIts
 
     // Without every offer forced on, neither the no-ads nor the starter pack's button comes back.
     std::string failed;
-    const Json later =
-        PlayOn(folder, "wait 3\nreport\ntap NoAdsButton\n", kClock + 100, std::nullopt, &failed).back();
+    const Json later = PlayOn(folder, "wait 3\nreport\ntap NoAdsButton\n", kClock + 100, std::nullopt, &failed).back();
     EXPECT_THAT(later["texts"], Not(Contains("Test banner")));
     EXPECT_THAT(failed, HasSubstr("is hidden"));
     failed.clear();

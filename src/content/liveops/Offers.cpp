@@ -14,6 +14,7 @@
 #include "liveops/offers/RushHourOffer.h"
 #include "liveops/offers/SidebarButtons.h"
 #include "liveops/offers/WelcomeBackOffer.h"
+#include "presentation/guidance/ActivateElevatorUIButton.h"
 #include "presentation/widgets/UITextTimer.h"
 
 namespace velmora::content {
@@ -151,6 +152,8 @@ void AddOffers(GameObject& root, int floorNumber) {
     auto& timers = AddShared<OfferTimerManager>(root, "OfferTimerManager");
     auto& sidebar = root.AddChild("SidebarButtons").AddComponent<SidebarButtons>();
     sidebar.m_OfflineTimeManager = timers;
+    if (auto* elevator = hud.gameObject().GetComponentInChildren<ActivateElevatorUIButton>())
+        sidebar.elevatorButton = elevator->gameObject();
 
     PackView starterView = AddPackView(*hud.panels, "StarterPack", "Starter pack", kPurple,
                                        {Good::Cash, Good::Tickets, Good::Gems, Good::NoAds});

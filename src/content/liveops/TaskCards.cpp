@@ -8,6 +8,7 @@
 #include "content/ui/Widgets.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
+#include "core/upgrades/local/LocalUpgradesManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "liveops/tasks/TaskManager.h"
 #include "presentation/cosmetic/UIButtonScaleAnim.h"
@@ -73,6 +74,14 @@ Task& AddCard(Floor& floor, GameObject& bar, const TaskCardRow& row, int number)
     task.m_MedicineType = row.items;
     task.m_PatientTreatmentType = row.spots;
     if (!row.lookAt.empty()) task.m_CameraMovingPosition = floor.site(row.lookAt).root;
+    if (!row.station.empty()) {
+        task.m_LocalUpgradeManager = floor.site(row.station).body.GetComponent<LocalUpgradesManager>();
+        if (!task.m_LocalUpgradeManager)
+            throw std::invalid_argument(
+                fmt::format("'{}' on floor {} is no upgrade station", row.station, floor.number()));
+        task.m_WorkerType = row.worker;
+        task.m_NeedUpgradeWorkersCount = row.need;
+    }
     BuildFace(task, holder, row);
     // Shown by the chain, one at a time.
     holder.SetActive(false);
@@ -140,6 +149,25 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
          .spots = {PatientTreatmentType::Bed},
          .lookAt = "WardBed1",
          .after = {"WardBed1"}},
+        // The third level's station serves the nurse and the office's doctor: first the nurse, then three more.
+        {.kind = UpgradeWorker,
+         .title = "Train the nurse",
+         .icon = ui::Sprite::Emoji("🩺"),
+         .target = 2,
+         .reward = 80,
+         .lookAt = "LocalUpgradeStation3",
+         .station = "LocalUpgradeStation3",
+         .worker = UpgradeScopeType::NURSE,
+         .after = {"Nurse"}},
+        {.kind = UpgradeAllWorkers,
+         .title = "Upgrade your staff",
+         .icon = ui::Sprite::Emoji("⬆️"),
+         .target = 3,
+         .reward = 100,
+         .lookAt = "LocalUpgradeStation3",
+         .station = "LocalUpgradeStation3",
+         .need = 5,
+         .after = {"Nurse", "OfficeDoctor"}},
         {.kind = UnlockMultipleItems,
          .title = "Make bandages",
          .icon = ItemIcon(Bandage),

@@ -41,7 +41,9 @@ void TaskManager::EnableTask() {
         Task* card = item ? dynamic_cast<Task*>(item->step().get()) : nullptr;
         if (!card) continue;
         card->ActivateRestoreData();
-        if (card->IsUnlcokedArea() || !std::ranges::all_of(entry.m_NeedToBeUnlocked, Bought)) continue;
+        // A card that cannot be done here (its upgrade station is switched off) is passed over like an unmet one.
+        if (card->IsUnlcokedArea() || !card->CanBeDone() || !std::ranges::all_of(entry.m_NeedToBeUnlocked, Bought))
+            continue;
         lastTaskIndex = entry.index;
         showing_.Stop();
         showing_ = StartRoutine(ShowWhenDue(card));

@@ -41,8 +41,8 @@ inline std::string AllOffers() {
 /// One run of the game on the folder: the script's reports. A command that fails ends the run: `failed`, when given,
 /// hears why, and otherwise the test fails.
 inline std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, std::int64_t clock = kClock,
-                         std::optional<std::string> config = AllOffers(), std::string* failed = nullptr,
-                         const std::function<void()>& inspect = {}) {
+                                std::optional<std::string> config = AllOffers(), std::string* failed = nullptr,
+                                const std::function<void()>& inspect = {}) {
     std::istringstream text(script);
     std::ostringstream out;
     GameOptions game{.dataFolder = folder.path(), .seed = 1, .clock = clock};
