@@ -129,8 +129,8 @@ SideButton AddPackButton(GameObject& bar, std::string name, ui::Sprite icon, Off
 /// The time left on a pack's window, under its goods. It counts on `holder`, which stays on while the pop-up is
 /// closed.
 UITextTimer& AddPanelCountdown(GameObject& holder, GameObject& card) {
-    AddIcon(card, "Clock", ui::Sprite::Emoji("⏱"), {-120, kCountdownY}, 40);
-    ui::Text& text = AddText(card, "Countdown", "00:00:00", {{30, kCountdownY}, {220, 44}}, 30, kSlate);
+    AddIcon(card, "Clock", ui::Sprite::Emoji("⏱"), {-88, kCountdownY}, 40);
+    ui::Text& text = AddText(card, "Countdown", "00:00:00", {{24, kCountdownY}, {160, 44}}, 30, kSlate);
     auto& countdown = holder.AddChild("Countdown").AddComponent<UITextTimer>();
     countdown.format = UITextTimer::Format::HOURS;
     countdown.buttonLabel = text;

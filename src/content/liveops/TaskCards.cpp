@@ -119,6 +119,15 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
          .reward = 30,
          .steps = {"PillShelf"},
          .after = {"PillMachine"}},
+        // While the player still stocks it by hand: once the staff do, a card that waited would hold up the rest.
+        {.kind = PlayerPutMedicineInStack,
+         .title = "Stock the shelf",
+         .icon = ItemIcon(Pill),
+         .target = 2,
+         .reward = 40,
+         .items = {Pill},
+         .lookAt = "PillShelf",
+         .after = {"PillShelf"}},
         {.kind = PlayerHealPatient,
          .title = "Heal patients",
          .icon = ui::Sprite::Emoji("💺"),
@@ -191,14 +200,6 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
          .items = {Andrenaline, ElectricShock},
          .lookAt = "FirstAidOrange",
          .after = {"FirstAidOrange"}},
-        {.kind = PlayerPutMedicineInStack,
-         .title = "Stock the shelf",
-         .icon = ItemIcon(Pill),
-         .target = 6,
-         .reward = 40,
-         .items = {Pill},
-         .lookAt = "PillShelf",
-         .after = {"PillShelf"}},
     };
     return chain;
 }

@@ -35,9 +35,8 @@ struct TaskCardRow {
 /// The chain's manager and its cards, which take turns at the bottom of the HUD. After the progression is built.
 void AddTaskCards(Floor& floor, const std::vector<TaskCardRow>& chain);
 
-/// The ground floor's chain: what the first rooms ask of the player, from the first pills through the staff's upgrades
-/// to the emergency, and last the stocking of a shelf, which the staff mostly do: a card that waits long would hold
-/// up those after it.
+/// The ground floor's chain: what the first rooms ask of the player, from the first pills and their shelf through the
+/// staff's upgrades to the emergency.
 const std::vector<TaskCardRow>& GroundFloorTasks();
 
 }  // namespace velmora::content

@@ -29,6 +29,13 @@ void TaskManager::OnCreate() {
 
 void TaskManager::OnEnable() {
     Listen(Task::m_ActivateTaskManager, &TaskManager::EnableTask);
+    Listen(IUnlock::m_UnlockSecondPurchareAreas, [this](bool) {
+        if (Idle()) EnableTask();
+    });
+}
+
+bool TaskManager::Idle() const {
+    return !current_ || (current_->IsUnlcokedArea() && !current_->gameObject().activeSelf());
 }
 
 void TaskManager::OnFirstFrame() {
@@ -45,6 +52,7 @@ void TaskManager::EnableTask() {
         if (card->IsUnlcokedArea() || !card->CanBeDone() || !std::ranges::all_of(entry.m_NeedToBeUnlocked, Bought))
             continue;
         lastTaskIndex = entry.index;
+        current_ = card;
         showing_.Stop();
         showing_ = StartRoutine(ShowWhenDue(card));
         return;
