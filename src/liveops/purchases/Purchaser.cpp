@@ -98,10 +98,22 @@ void Purchaser::GrantGoods(const std::string& id) {
     if (seller && seller->delivered) seller->delivered(*goods);
 }
 
+void GiveMoney(int money) {
+    if (money > 0) CashUISpawner::Instance()->GrantReward(money);
+}
+
+void GiveTickets(int tickets) {
+    if (tickets > 0) TicketUISpawner::Instance()->GrantReward(tickets);
+}
+
+void GiveGem(int gems) {
+    if (gems > 0) GemUISpawner::Instance()->GrantReward(gems);
+}
+
 void GiveGoods(const Purchaser::Goods& goods) {
-    if (goods.money > 0) CashUISpawner::Instance()->GrantReward(goods.money);
-    if (goods.tickets > 0) TicketUISpawner::Instance()->GrantReward(goods.tickets);
-    if (goods.gems > 0) GemUISpawner::Instance()->GrantReward(goods.gems);
+    GiveMoney(goods.money);
+    GiveTickets(goods.tickets);
+    GiveGem(goods.gems);
 }
 
 }  // namespace velmora

@@ -75,7 +75,10 @@ private:
     bool m_ListensToStore = false;
 };
 
-/// Credits goods to the wallet at once and flies their icons.
+/// Each credits a pack's goods to the wallet at once and saved, and flies their icons for show.
+void GiveMoney(int money);
+void GiveTickets(int tickets);
+void GiveGem(int gems);
 void GiveGoods(const Purchaser::Goods& goods);
 
 }  // namespace velmora
