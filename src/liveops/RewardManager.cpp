@@ -103,8 +103,8 @@ void RewardManager::ActivateBagReward(Transform& position, bool ticketUsed) {
     if (ticketUsed) {
         if (SaveProgression* wallet = GameManager::Instance()->m_SaveProgression) wallet->RemoveTicket(1);
     }
-    CashUISpawner::Instance()->GrantReward(m_MoneyReward, {.from = &position, .limit = kMostBagIcons});
-    The::Sounds().moneySpawn.Play();
+    CashUISpawner::Instance()->GrantReward(
+        m_MoneyReward, {.from = &position, .limit = kMostBagIcons, .sound = &The::Sounds().moneySpawn});
 }
 
 void RewardManager::RestoreState(const SaveState& state) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "RushHourFixture.h"
 #include "content/floor/FloorCheck.h"
 #include "patients/treatment/TreatmentSpot.h"
+#include "support/TempFolder.h"
 
 namespace velmora {
 namespace {
@@ -92,6 +95,39 @@ TEST_F(EmergencyCallTest, AnEventCountsHealsFromItsStartPaysEachReachedMilestone
     EXPECT_EQ(event().GetEventState(), EventState::END);
     Restart(event().eventEndedTime() + 28'801);
     EXPECT_EQ(event().GetEventState(), EventState::DEFAULT) << "a new event is prepared";
+}
+
+TEST_F(EmergencyCallTest, AClaimKilledHalfwayIsPaidExactlyOnceAfterTheRestart) {
+    event().StartEvent();
+    Heal(30);
+    // The device's disk holds what the run has saved so far.
+    Store().Flush();
+    std::map<std::string, std::string> saved;
+    for (const char* key : {SirenaManager::kSaveIdentifier, kEventId, SaveProgression::kSaveIdentifier})
+        saved[key] = Store().GetString(key);
+    const TempFolder disk;
+    Store().Open(disk.path());
+    for (const auto& [key, value] : saved) Store().SetString(key, value);
+    Store().Flush();
+
+    // Killed in the middle of the claim: after the cash is credited and before the milestone is marked saved.
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        event().m_UpdateEventPanel.Set(event(), [] { _exit(0); });
+        event().GiveCash(0, nullptr);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    Store().Open(disk.path());
+    Restart(kStart + 10);
+    SaveProgression& wallet = *GameManager::Instance()->m_SaveProgression;
+    event().GiveCash(0, nullptr);
+    EXPECT_EQ(wallet.money(), 2000);
+    EXPECT_TRUE(event().IsCashTaked(0));
 }
 
 TEST_F(EmergencyCallTest, HealsAfterTheTimeIsUpCountUntilTheLastReachedMilestoneIsClaimed) {

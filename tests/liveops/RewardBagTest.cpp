@@ -9,6 +9,7 @@
 #include "core/saving/SaveableEntity.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "liveops/bags/Reward.h"
 #include "liveops/bags/RewardButtonUI.h"
 #include "liveops/bags/RewardLabel.h"
+#include "presentation/audio/Sounds.h"
 #include "production/player/PlayerController.h"
 #include "services/publisher/Orvelin.h"
 #include "support/GameState.h"
@@ -180,6 +182,24 @@ TEST_F(RewardBagTest, ATakenBagPaysItsValueHidesAndComesBack) {
     EXPECT_EQ(wallet().money(), cash + 2 * value);
     EXPECT_EQ(wallet().tickets(), 0);
     EXPECT_FALSE(bag->IsRewardSpawned());
+}
+
+TEST_F(RewardBagTest, EachIconOfATakenBagPlaysTheMoneySound) {
+    // A long clip with no limits, so that every start is still heard at the end.
+    SoundEffect& sound = The::Sounds().moneySpawn;
+    sound.clips = {std::make_shared<AudioClip>(AudioClip{"coin", 10, {}})};
+    sound.minDelay = 0;
+    sound.maxConcurrentSounds = 0;
+    const auto heard = [] {
+        return std::ranges::count_if(FindAllObjects<AudioSource>(), [](const AudioSource* source) {
+            return source->isPlaying() && source->clip && source->clip->name == "coin";
+        });
+    };
+    wallet().AddTicket(1);
+    bag->ActivateRewardButton();
+    label->GiveRewardBagUseTicked();
+    Play(2);
+    EXPECT_EQ(heard(), RewardManager::Instance()->m_MoneyReward / 5);
 }
 
 TEST_F(RewardBagTest, ThePlayerOpensTheButtonByWalkingUpAndClosesItByWalkingAway) {

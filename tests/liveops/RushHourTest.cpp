@@ -150,6 +150,50 @@ TEST_F(RushHourTest, OnceBoughtRushHourComesWithEveryEventAndNothingIsOfferedAny
     EXPECT_TRUE(buffed()) << "the running event brings it back";
 }
 
+TEST_F(RushHourTest, BuyingWhileThePadShowsAndThePopupIsOpenTakesThemBothAway) {
+    event().StartEvent();
+    siren().ActivateWorldPanel();
+    Play(1);
+    ASSERT_TRUE(padShown());
+    ASSERT_TRUE(popup().m_Panel->activeSelf());
+
+    rush().SaveIsBought();
+    Play(0.5);
+    EXPECT_FALSE(padShown());
+    EXPECT_FALSE(popup().m_Panel->activeSelf());
+    // Leaving the siren, or the event's first frame, brings neither back.
+    siren().DiActivateWorldPanel();
+    Restart(kStart + 100);
+    EXPECT_FALSE(padShown());
+    EXPECT_FALSE(popup().m_Panel->activeSelf());
+}
+
+TEST_F(RushHourTest, AnExpiredStampCountsAsNoneSoTheNextAdGivesItsFullTime) {
+    SkipAds();
+    event().StartEvent();
+    rush().WatchAdToGetBuff({});
+    int stamp = rush().activationTime();
+    // Run out while the game was closed.
+    Restart(stamp + 181);
+    EXPECT_EQ(rush().activationTime(), 0);
+    EXPECT_EQ(SavedRush()["sirena_activation_time"], "0");
+
+    // Resumed with no event running, the stamp stays, and runs out meanwhile.
+    SkipAds();
+    rush().WatchAdToGetBuff({});
+    stamp = rush().activationTime();
+    Store().DeleteKey(kEventId);
+    Restart(stamp + 100);
+    EXPECT_FALSE(buffed());
+    Play(100);
+    SkipAds();
+    event().StartEvent();
+    rush().WatchAdToGetBuff({});
+    EXPECT_TRUE(buffed());
+    EXPECT_GE(rush().activationTime(), stamp + 200);
+    EXPECT_EQ(countdownLeft(), 180);
+}
+
 TEST_F(RushHourTest, TheStretcherCrewPushesFasterWhileRushHourRuns) {
     // Only the stretcher's agent takes part, so its controller can stay off.
     GameObject& stretcherObject = GameObject::Create("Stretcher");

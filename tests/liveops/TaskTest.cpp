@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
+#include "core/upgrades/local/LocalUpgradesManager.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
@@ -120,9 +122,9 @@ TEST_F(TaskTest, ACardCountsItsKindsTicksOffAndTheChainSkipsWhatIsNotYetOpen) {
                 HasSubstr(R"("IsCompleted":"True","index":"5")"));
 
     Play(kCardFinishes);
-    // The pill machine is not bought yet, so the shelf's card is passed over for the chairs'.
-    EXPECT_THAT(Shown(), ElementsAre(3));
-    EXPECT_EQ(TaskManager::Instance()->ReturnLastTaskIndex(), 3);
+    // The pill machine is not bought yet, so the shelf's cards are passed over for the chairs'.
+    EXPECT_THAT(Shown(), ElementsAre(4));
+    EXPECT_EQ(TaskManager::Instance()->ReturnLastTaskIndex(), 4);
 }
 
 TEST_F(TaskTest, OnlyACompletedCardPaysAndOnlyOnceAlsoAfterARestart) {
@@ -157,11 +159,69 @@ TEST_F(TaskTest, TheChainReadsAPrerequisiteOnlyOnceItHasRestored) {
     EXPECT_THAT(Shown(), ElementsAre(2));
 }
 
+TEST_F(TaskTest, AChainThatFoundNothingOpenGoesOnWhenAStepIsBought) {
+    // The pill and chair cards are done, and every other waits for a step: the shelf's for the pill machine.
+    for (const int number : {1, 4})
+        Store().SetString(fmt::format("floor1/Task{}", number), R"({"Task":{"IsCompleted":"True","index":"1"}})");
+    Start();
+    ASSERT_THAT(Shown(), testing::IsEmpty());
+    const Ref<UnlockableItem> machine = TaskManager::Instance()->m_TaskProgression.m_Task[1].m_NeedToBeUnlocked[0];
+    machine->step()->DebugUnlockObject();
+    IUnlock::m_UnlockSecondPurchareAreas.Raise(false);
+    Play(0.5);
+    EXPECT_THAT(Shown(), ElementsAre(2));
+}
+
 TEST_F(TaskTest, ARestartPassesOverDoneCardsAndShowsTheFirstWhoseStepsAreBought) {
     Store().SetString("floor1/Task1", R"({"Task":{"IsCompleted":"True","index":"5"}})");
     Store().SetString("floor1/PillMachine", R"({"TrashInRooms":{"IsPurchare":"True"}})");
     Start();
     EXPECT_THAT(Shown(), ElementsAre(2));
+}
+
+TEST_F(TaskTest, UpgradeCardsCountTheirStationsPurchasesAndArePassedOverWhileTheStationsAreOff) {
+    // The first seven cards are done, and what the two upgrade cards wait for is bought.
+    for (int number = 1; number <= 7; ++number)
+        Store().SetString(fmt::format("floor1/Task{}", number), R"({"Task":{"IsCompleted":"True","index":"1"}})");
+    for (const bool separate : {false, true}) {
+        SCOPED_TRACE(separate);
+        Orvelin::remoteConfig().SeparateWorkersAndPlayerUpgrades = separate ? 1 : 0;
+        Start();
+        std::vector<ProgressionTask>& chain = TaskManager::Instance()->m_TaskProgression.m_Task;
+        for (const int entry : {7, 8}) chain[entry].m_NeedToBeUnlocked.clear();
+        Task::m_ActivateTaskManager.Raise();
+        Play(1);
+        if (!separate) {
+            EXPECT_THAT(Shown(), testing::IsEmpty()) << "without their stations neither can be done";
+            continue;
+        }
+        ASSERT_THAT(Shown(), ElementsAre(8));
+        EXPECT_TRUE(GameManager::Instance()->m_UpgradeTask) << "the guide line leads to the station";
+        LocalUpgradesManager& station = *Card(8).m_LocalUpgradeManager;
+        wallet().AddMoney(1'000'000);
+        const auto buy = [&station](UpgradeScopeType worker) {
+            for (const LocalUpgradeInfo& info : station.infos()) {
+                if (info.GetUpgradeData().upgradeScopeType == worker)
+                    return station.IncreaseUpgradeLevel(info.GetUpgradeData().upgradeLabel);
+            }
+            FAIL() << "no upgrade for that worker";
+        };
+        buy(UpgradeScopeType::DOCTOR);
+        EXPECT_EQ(Card(8).m_Text->text(), "0/2") << "only the nurse counts";
+        buy(UpgradeScopeType::NURSE);
+        buy(UpgradeScopeType::NURSE);
+        EXPECT_TRUE(Card(8).IsUnlcokedArea());
+        EXPECT_FALSE(GameManager::Instance()->m_UpgradeTask);
+        Play(kCardFinishes);
+
+        // Three bought already; the card asks for five in all, and counts once it has popped in.
+        Play(1.5);
+        ASSERT_THAT(Shown(), ElementsAre(9));
+        EXPECT_EQ(Card(9).m_Text->text(), "1/3");
+        buy(UpgradeScopeType::DOCTOR);
+        buy(UpgradeScopeType::NURSE);
+        EXPECT_TRUE(Card(9).IsUnlcokedArea());
+    }
 }
 
 }  // namespace

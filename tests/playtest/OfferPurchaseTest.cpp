@@ -1,55 +1,14 @@
-#include <gmock/gmock.h>
-
-#include <functional>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "Runs.h"
+#include "core/loading/SceneLoader.h"
+#include "liveops/offers/NewFloorOffer.h"
+#include "liveops/purchases/Purchaser.h"
 #include "liveops/rush/SirenaManager.h"
-#include "playtest/Driver.h"
-#include "playtest/Failure.h"
-#include "services/publisher/DefaultGameConfig.h"
-#include "support/TempFolder.h"
 
 namespace velmora::playtest {
 namespace {
 
-using Json = nlohmann::json;
 using testing::Contains;
 using testing::Not;
-
-constexpr std::int64_t kClock = 1'700'000'000;
-constexpr std::int64_t kTwoDays = 172'800;
-/// The default configuration, with every pack's button shown at once, without its window.
-std::string AllOffers() {
-    Json document = Json::parse(kDefaultGameConfig);
-    document["game_config"]["ActivateAllOffers"] = 1;
-    return document.dump();
-}
-
-/// One run of the game on the folder: the script's reports. A command that fails ends the run: `failed`, when given,
-/// hears why, and otherwise the test fails.
-std::vector<Json> PlayOn(const TempFolder& folder, const std::string& script, std::int64_t clock = kClock,
-                         std::optional<std::string> config = AllOffers(), std::string* failed = nullptr,
-                         const std::function<void()>& inspect = {}) {
-    std::istringstream text(script);
-    std::ostringstream out;
-    GameOptions game{.dataFolder = folder.path(), .seed = 1, .clock = clock};
-    game.remoteConfig = std::move(config);
-    Driver driver({.game = game}, out);
-    Ending ending = Ending::Killed;
-    try {
-        ending = driver.Play(ParseScript(text));
-    } catch (const CommandFailed& failure) {
-        if (!failed) ADD_FAILURE() << failure.what();
-        if (failed) *failed = failure.what();
-    }
-    if (inspect) inspect();
-    if (ending == Ending::Played) driver.Quit();
-    std::vector<Json> reports;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) reports.push_back(Json::parse(line));
-    return reports;
-}
 
 TEST(OfferPurchase, APackPaidForIsGrantedExactlyOnceAlsoWhenTheGameIsKilledBeforeItsDelivery) {
     const TempFolder folder;
@@ -63,11 +22,42 @@ TEST(OfferPurchase, APackPaidForIsGrantedExactlyOnceAlsoWhenTheGameIsKilledBefor
     EXPECT_EQ(later["cash"], delivered["cash"]);
 }
 
+TEST(OfferPurchase, APackPaidForOnOneFloorIsGrantedAsShownWhenItsDeliveryLandsOnAnother) {
+    const TempFolder folder;
+    // The pack is worth more by the time it is delivered, so goods counted then would differ from those shown.
+    Json document = Json::parse(kDefaultGameConfig);
+    document["game_config"]["NewFloorOfferCashBagMultiplaier"] = 60;
+    const std::string config = document.dump();
+    int shown = 0;
+    const std::vector<Json> second =
+        PlayOn(folder, "jump 2\nwait 3\nreport\ntap $15.99\nwait 1\ntap Buy\nkill\n", kClock, std::nullopt, nullptr,
+               [&shown] { shown = FindObject<NewFloorOffer>()->m_Money; });
+    ASSERT_EQ(shown, 3000);
+    ASSERT_THAT(second.back()["texts"], Contains("New floor pack"));
+    // The player had ridden down before the store answered, and the game was killed there.
+    EditSave(folder, [](KeyValueStore& store) { store.SetString(SceneLoader::LAST_SCENE_KEY, "1_Floor"); });
+
+    const Json delivered = PlayOn(folder, "wait 2\nreport\n", kClock + 700, config).back();
+    EXPECT_EQ(delivered["scene"], "1_Floor");
+    EXPECT_EQ(delivered["cash"].get<int>() - second.back()["cash"].get<int>(), shown);
+    EXPECT_EQ(delivered["tickets"].get<int>() - second.back()["tickets"].get<int>(), 30);
+    EXPECT_EQ(delivered["errors"], 0);
+    const Json later = PlayOn(folder, "wait 2\nreport\n", kClock + 800, config, nullptr, [] {
+                           EXPECT_FALSE(Store().HasKey(Purchaser::PendingGoodsKey(Purchases::NEW_FLOOR_OFFER2)));
+                       }).back();
+    EXPECT_EQ(later["cash"], delivered["cash"]);
+}
+
 TEST(OfferPurchase, ACancelledPurchaseGrantsNothingAndLeavesThePopUpToBeClosed) {
     const TempFolder folder;
-    const std::vector<Json> reports = PlayOn(folder,
-                                             "wait 1\nreport\ntap WelcomeBackButton\nwait 1\ntap $5.99\nwait 1\n"
-                                             "tap Cancel\nwait 1\nreport\ntap Close\nwait 1\nreport\n");
+    const std::vector<Json> reports =
+        PlayOn(folder,
+               "wait 1\nreport\ntap WelcomeBackButton\nwait 1\ntap $5.99\nwait 1\n"
+               "tap Cancel\nwait 1\nreport\ntap Close\nwait 1\nreport\n",
+               kClock, AllOffers(), nullptr, [] {
+                   EXPECT_FALSE(Purchaser::Instance()->IsWaitingFor(Purchases::WELCOME_BACK_OFFER));
+                   EXPECT_FALSE(Store().HasKey(Purchaser::PendingGoodsKey(Purchases::WELCOME_BACK_OFFER)));
+               });
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[1]["cash"], reports[0]["cash"]);
     EXPECT_EQ(reports[1]["tickets"], reports[0]["tickets"]);
@@ -121,6 +111,13 @@ TEST(OfferPurchase, RushHourBoughtFromTheEventPanelStaysBoughtAndSpeedsTheStaffU
     // A later start keeps it bought; with no event running the staff are at their usual pace.
     PlayOn(folder, "wait 2\n", kClock + 60, AllOffers(), nullptr,
            [] { EXPECT_TRUE(FindObject<SirenaManager>()->IsBought()); });
+    // A fresh save on the same account: the store's restore brings rush hour back, and none of the pack's goods.
+    EditSave(folder, [](KeyValueStore& store) { store.DeleteKey(SirenaManager::kSaveIdentifier); });
+    const Json restored = PlayOn(folder, "wait 2\nreport\n", kClock + 120, AllOffers(), nullptr, [] {
+                              EXPECT_TRUE(FindObject<SirenaManager>()->IsBought());
+                          }).back();
+    EXPECT_EQ(restored["cash"], after["cash"]);
+    EXPECT_EQ(restored["tickets"], after["tickets"]);
 }
 
 TEST(OfferPurchase, TheStarterPacksButtonShowsFromTheEleventhPurchaseForItsWindowOnly) {

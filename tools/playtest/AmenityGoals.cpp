@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "liveops/tasks/Task.h"
 #include "patients/amenities/Toilet.h"
 #include "patients/amenities/Trash.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
@@ -14,6 +15,7 @@
 #include "patients/stations/ReceptionDeskManager.h"
 #include "patients/treatment/TreatmentSpot.h"
 #include "playtest/Hands.h"
+#include "playtest/SceneReading.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
@@ -187,7 +189,11 @@ GoalPtr Paper() {
         Trash* bin = FindObject<Trash>();
         return bin ? std::make_unique<BinPaper>(*bin) : nullptr;
     }
-    if (empty.empty() || FindObject<AiCleanerController>()) return nullptr;
+    // The cleaner sees to the toilets, unless the task card on show asks the player to.
+    const Task* card = ShownTaskCard();
+    const bool asked = card && card->m_TaskType == Task::TaskTypes::PlayerGiveMedicine &&
+                       std::ranges::count(card->m_MedicineType, kPaper) > 0;
+    if (empty.empty() || (FindObject<AiCleanerController>() && !asked)) return nullptr;
     const MedicineHolder* hands = Hands();
     if (!hands || !hands->empty()) return nullptr;
     for (MedicinePickUpPosition* point : FindObjects<MedicinePickUpPosition>()) {

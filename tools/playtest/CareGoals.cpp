@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "liveops/tasks/Task.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
@@ -357,11 +358,40 @@ GoalPtr Stock() {
     return nullptr;
 }
 
+/// Whether the card counts handing this item over, or healing at this spot.
+bool Asked(const Task* card, const Need& need) {
+    if (!card) return false;
+    switch (card->m_TaskType) {
+        case Task::TaskTypes::PlayerGiveMedicine:
+            return std::ranges::count(card->m_MedicineType, need.kind) > 0;
+        case Task::TaskTypes::PlayerHealPatient:
+            return std::ranges::count(card->m_PatientTreatmentType, need.spot->ReturnTreatmentType()) > 0;
+        default:
+            return false;
+    }
+}
+
+/// The shelf the card asks to be stocked: its items put there, or made first.
+GoalPtr StockAsked(const Task* card) {
+    if (!card || card->m_TaskType != Task::TaskTypes::PlayerPutMedicineInStack) return nullptr;
+    for (const MedicineType kind : card->m_MedicineType) {
+        MedicineStackHolder* shelf = ShelfOf(kind);
+        MedicineDropIntoTable* drop = shelf && shelf->ReturnIsNeededMedicine() ? DropOf(*shelf) : nullptr;
+        if (!drop) continue;
+        if (Carried(kind) > 0) return std::make_unique<DropOnShelf>(*shelf, *drop);
+        if (GoalPtr goal = Make(kind)) return goal;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GoalPtr HospitalWork() {
     if (GoalPtr goal = Serve()) return goal;
-    const std::vector<Need> needs = Needs();
+    const Task* card = ShownTaskCard();
+    if (GoalPtr goal = StockAsked(card)) return goal;
+    std::vector<Need> needs = Needs();
+    std::ranges::stable_partition(needs, [card](const Need& need) { return Asked(card, need); });
     for (const Need& need : needs) {
         if (Carried(need.kind) > 0) return std::make_unique<HandOver>(*need.spot, need.kind);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "liveops/tasks/Task.h"
 #include "production/Tags.h"
 #include "production/player/Mover.h"
 #include "production/player/PlayerController.h"
@@ -74,6 +75,13 @@ std::map<std::string, int> ComponentCounts() {
     std::map<std::string, int> counts;
     for (const Component* component : FindAllObjects<Component>()) ++counts[ClassName(*component)];
     return counts;
+}
+
+const Task* ShownTaskCard() {
+    for (const Task* card : FindObjects<Task>()) {
+        if (!card->IsUnlcokedArea()) return card;
+    }
+    return nullptr;
 }
 
 }  // namespace velmora::playtest

@@ -7,6 +7,10 @@
 
 #include "engine/core/GameObject.h"
 
+namespace velmora {
+class Task;
+}
+
 // What the playtest reads from the running scene. Reading is free; nothing here changes the game.
 namespace velmora::playtest {
 
@@ -25,6 +29,9 @@ bool Answers(const GameObject& object, std::string_view name);
 /// The nearest active object in the world that answers to `name`, leaving out `leaveOut` with all below it and what is
 /// on the screen's canvases; or none.
 GameObject* NearestInWorld(std::string_view name, const Vec3& from, const GameObject* leaveOut);
+
+/// The task card on show and not yet done, or none. A person reads it, and does first what it asks.
+const Task* ShownTaskCard();
 
 /// Instances of each class, active or not.
 std::map<std::string, int> ComponentCounts();

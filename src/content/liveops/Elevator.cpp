@@ -8,6 +8,7 @@
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
 #include "patients/agent/HospitalExits.h"
+#include "presentation/guidance/ActivateElevatorUIButton.h"
 #include "production/elevator/Elevator.h"
 #include "production/elevator/ElevatorPanel.h"
 
@@ -130,8 +131,8 @@ ElevatorPanel& AddElevatorPanel(GameObject& hudCanvas) {
     popup.close.onClick.Subscribe(panel, &ElevatorPanel::HidePopup);
 
     // The HUD's elevator button carries the sign that money waits on another floor.
-    if (GameObject* button = hudCanvas.FindChild("ElevatorButton")) {
-        ui::Image& sign = AddPill(*button, "MoneyWaiting", {{-6, 6}, {40, 40}, ui::kBottomLeft}, kWhite);
+    if (auto* button = hudCanvas.GetComponentInChildren<ActivateElevatorUIButton>()) {
+        ui::Image& sign = AddPill(button->gameObject(), "MoneyWaiting", {{-6, 6}, {40, 40}, ui::kBottomLeft}, kWhite);
         AddIcon(sign, "Icon", icons::Cash(), {}, 32);
         sign.gameObject().SetActive(false);
         panel.showCollectRewardButton = sign.gameObject();
@@ -154,6 +155,7 @@ void AddElevator(Floor& floor, GameObject& hudCanvas, const Vec3& at, float yaw)
     controller.elevatorTrigger = trigger;
     controller.elevatorPanel = panel;
 
+    if (auto* button = hudCanvas.GetComponentInChildren<ActivateElevatorUIButton>()) button->m_Elevator = inside;
     auto& points = cabin.AddChild("ElevatorPoints").AddComponent<ElevatorOutInPositions>();
     points.m_InMovePosition = cabin.AddChild("Arrival", kArrival);
     points.m_OutMovePosition = cabin.AddChild("Leaving", kLeaving);

@@ -14,6 +14,7 @@
 #include "liveops/offers/RushHourOffer.h"
 #include "liveops/offers/SidebarButtons.h"
 #include "liveops/offers/WelcomeBackOffer.h"
+#include "presentation/guidance/ActivateElevatorUIButton.h"
 #include "presentation/widgets/UITextTimer.h"
 
 namespace velmora::content {
@@ -27,6 +28,7 @@ constexpr float kTileIcon = 78;
 constexpr Vec2 kBuySize{260, 80};
 constexpr float kBuyAbove = 34;
 constexpr float kGoodsY = 40;
+constexpr float kCountdownY = -86;
 
 enum class Good { Cash, Tickets, Gems, NoAds, RushHour };
 
@@ -124,6 +126,17 @@ SideButton AddPackButton(GameObject& bar, std::string name, ui::Sprite icon, Off
     return side;
 }
 
+/// The time left on a pack's window, under its goods. It counts on `holder`, which stays on while the pop-up is
+/// closed.
+UITextTimer& AddPanelCountdown(GameObject& holder, GameObject& card) {
+    AddIcon(card, "Clock", ui::Sprite::Emoji("⏱"), {-88, kCountdownY}, 40);
+    ui::Text& text = AddText(card, "Countdown", "00:00:00", {{24, kCountdownY}, {160, 44}}, 30, kSlate);
+    auto& countdown = holder.AddChild("Countdown").AddComponent<UITextTimer>();
+    countdown.format = UITextTimer::Format::HOURS;
+    countdown.buttonLabel = text;
+    return countdown;
+}
+
 /// A component on an object of its own, whose record every floor shares.
 template <class T>
 T& AddShared(GameObject& parent, const std::string& identifier) {
@@ -139,6 +152,8 @@ void AddOffers(GameObject& root, int floorNumber) {
     auto& timers = AddShared<OfferTimerManager>(root, "OfferTimerManager");
     auto& sidebar = root.AddChild("SidebarButtons").AddComponent<SidebarButtons>();
     sidebar.m_OfflineTimeManager = timers;
+    if (auto* elevator = hud.gameObject().GetComponentInChildren<ActivateElevatorUIButton>())
+        sidebar.elevatorButton = elevator->gameObject();
 
     PackView starterView = AddPackView(*hud.panels, "StarterPack", "Starter pack", kPurple,
                                        {Good::Cash, Good::Tickets, Good::Gems, Good::NoAds});
@@ -181,9 +196,9 @@ void AddOffers(GameObject& root, int floorNumber) {
                     "Your staff work faster in every emergency call.");
     Wire<RushHourOffer>(rushView);
 
-    if (floorNumber <= 1) return;
-    PackView floorView = AddPackView(*hud.panels, "NewFloorOffer", "New floor pack", kTeal, {Good::Cash, Good::Tickets},
-                                     "A head start on the new floor.");
+    // Every floor has its pack; the first floor's opens only when every offer is switched on.
+    PackView floorView =
+        AddPackView(*hud.panels, "NewFloorOffer", "New floor pack", kTeal, {Good::Cash, Good::Tickets});
     floorView.root.AddComponent<SaveableEntity>("NewFloorOffer" + std::to_string(floorNumber));
     auto& newFloor = Wire<NewFloorOffer>(floorView);
     newFloor.m_FloorIndex = floorNumber;
@@ -192,6 +207,7 @@ void AddOffers(GameObject& root, int floorNumber) {
         AddPackButton(*hud.leftBar, "NewFloorButton", ui::Sprite::Emoji("🏢"), newFloor, &floorTimer).object;
     newFloor.m_ButtonUITextTimer = *floorTimer;
     floorTimer->OnTimerUp.Subscribe(newFloor, [&newFloor] { newFloor.m_Button->SetActive(false); });
+    newFloor.m_PanelUITextTimer = AddPanelCountdown(floorView.root, floorView.popup.card);
 }
 
 }  // namespace velmora::content

@@ -6,8 +6,8 @@ class GameObject;
 
 namespace velmora::content {
 
-/// The store packs of every floor: their side buttons, their pop-ups and the windows that time them. A floor above
-/// the first also has its new-floor pack.
+/// The store packs of every floor: their side buttons, their pop-ups and the windows that time them, the floor's
+/// new-floor pack among them.
 void AddOffers(GameObject& root, int floorNumber);
 
 }  // namespace velmora::content

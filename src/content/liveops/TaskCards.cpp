@@ -8,6 +8,7 @@
 #include "content/ui/Widgets.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
+#include "core/upgrades/local/LocalUpgradesManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "liveops/tasks/TaskManager.h"
 #include "presentation/cosmetic/UIButtonScaleAnim.h"
@@ -73,6 +74,14 @@ Task& AddCard(Floor& floor, GameObject& bar, const TaskCardRow& row, int number)
     task.m_MedicineType = row.items;
     task.m_PatientTreatmentType = row.spots;
     if (!row.lookAt.empty()) task.m_CameraMovingPosition = floor.site(row.lookAt).root;
+    if (!row.station.empty()) {
+        task.m_LocalUpgradeManager = floor.site(row.station).body.GetComponent<LocalUpgradesManager>();
+        if (!task.m_LocalUpgradeManager)
+            throw std::invalid_argument(
+                fmt::format("'{}' on floor {} is no upgrade station", row.station, floor.number()));
+        task.m_WorkerType = row.worker;
+        task.m_NeedUpgradeWorkersCount = row.need;
+    }
     BuildFace(task, holder, row);
     // Shown by the chain, one at a time.
     holder.SetActive(false);
@@ -110,6 +119,15 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
          .reward = 30,
          .steps = {"PillShelf"},
          .after = {"PillMachine"}},
+        // While the player still stocks it by hand: once the staff do, a card that waited would hold up the rest.
+        {.kind = PlayerPutMedicineInStack,
+         .title = "Stock the shelf",
+         .icon = ItemIcon(Pill),
+         .target = 2,
+         .reward = 40,
+         .items = {Pill},
+         .lookAt = "PillShelf",
+         .after = {"PillShelf"}},
         {.kind = PlayerHealPatient,
          .title = "Heal patients",
          .icon = ui::Sprite::Emoji("💺"),
@@ -127,7 +145,7 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
         {.kind = PlayerGiveMedicine,
          .title = "Hand out syrup",
          .icon = ItemIcon(Syrup),
-         .target = 4,
+         .target = 3,
          .reward = 60,
          .items = {Syrup},
          .lookAt = "WardBed1",
@@ -135,11 +153,30 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
         {.kind = PlayerHealPatient,
          .title = "Heal patients in bed",
          .icon = ui::Sprite::Emoji("🛏"),
-         .target = 3,
+         .target = 2,
          .reward = 80,
          .spots = {PatientTreatmentType::Bed},
          .lookAt = "WardBed1",
          .after = {"WardBed1"}},
+        // The third level's station serves the nurse and the office's doctor: first the nurse, then three more.
+        {.kind = UpgradeWorker,
+         .title = "Train the nurse",
+         .icon = ui::Sprite::Emoji("🩺"),
+         .target = 2,
+         .reward = 80,
+         .lookAt = "LocalUpgradeStation3",
+         .station = "LocalUpgradeStation3",
+         .worker = UpgradeScopeType::NURSE,
+         .after = {"Nurse"}},
+        {.kind = UpgradeAllWorkers,
+         .title = "Upgrade your staff",
+         .icon = ui::Sprite::Emoji("⬆️"),
+         .target = 3,
+         .reward = 100,
+         .lookAt = "LocalUpgradeStation3",
+         .station = "LocalUpgradeStation3",
+         .need = 5,
+         .after = {"Nurse", "OfficeDoctor"}},
         {.kind = UnlockMultipleItems,
          .title = "Make bandages",
          .icon = ItemIcon(Bandage),
@@ -150,7 +187,7 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
         {.kind = PlayerGiveMedicine,
          .title = "Refill the toilets",
          .icon = ItemIcon(Toilet_Paper),
-         .target = 3,
+         .target = 2,
          .reward = 80,
          .items = {Toilet_Paper},
          .lookAt = "Toilet1",
@@ -163,14 +200,6 @@ const std::vector<TaskCardRow>& GroundFloorTasks() {
          .items = {Andrenaline, ElectricShock},
          .lookAt = "FirstAidOrange",
          .after = {"FirstAidOrange"}},
-        {.kind = PlayerPutMedicineInStack,
-         .title = "Stock the shelf",
-         .icon = ItemIcon(Pill),
-         .target = 6,
-         .reward = 40,
-         .items = {Pill},
-         .lookAt = "PillShelf",
-         .after = {"PillShelf"}},
     };
     return chain;
 }

@@ -23,6 +23,11 @@ struct TaskCardRow {
     std::vector<PatientTreatmentType> spots{};
     /// What the card's help shows, for the kinds that are not about buying.
     std::string lookAt{};
+    /// The upgrade kinds: the station's site, the worker whose levels count, and how many bought upgrades complete
+    /// the card (the whole station's for `UpgradeAllWorkers`, the worker's above this for `UpgradeWorker`).
+    std::string station{};
+    UpgradeScopeType worker = UpgradeScopeType::NURSE;
+    int need = 0;
     /// The steps that must be bought before the card may show.
     std::vector<std::string> after{};
 };
@@ -30,8 +35,8 @@ struct TaskCardRow {
 /// The chain's manager and its cards, which take turns at the bottom of the HUD. After the progression is built.
 void AddTaskCards(Floor& floor, const std::vector<TaskCardRow>& chain);
 
-/// The ground floor's chain: what the first rooms ask of the player, from the first pills to the emergency, and last
-/// the stocking of a shelf, which the staff mostly do: a card that waits long would hold up those after it.
+/// The ground floor's chain: what the first rooms ask of the player, from the first pills and their shelf through the
+/// staff's upgrades to the emergency.
 const std::vector<TaskCardRow>& GroundFloorTasks();
 
 }  // namespace velmora::content

@@ -7,6 +7,7 @@
 #include "core/TessarkConfig.h"
 #include "core/TunableDocument.h"
 #include "engine/Gameplay.h"
+#include "engine/store/KeyValueStore.h"
 #include "liveops/RewardManager.h"
 #include "liveops/rush/SirenaManager.h"
 #include "patients/treatment/TreatmentSpot.h"
@@ -254,6 +255,8 @@ int EmergencyCallEventManager::GetAllMilestoneCashCount() {
 
 void EmergencyCallEventManager::GiveCash(int i, const Transform* from) {
     if (IsCashTaked(i) || i < 0 || static_cast<std::size_t>(i) >= m_MilestoneData.size()) return;
+    // The cash and the paid mark reach the disk in one flush: a kill between them would pay the milestone twice.
+    const KeyValueStore::Transaction together(Store());
     GiveMoneyReward(GetMilestoneCashCount(i), from);
     m_MilestoneData[static_cast<std::size_t>(i)].m_IsCashTaked = true;
     m_UpdateEventPanel();

@@ -4,6 +4,7 @@
 #include "core/TessarkConfig.h"
 #include "core/loading/LoadingBar.h"
 #include "engine/core/GameObject.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "liveops/event/EmergencyCallEventManager.h"
@@ -95,8 +96,12 @@ void EmergencyCallVisuals::ButtonClaimRewards() {
     // The close stamps the cool-down's start, which needs the clock.
     if (!ServerTime::IsFresh()) return;
     EmergencyCallEventManager& event = *m_EmergencyCallEventManager;
-    event.GiveMoneyReward(event.GetAllMilestoneCashCount(), m_ClaimAllButton.get());
-    event.EndEvent();
+    {
+        // The cash and the closed event are flushed together, or a kill between them pays it all twice.
+        const KeyValueStore::Transaction together(Store());
+        event.GiveMoneyReward(event.GetAllMilestoneCashCount(), m_ClaimAllButton.get());
+        event.EndEvent();
+    }
     m_EmergencyCallPanel->DiActivatePanel();
 }
 

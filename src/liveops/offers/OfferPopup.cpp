@@ -7,8 +7,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "liveops/RewardManager.h"
-#include "liveops/purchases/Purchaser.h"
-#include "presentation/currency/CurrencyUISpawner.h"
 #include "presentation/widgets/PanelPopIn.h"
 #include "production/player/PlayerController.h"
 #include "services/Tessark.h"
@@ -36,7 +34,9 @@ int BagValue() {
 }
 
 void OfferPopup::OnCreate() {
-    Purchaser::Instance()->SetGoods(Product(), *this, [this] { GrantGoods(); });
+    Purchaser::Instance()->SetSeller(
+        Product(), *this,
+        {.goods = [this] { return PackGoods(); }, .delivered = [this](const Goods& goods) { Delivered(goods); }});
 }
 
 bool OfferPopup::IsOpen() const {
@@ -45,6 +45,7 @@ bool OfferPopup::IsOpen() const {
 
 void OfferPopup::ActivatePanel() {
     const Goods goods = PackGoods();
+    m_Shown = goods;
     m_Money = goods.money;
     m_NewFloorPanel->SetActive(true);
     if (m_MoneyCountText) m_MoneyCountText->SetText(Plus(goods.money));
@@ -67,31 +68,15 @@ void OfferPopup::DiActivatePanel() {
 }
 
 void OfferPopup::PurchareStartedPackButton() {
-    // The goods come with the delivery; a refusal leaves the pop-up open for another try.
-    Purchaser::Instance()->BuyProduct(Product(), [](bool) {});
+    // The goods shown come with the delivery; a refusal leaves the pop-up open for another try.
+    Purchaser::Instance()->BuyProduct(
+        Product(), [](bool) {}, m_Shown);
 }
 
-void OfferPopup::GrantGoods() {
-    const Goods goods = PackGoods();
+void OfferPopup::Delivered(const Goods& goods) {
     m_Money = goods.money;
-    BeforeGoods();
-    GiveMoney();
-    if (goods.tickets > 0) GiveTickets(goods.tickets);
-    if (goods.gems > 0) GiveGem(goods.gems);
     AfterGoods();
     DiActivatePanel();
-}
-
-void OfferPopup::GiveMoney() {
-    if (m_Money > 0) CashUISpawner::Instance()->GrantReward(m_Money);
-}
-
-void OfferPopup::GiveTickets(int tickets) {
-    TicketUISpawner::Instance()->GrantReward(tickets);
-}
-
-void OfferPopup::GiveGem(int gems) {
-    GemUISpawner::Instance()->GrantReward(gems);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "liveops/purchases/Purchaser.h"
 
 namespace velmora {
 
@@ -16,16 +17,12 @@ int RoundUpToFiveHundred(int cash);
 /// The floor's cash-bag value, in which the packs price their cash.
 int BagValue();
 
-/// The pop-up of one store pack. It shows the pack's goods and price, and sells its product. The goods are granted
-/// once for each new purchase, at delivery, by this object: also when the pop-up was closed meanwhile, or the game
-/// was killed between payment and delivery. A restored purchase brings only the product's lasting effect.
+/// The pop-up of one store pack. It shows the pack's goods and price, and sells its product. A new purchase grants
+/// the goods shown when it started, once, at delivery: also when the pop-up was closed meanwhile, the player is on
+/// another floor, or the game was killed between payment and delivery. A restore brings only the lasting effect.
 class OfferPopup : public Component {
 public:
-    struct Goods {
-        int money = 0;
-        int tickets = 0;
-        int gems = 0;
-    };
+    using Goods = Purchaser::Goods;
 
     /// The pop-up's root, shown while it is open.
     Required<GameObject> m_NewFloorPanel;
@@ -55,18 +52,16 @@ public:
 protected:
     /// Shown when the store does not know the product's price.
     virtual std::string FallbackPrice() const { return "$7.99"; }
-    /// What a new purchase does besides granting the goods: before they are granted.
-    virtual void BeforeGoods() {}
-    /// ... and after: a pack's button hides, its window moves on.
+    /// What a new purchase does on this floor once its goods are granted: a pack's button hides, its window moves on.
     virtual void AfterGoods() {}
 
     void OnCreate() override;
 
 private:
-    void GrantGoods();
-    void GiveMoney();
-    void GiveTickets(int tickets);
-    void GiveGem(int gems);
+    void Delivered(const Goods& goods);
+
+    /// What the pop-up showed when it last opened.
+    Goods m_Shown;
 };
 
 }  // namespace velmora

@@ -17,11 +17,8 @@ OfferPopup::Goods StartedPack::PackGoods() const {
     return {Tunables().StarterPackMoneyCount, Tunables().StarterPackTicketCount, Tunables().StarterPackGemCount};
 }
 
-void StartedPack::BeforeGoods() {
-    if (const Ref<GameManager> game = GameManager::Instance()) game->DisableAdsStartedPack();
-}
-
 void StartedPack::AfterGoods() {
+    if (const Ref<GameManager> game = GameManager::Instance()) game->DisableAdsStartedPack();
     if (sidebarButtons) sidebarButtons->DisableStarterPackButton();
 }
 
@@ -29,11 +26,8 @@ const std::string& NoAdsPack::Product() const {
     return Purchases::NO_ADS_OFFER;
 }
 
-void NoAdsPack::BeforeGoods() {
-    if (const Ref<GameManager> game = GameManager::Instance()) game->DisableAdsStartedPack();
-}
-
 void NoAdsPack::AfterGoods() {
+    if (const Ref<GameManager> game = GameManager::Instance()) game->DisableAdsStartedPack();
     if (sidebarButtons) sidebarButtons->DisableNoAdsPackButton();
 }
 

@@ -17,7 +17,6 @@ public:
     Goods PackGoods() const override;
 
 private:
-    void BeforeGoods() override;
     void AfterGoods() override;
 };
 
@@ -32,7 +31,6 @@ public:
     void PurchareNoAds() { PurchareStartedPackButton(); }
 
 private:
-    void BeforeGoods() override;
     void AfterGoods() override;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "liveops/offers/OfferTimerManager.h"
+#include "liveops/offline/OfflineManager.h"
 #include "services/publisher/Orvelin.h"
 
 namespace velmora {
@@ -40,6 +41,7 @@ Routine SidebarButtons::CheckOnceTheClockIsKnown() {
 }
 
 void SidebarButtons::OnUpdate() {
+    if (elevatorButton && !elevatorButton->activeSelf() && ElevatorLeadsSomewhere()) ActivateElevatorButton();
     if (Tunables().ActivateAllOffers == 1) return;
     m_Counter += Time::delta();
     if (m_Counter < kCheckEvery) return;
@@ -104,6 +106,16 @@ void SidebarButtons::HideCashPackButton() {
 
 void SidebarButtons::CashPurchaseDelayTime() {
     m_OfflineTimeManager->DelayCashOfferShowTimeAfterPurchase();
+}
+
+bool SidebarButtons::ElevatorLeadsSomewhere() const {
+    const OfflineManager* floors = FindObject<OfflineManager>();
+    if (!floors) return false;
+    for (int floor = 0; floor < std::ssize(floors->m_OfflineMoney); ++floor) {
+        if (!floors->m_OfflineMoney[static_cast<std::size_t>(floor)].m_SelectFloor && floors->IsUnlocked(floor))
+            return true;
+    }
+    return false;
 }
 
 void SidebarButtons::ActivateElevatorButton() {

@@ -9,12 +9,14 @@ namespace ui {
 class Button;
 }
 
-/// Shows and hides the HUD buttons of the starter, no-ads and cash packs as their windows open and close.
+/// Shows and hides the HUD buttons of the starter, no-ads and cash packs as their windows open and close, and shows
+/// the elevator's button once another floor can be visited.
 class SidebarButtons : public Component {
 public:
     Required<GameObject> starterPackButton;
     Required<GameObject> noAdsButton;
     Required<GameObject> cashButton;
+    /// Pops in, once, when the elevator first leads to another open floor.
     Ref<GameObject> elevatorButton;
     Required<OfferTimerManager> m_OfflineTimeManager;
     float elevatorBtnDuration = 0.3f;
@@ -36,6 +38,7 @@ private:
     void OnUpdate() override;
     Routine CheckOnceTheClockIsKnown();
     Routine StarterPackOnceTheClockIsKnown();
+    bool ElevatorLeadsSomewhere() const;
     void PopIn(GameObject& button) const;
     void PopOut(GameObject& button) const;
 

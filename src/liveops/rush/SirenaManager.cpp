@@ -6,6 +6,7 @@
 #include "engine/Gameplay.h"
 #include "liveops/ISirenaBuff.h"
 #include "liveops/event/EmergencyCallEventManager.h"
+#include "liveops/rush/RushHourWorldPanel.h"
 #include "services/ads/AdPlacements.h"
 #include "services/publisher/Orvelin.h"
 
@@ -28,8 +29,14 @@ Routine SirenaManager::Resume() {
         if (!IsEventEnded()) ActivateStafBuff();
         co_return;
     }
-    if (m_SirenaActivationTime <= 0 || IsEventEnded()) co_return;
-    // A buff that ran out while the game was closed is switched off again by the check's first step.
+    if (m_SirenaActivationTime <= 0) co_return;
+    if (IsWatchAddBuffEnded()) {
+        // Ran out while the game was closed: it counts as none, so the next ad gives its full time.
+        m_SirenaActivationTime = 0;
+        Save();
+        co_return;
+    }
+    if (IsEventEnded()) co_return;
     ActivateStafBuff();
     m_RushHourButtonActivation(true, GetTimeLeft());
     m_Check = StartRoutine(OneSecondCheck());
@@ -74,7 +81,8 @@ void SirenaManager::WatchAddBuffActivation() {
     if (now == ServerTime::kUnknown) return;
     ActivateStafBuff();
     ActivateRugPlane(false);
-    if (m_SirenaActivationTime == 0) m_SirenaActivationTime = now;
+    // A running buff is not extended; one whose time is up counts as none.
+    if (IsWatchAddBuffEnded()) m_SirenaActivationTime = now;
     m_RushHourButtonActivation(true, GetTimeLeft());
     if (!m_Check.running()) m_Check = StartRoutine(OneSecondCheck());
     m_IsSirenaActive = true;
@@ -108,6 +116,7 @@ void SirenaManager::SaveIsBought() {
     m_Check.Stop();
     m_SirenaActivationTime = 0;
     ActivateRugPlane(false);
+    if (m_RushHourWorldPanel) m_RushHourWorldPanel->DisablePanel();
     m_RushHourButtonActivation(false, 0);
     m_IsSirenaActive = false;
     Save();

@@ -20,7 +20,8 @@ void SirenaObject::ActivateSirena(bool on) {
 }
 
 void SirenaObject::ActivateDiactivateRugPlane(bool show) {
-    if (!m_SirenaManager->IsBought()) m_RugPlane->SetActive(show);
+    // Once bought the pad never shows again: the purchase itself hides it.
+    m_RugPlane->SetActive(show && !m_SirenaManager->IsBought());
 }
 
 void SirenaObject::ActivateWorldPanel() {

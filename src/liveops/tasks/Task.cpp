@@ -153,6 +153,11 @@ void Task::UpdateHealPatient(PatientTreatmentType spot) {
     CountReport(m_PatientTreatmentType, spot);
 }
 
+bool Task::CanBeDone() const {
+    if (!IsUpgradeKind()) return true;
+    return m_LocalUpgradeManager && m_LocalUpgradeManager->gameObject().activeInHierarchy();
+}
+
 void Task::UpdateUpgradeMaxWorkerTask() {
     if (!m_LocalUpgradeManager) return;
     SetUpgradeProgress(m_MaxPlayerInteractionSum + m_LocalUpgradeManager->ReturnLevelCount() -

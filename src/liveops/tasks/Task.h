@@ -73,6 +73,9 @@ public:
     /// What the help control shows, for the kinds that are not about buying steps.
     Ref<Transform> m_CameraMovingPosition;
 
+    /// Whether the card can be done on this floor now: an upgrade card needs its station switched on.
+    bool CanBeDone() const;
+
     bool IsUnlcokedArea() const override { return m_IsCompleted; }
     bool IsPurchareObjectActive() const override { return true; }
     void ActivatePurchare(int /*cost*/, bool /*onStart*/) override { LabelActivation(); }

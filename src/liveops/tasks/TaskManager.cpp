@@ -29,6 +29,13 @@ void TaskManager::OnCreate() {
 
 void TaskManager::OnEnable() {
     Listen(Task::m_ActivateTaskManager, &TaskManager::EnableTask);
+    Listen(IUnlock::m_UnlockSecondPurchareAreas, [this](bool) {
+        if (Idle()) EnableTask();
+    });
+}
+
+bool TaskManager::Idle() const {
+    return !current_ || (current_->IsUnlcokedArea() && !current_->gameObject().activeSelf());
 }
 
 void TaskManager::OnFirstFrame() {
@@ -41,8 +48,11 @@ void TaskManager::EnableTask() {
         Task* card = item ? dynamic_cast<Task*>(item->step().get()) : nullptr;
         if (!card) continue;
         card->ActivateRestoreData();
-        if (card->IsUnlcokedArea() || !std::ranges::all_of(entry.m_NeedToBeUnlocked, Bought)) continue;
+        // A card that cannot be done here (its upgrade station is switched off) is passed over like an unmet one.
+        if (card->IsUnlcokedArea() || !card->CanBeDone() || !std::ranges::all_of(entry.m_NeedToBeUnlocked, Bought))
+            continue;
         lastTaskIndex = entry.index;
+        current_ = card;
         showing_.Stop();
         showing_ = StartRoutine(ShowWhenDue(card));
         return;

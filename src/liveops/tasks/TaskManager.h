@@ -21,7 +21,8 @@ struct TaskProgression {
 };
 
 /// Walks the floor's chain of task cards: it shows the first card that is not done and whose steps are bought, and
-/// looks again whenever a card finishes. Off unless the tunables switch tasks on.
+/// looks again whenever a card finishes, and while none is on show whenever a step is bought, so that a chain that
+/// found nothing open goes on once something opens. Off unless the tunables switch tasks on.
 class TaskManager : public SingletonBase<TaskManager> {
 public:
     /// The chain shows no card before this many objects are bought.
@@ -40,8 +41,11 @@ private:
     void OnFirstFrame() override;
 
     Routine ShowWhenDue(Ref<Task> card);
+    /// No card is on show or on its way.
+    bool Idle() const;
 
     int lastTaskIndex = 0;
+    Ref<Task> current_;
     RoutineHandle showing_;
 };
 

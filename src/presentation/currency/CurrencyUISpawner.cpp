@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Screen.h"
+#include "presentation/audio/SoundEffect.h"
 
 namespace velmora {
 namespace {
@@ -55,11 +56,13 @@ int CurrencyUISpawner<T>::GrantReward(int amount, const RewardIcons& icons) {
     const float usualInterval = currencyType == ParticleType::CASH ? Time::delta() : kTicketAndGemInterval;
     for (int i = 0; i < count; ++i) {
         const float delay = static_cast<float>(i) * std::min(usualInterval, kLongestEmitDelay / count);
+        const std::size_t queued = waiting_.size();
         if (icons.fromHud) {
             SpawnRewardCurrency(icons.fromHud, -account.rewardPerIcon, true, delay, icons.radius);
         } else {
             SpawnCurrency(icons.from, -account.rewardPerIcon, true, delay);
         }
+        if (waiting_.size() > queued) waiting_.back().sound = icons.sound;
     }
     return count;
 }
@@ -138,6 +141,7 @@ void CurrencyUISpawner<T>::EmitDueIcons() {
     std::erase_if(waiting_, [this](const WaitingIcon& icon) {
         if (icon.due > Time::now()) return false;
         if (Particle* particle = cashParticleEmitter->Emit()) particle->position = icon.start;
+        if (icon.sound) icon.sound->Play();
         return true;
     });
 }

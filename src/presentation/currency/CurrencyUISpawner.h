@@ -12,6 +12,7 @@ namespace velmora {
 
 class ParticleSystem;
 class SaveProgression;
+class SoundEffect;
 
 /// Where a reward's icons start and how many there may be. By default they start around the screen's centre.
 struct RewardIcons {
@@ -20,6 +21,8 @@ struct RewardIcons {
     const Transform* fromHud = nullptr;
     float radius = 1;
     int limit = std::numeric_limits<int>::max();
+    /// Played by each icon as it sets off.
+    SoundEffect* sound = nullptr;
 };
 
 /// Flies the icons of one currency to its HUD counter. A landing icon with a positive amount credits the wallet;
@@ -61,6 +64,7 @@ private:
     struct WaitingIcon {
         double due;
         Vec3 start;
+        SoundEffect* sound = nullptr;
     };
 
     void OnFirstFrame() override;

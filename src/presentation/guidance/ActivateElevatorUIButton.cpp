@@ -1,6 +1,9 @@
 #include "presentation/guidance/ActivateElevatorUIButton.h"
 
+#include "core/GameManager.h"
 #include "engine/Gameplay.h"
+#include "presentation/guidance/HelpButton.h"
+#include "production/player/CameraHolder.h"
 
 namespace velmora {
 
@@ -17,7 +20,15 @@ void ActivateElevatorUIButton::ActivateNotificationButton() {
 }
 
 void ActivateElevatorUIButton::DisableNotificationButton() {
-    PopOut(*m_NotificationButton);
+    if (m_NotificationButton->activeSelf()) PopOut(*m_NotificationButton);
+}
+
+void ActivateElevatorUIButton::ShowElevator() {
+    DisableNotificationButton();
+    CameraHolder* camera = FindObject<CameraHolder>();
+    if (flight_.running() || !m_Elevator || !camera || !camera->following()) return;
+    // On the game state, which outlives a HUD that is switched off: the joystick always comes back.
+    flight_ = GameManager::Instance()->StartRoutine(HelpButton::Fly(camera, m_Elevator));
 }
 
 }  // namespace velmora

@@ -1,30 +1,22 @@
 #include "content/ui/panels/Panels.h"
 
+#include "content/ui/HudSlots.h"
 #include "content/ui/Widgets.h"
 #include "content/upgrades/LocalUpgrades.h"
 #include "presentation/guidance/ActivateElevatorUIButton.h"
 
 namespace velmora::content {
-namespace {
+namespace {}  // namespace
 
-constexpr float kMargin = 14;
-constexpr float kElevatorButton = 76;
-/// Down the right side, below the counters.
-constexpr float kElevatorBelow = -200;
-
-}  // namespace
-
-ActivateElevatorUIButton& AddElevatorButton(GameObject& hudCanvas) {
-    ui::Button& button =
-        AddIconButton(hudCanvas, "ElevatorButton", ui::Sprite::Emoji("🛗"),
-                      {{-kMargin - kElevatorButton / 2, kElevatorBelow}, Vec2{kElevatorButton}, ui::kTopRight});
-    GameObject& badge = AddBadge(button);
+ActivateElevatorUIButton& AddElevatorButton(GameObject& /*hudCanvas*/) {
+    // With the travel down the right side.
+    SideButton side = AddSideButton(*HudSlots::Get().rightBar, "ElevatorButton", ui::Sprite::Emoji("🛗"), "Floors");
+    GameObject& badge = AddBadge(side.button);
     badge.SetActive(false);
-    auto& elevator = button.gameObject().AddComponent<ActivateElevatorUIButton>();
+    auto& elevator = side.object.AddComponent<ActivateElevatorUIButton>();
     elevator.m_NotificationButton = badge;
-    // Once pressed, the news of the open floor has been seen.
-    button.onClick.Subscribe(elevator, &ActivateElevatorUIButton::DisableNotificationButton);
-    button.gameObject().SetActive(false);
+    side.button.onClick.Subscribe(elevator, &ActivateElevatorUIButton::ShowElevator);
+    side.object.SetActive(false);
     return elevator;
 }
 
