@@ -13,7 +13,7 @@ Fixture Receptionist() {
     return [](Site& site) {
         AddWorkerBody(site, {.role = Role::Receptionist,
                              .carries = false,
-                             .pad = LabelEnum::UnlockOperationReceiverWorkerLabel,
+                             .pad = LabelEnum::UnlockQuenbyDoctorLabel,
                              .padAt = {0, 0, -1.2f}});
         auto& receptionist = site.body.AddComponent<velmora::Receptionist>();
         receptionist.m_ClientServiceWaitTime = kServiceSeconds;
