@@ -75,8 +75,6 @@ constexpr Vec3 kHandOverPad{1.15f, 0, -1.55f};
 constexpr float kHandOverPadSize = 1.1f;
 constexpr Vec3 kNeedCardAt{0, 2.4f, 0.3f};
 constexpr Vec3 kMedicineAt{0, 1.05f, 0.25f};
-/// Bills of 1 for each patient, before upgrades.
-constexpr int kFirstAidPay = 100;
 constexpr Vec2 kAreaFootprint{3.2f, 4.4f};
 constexpr Vec2 kAreaFootprintCenter{0.2f, -0.3f};
 
