@@ -445,8 +445,6 @@ Fixture EmergencyLesson(std::string area, MedicineType medicine) {
                 arrow.SetPosition(each->m_AiMovePosition->position() + Vec3{0, 0.4f, 0});
                 bed.m_ArrowCheckBeds.push_back({.m_ArrowObject = arrow, .m_EmptyBed = each});
             }
-            // The first bed waits for the office's first hard case, so the lesson keeps the last for its patient.
-            if (!bed.m_ArrowCheckBeds.empty()) bed.m_ArrowCheckBeds.back().m_EmptyBed->m_IsFreeBed = false;
         });
     };
 }
