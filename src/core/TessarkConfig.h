@@ -128,8 +128,10 @@ struct TessarkConfig {
     std::string Floor4Level4LocalUpgradePriceList = "{401:8500,402:8800,403:9100,404:9400,405:9800,406:10200}";
     std::string Floor4Level5LocalUpgradePriceList = "{401:10000,402:11500,403:13000,404:14500,405:16000,406:16500}";
 
-    /// Staff are improved at the floors' stations, and the upgrade cards improve only the player.
+    /// The upgrade cards improve only the player.
     bool separateUpgrades() const { return SeparateWorkersAndPlayerUpgrades == 1; }
+    /// The floors have their worker-upgrade stations: at any value but 0, while the cards keep to the player at 1 only.
+    bool localUpgradeStations() const { return SeparateWorkersAndPlayerUpgrades != 0; }
 
     /// The text tunable of that name, for the families that differ by floor and level; empty when there is none.
     std::string Document(std::string_view name) const;

@@ -183,9 +183,12 @@ void AiNurseWorkerController::MedicineNeeded() {
                 if (!object || !object->activeInHierarchy()) continue;
                 IMachine* machine = object->GetComponent<IMachine>();
                 if (!machine || !machine->IsNeededIngridiant(*base)) continue;
-                m_Machine = object;
                 const Recipe* recipe = machine->ReturnIngridientList();
-                m_IngridientMachine = recipe ? *recipe : Recipe{};
+                // A machine whose next ingredient no shelf holds is skipped, or she would choose it again and again.
+                const IgridiantNeeded* next = recipe ? NextIngredient(*recipe) : nullptr;
+                if (!next || !ShelfOf(next->m_IngridiantType)) continue;
+                m_Machine = object;
+                m_IngridientMachine = *recipe;
                 m_AiNurseStates = States::WichIngridientToTake;
                 return;
             }
@@ -401,20 +404,29 @@ void AiNurseWorkerController::DropMedicine() {
 }
 
 void AiNurseWorkerController::WichIngridientToTake() {
-    for (const IgridiantNeeded& entry : m_IngridientMachine) {
-        if (entry.m_IngridiantSum == 1) continue;
-        const auto shelf =
-            std::ranges::find_if(m_MedicineStackHolderList, [&entry](const Ref<MedicineStackHolder>& each) {
-                return each && each->ReturnMedicineType() == entry.m_IngridiantType;
-            });
-        if (shelf == m_MedicineStackHolderList.end()) break;
-        m_IngridiantType = entry.m_IngridiantType;
-        m_MedicineStackHolder = *shelf;
-        Target((*shelf)->ReturnAiNurseMovePosition());
-        m_AiNurseStates = States::TakeIngridient;
+    const IgridiantNeeded* entry = NextIngredient(m_IngridientMachine);
+    MedicineStackHolder* shelf = entry ? ShelfOf(entry->m_IngridiantType) : nullptr;
+    if (!shelf) {
+        m_AiNurseStates = States::MedicineNeeded;
         return;
     }
-    m_AiNurseStates = States::MedicineNeeded;
+    m_IngridiantType = entry->m_IngridiantType;
+    m_MedicineStackHolder = shelf;
+    Target(shelf->ReturnAiNurseMovePosition());
+    m_AiNurseStates = States::TakeIngridient;
+}
+
+const IgridiantNeeded* AiNurseWorkerController::NextIngredient(const Recipe& recipe) {
+    const auto next =
+        std::ranges::find_if(recipe, [](const IgridiantNeeded& entry) { return entry.m_IngridiantSum != 1; });
+    return next == recipe.end() ? nullptr : &*next;
+}
+
+MedicineStackHolder* AiNurseWorkerController::ShelfOf(MedicineType type) const {
+    for (const Ref<MedicineStackHolder>& shelf : m_MedicineStackHolderList) {
+        if (shelf && shelf->ReturnMedicineType() == type) return shelf;
+    }
+    return nullptr;
 }
 
 void AiNurseWorkerController::TakeIngridient() {

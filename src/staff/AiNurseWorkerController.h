@@ -94,6 +94,10 @@ private:
     PacientTreatmentRecept* Recept() const;
     MedicineRequirement* Line() const;
     MedicineStackHolder* StockedShelf(MedicineType type) const;
+    /// The first shelf of the kind, stocked or not.
+    MedicineStackHolder* ShelfOf(MedicineType type) const;
+    /// The first entry of a recipe that the batch does not have exactly one of; none when there is none.
+    static const IgridiantNeeded* NextIngredient(const Recipe& recipe);
     /// The first active spot with a line of the kind that nobody has handed over or fetched in full.
     SpotLink SpotLacking(MedicineType type) const;
     void Target(Transform& point) { m_Target = point; }

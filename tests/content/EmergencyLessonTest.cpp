@@ -8,6 +8,7 @@
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/PatientPools.h"
 #include "patients/beds/EmptyBed.h"
+#include "patients/beds/PatientBedManager.h"
 #include "patients/emergency/AiMedicalStretcherSpawner.h"
 #include "patients/emergency/MedicalStretcherController.h"
 #include "patients/emergency/firstaid/DiagnozeArea.h"
@@ -134,6 +135,35 @@ TEST_F(EmergencyLessonTest, EachLessonWaitsForItsOwnStretcherAndBayWhateverTheOt
     taught.DisableMedicalController();
     Play(0.5);
     EXPECT_TRUE(teacher->done);
+}
+
+TEST_F(EmergencyLessonTest, EveryBoughtBedServesTheOfficeAndTheLessonHoldsBackOnlyItsOwn) {
+    auto& toBed = Lesson<TutorialArrowEmergencyPatientRoom>();
+    std::vector<EmptyBed*> beds;
+    for (const auto& entry : toBed.m_ArrowCheckBeds) {
+        for (GameObject* up = &entry.m_EmptyBed->gameObject(); up; up = up->parent()) up->SetActive(true);
+        beds.push_back(&*entry.m_EmptyBed);
+    }
+    ASSERT_GE(beds.size(), 3U);
+    Play(0.1);
+    PatientBedManager& ward = *FindObject<PatientBedManager>();
+    // The office has sent a hard case to a bed before the lesson looks for one.
+    EmptyBed* sent = ward.ReturnEmptyBedDiagnoze();
+    ASSERT_NE(sent, nullptr);
+
+    ASSERT_TRUE(Run(toBed));
+    std::vector<EmptyBed*> held;
+    for (EmptyBed* bed : beds) {
+        if (bed->m_IsFreeBed) held.push_back(bed);
+    }
+    ASSERT_EQ(held.size(), 1U) << "the lesson holds back one bed";
+    EXPECT_NE(held.front(), sent) << "a bed promised to the office is not the lesson's";
+
+    // Every other bed takes an office patient at once, without waiting to be cleaned first.
+    std::vector<EmptyBed*> taken{sent};
+    while (EmptyBed* bed = ward.ReturnEmptyBedDiagnoze()) taken.push_back(bed);
+    EXPECT_EQ(taken.size(), beds.size() - 1);
+    EXPECT_EQ(std::ranges::count(taken, held.front()), 0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "content/Scenes.h"
 #include "content/floor/Floor.h"
 #include "content/floor/FloorCheck.h"
+#include "content/floor/GroundFloorSteps.h"
 #include "content/upgrades/LocalUpgrades.h"
 #include "core/progression/GameProgressionManager.h"
 #include "core/upgrades/local/LocalUpgradeWorkerUI.h"
@@ -37,7 +40,8 @@ protected:
 };
 
 TEST_F(LocalUpgradeStationTest, TheGroundFloorHasAStationForEachLevelOnlyInTheSeparateMode) {
-    for (const int mode : {0, 1}) {
+    // Any value but 0 puts the stations up.
+    for (const int mode : {0, 1, 2}) {
         Orvelin::remoteConfig().SeparateWorkersAndPlayerUpgrades = mode;
         Scenes::LoadNow("1_Floor");
         engine.Step(1.0 / 60);
@@ -53,11 +57,27 @@ TEST_F(LocalUpgradeStationTest, TheGroundFloorHasAStationForEachLevelOnlyInTheSe
             EXPECT_TRUE(station->gameObject().HasTag(LocalUpgradesManager::kTag));
             EXPECT_NE(station->gameObject().GetComponent<BoxCollider>(), nullptr);
             EXPECT_EQ(station->m_LevelText->text(), fmt::to_string(station->m_Level));
-            // The third level's station serves its doctor and nurse, the fifth's the second worker of each kind; a
-            // station without workers counts as fully upgraded.
-            const std::size_t workers = station->m_Level == 3 ? 2U : station->m_Level == 5 ? 6U : 0U;
-            EXPECT_EQ(station->m_WorkerUpgradeData.size(), workers) << station->m_Level;
-            EXPECT_EQ(station->IsMaxUpgraded(), workers == 0) << station->m_Level;
+            EXPECT_EQ(station->IsMaxUpgraded(), station->m_WorkerUpgradeData.empty()) << station->m_Level;
+        }
+        // A level is done only once its station is, so each station serves exactly the workers that its level's
+        // pads hire and that take upgrades: none of a later level, and none left out.
+        std::map<std::string, const AiWorker*> workers;
+        for (const AiWorker* worker : FindAllObjects<AiWorker>()) workers[worker->gameObject().name()] = worker;
+        const StepTable& steps = GroundFloorSteps();
+        ASSERT_EQ(stations.size(), steps.size());
+        for (const LocalUpgradesManager* station : stations) {
+            std::vector<std::string> hired;
+            for (const Step& step : steps.at(static_cast<std::size_t>(station->m_Level - 1)).steps) {
+                const auto worker = workers.find(step.site + " body");
+                if (step.kind != StepKind::Pad || worker == workers.end()) continue;
+                if (!worker->second->frame().localTypes.empty()) hired.push_back(worker->first);
+            }
+            std::vector<std::string> served;
+            for (const LocalUpgradesManager::WorkerData& data : station->m_WorkerUpgradeData) {
+                EXPECT_FALSE(data.upgradesDatabase.GetAllUpgrades().empty());
+                served.push_back(data.m_LocalWorkerUpgrade->gameObject().name());
+            }
+            EXPECT_THAT(served, testing::UnorderedElementsAreArray(hired)) << "station of level " << station->m_Level;
         }
         // Loading applied every upgrade at level 0, which gave the nurse's label a bar for each of her two kinds.
         const AiWorker* nurse = nullptr;

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "patients/PatientTags.h"
 #include "patients/emergency/AiMedicalStretcherSpawner.h"
+#include "patients/emergency/firstaid/DiagnozeEmptyArea.h"
+#include "patients/emergency/firstaid/FindDiagnozeZone.h"
 #include "production/player/PlayerHints.h"
 #include "staff/Emergency.h"
 
@@ -28,7 +30,10 @@ protected:
         floor.Place("Managers", "", {0, 0, -14}, 0, content::EmergencyManagers());
         floor.Place("Bed1", "Ward", {-6, 0, 2}, 0, Bed());
         floor.Place("Bed2", "Ward", {6, 0, 2}, 0, Bed());
+        floor.Place("Bay", "Emergency", {0, 0, 10}, 0,
+                    content::FirstAidArea(MedicalStretcherType::Orange, {MedicineType::Andrenaline}));
         floor.FinishWiring();
+        floor.site("Bay").body.SetActive(true);
         for (const char* id : {"Bed1", "Bed2"}) {
             GameObject& free = BedOf(id).gameObject();
             free.SetTag(tags::kEmptyBed);
@@ -39,10 +44,11 @@ protected:
 
     EmptyBed& BedOf(const char* id) { return floor.Get<EmptyBed>(id); }
     /// A stretcher from the pool with a new emergency patient, pushed by the player to the foot of the bed.
-    MedicalStretcherController& PushedTo(EmptyBed& bed) {
+    MedicalStretcherController& PushedTo(EmptyBed& bed) { return PushedTo(bed.transform().position()); }
+    MedicalStretcherController& PushedTo(const Vec3& at) {
         AiPatientActivitie& spot =
             floor.Get<AiMedicalStretcherSpawner>().SpawnMedicalStretcher(MedicalStretcherType::Orange);
-        spot.transform().SetPosition(bed.transform().position());
+        spot.transform().SetPosition(at);
         spot.gameObject().SetActive(true);
         auto& patient = *Instantiate("Patient", hospital::BuildPatient).GetComponent<AiPatientController>();
         patient.OnDeseaseActivateCharacter(MedicineType::Andrenaline, DeseasesType::Hard);
@@ -121,6 +127,33 @@ TEST_F(StretcherAtBedTest, AStretcherBackFromThePoolNeedsFirstAidAgainAtTheNextB
     Play(2);
     EXPECT_EQ(Hint(), "NEED FIRST AID");
     EXPECT_NE(BedOf("Bed2").m_AiPatientActivitie->occupant(), PatientOn(again));
+}
+
+TEST_F(StretcherAtBedTest, ThePlayerParksOnEnteringABayAndMayTakeThePatientOffAndParkItAgain) {
+    auto& bay = floor.Get<DiagnozeEmptyArea>("Bay");
+    const Vec3 onBay = bay.m_MedicalStretcherMovePosition->position();
+    MedicalStretcherController& stretcher = PushedTo(Vec3{0, 0, 4});
+    Object listener;
+    FindDiagnozeZone::m_ActivateDoctorController.Subscribe(listener,
+                                                           [&stretcher] { stretcher.DisableMedicalController(); });
+    Play(0.2);
+    stretcher.transform().SetPosition(onBay);
+    Play(1.5);
+    ASSERT_FALSE(bay.IsVacant()) << "parked on entering";
+    ASSERT_FALSE(stretcher.IsPacientPick()) << "and let go";
+
+    // Taken off again before first aid: the bay opens round it, which is no arrival.
+    stretcher.ActivateMedicalController(player);
+    Play(0.5);
+    EXPECT_TRUE(bay.IsVacant());
+    EXPECT_TRUE(stretcher.IsPacientPick()) << "the player keeps it";
+
+    // Pushed out and back on, it is parked again.
+    stretcher.transform().SetPosition({0, 0, 4});
+    Play(0.2);
+    stretcher.transform().SetPosition(onBay);
+    Play(0.2);
+    EXPECT_FALSE(bay.IsVacant());
 }
 
 }  // namespace

@@ -442,6 +442,24 @@ TEST_F(ProgressionTest, InSeparateModeTheStationsStarsCountTowardsTheLevels) {
     EXPECT_EQ(floor.manager().ReturnStartNeedCollectSum(2), 30);
 }
 
+/// The tunable's value, against whether the start of the floor loads its worker-upgrade stations.
+class StationLoadTest : public ProgressionTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(StationLoadTest, TheStartLoadsTheStationsUnlessTheTunableIsZero) {
+    const auto [mode, loaded] = GetParam();
+    Orvelin::remoteConfig().SeparateWorkersAndPlayerUpgrades = mode;
+    TestFloor floor({{.rows = {{}}}});
+    floor.Build();
+    auto& station = GameObject::Create("Station").AddComponent<FakeStation>();
+    floor.manager().m_LocalUpgradeManagers = {station};
+    floor.Start();
+    EXPECT_EQ(station.loads, loaded ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StationLoadTest,
+                         testing::Values(std::pair(0, false), std::pair(1, true), std::pair(2, true),
+                                         std::pair(-1, true)));
+
 TEST_F(ProgressionTest, AJumpToAStepBuysEverythingBeforeItAndOffersIt) {
     TestFloor floor({{.rows = {{}, Free(Tag::Tutorial)}, .keyRoom = true}, {.rows = {{}, {}}}, {.rows = {{}}}});
     floor.Build();

@@ -105,7 +105,8 @@ TEST(Autoplay, MeetsTheAmbulancesGivesFirstAidAndPushesThePatientOnToABed) {
     // The emergency department opens with the laboratory; its lesson leads the first patient from the ambulance to a
     // bay, to first aid from the cabinet, and on to a ward bed.
     const int throughTheLesson = StepsThrough("EmergencyLesson");
-    const Played run = Play(folder, fmt::format("autoplay steps {}\nautoplay minutes 1\nreport\n", throughTheLesson));
+    // Its patient may wait a while for a ward bed, which the office's hard cases take too.
+    const Played run = Play(folder, fmt::format("autoplay steps {}\nautoplay minutes 2\nreport\n", throughTheLesson));
     const Json& report = run.last();
     EXPECT_TRUE(run.emergencyLessonDone);
     EXPECT_GE(report["steps_done"], throughTheLesson);

@@ -93,7 +93,11 @@ TEST_F(CleanerTest, ARollThePlayerBeatTheCleanerToGoesToTheNextToiletAndSpareRol
     }
     ASSERT_EQ(cleaner.state(), State::MoveToPutToiletPaper);
     toilets[0]->GiveToiletPaper(Item(MedicineType::Toilet_Paper, {-6, 0, 6}));
+    Object listener;
+    std::vector<std::string> logged;
+    Log::OnMessage().Subscribe(listener, [&logged](LogLevel, const std::string& line) { logged.push_back(line); });
     Play(30);
+    EXPECT_EQ(std::ranges::count(logged, "Works"), 1) << "said once, on passing the toilet the player served";
     EXPECT_EQ(Refilled(), 2);
     EXPECT_TRUE(cleaner.m_MedicineHolder->empty()) << "what nobody needs goes in the bin";
     EXPECT_EQ(cleaner.state(), State::FindCleaningSpot);

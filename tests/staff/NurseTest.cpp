@@ -180,5 +180,40 @@ TEST_F(NurseTest, AnUpgradedMedicineNowhereToBeHadIsMadeByFeedingItsMachineFromT
     EXPECT_TRUE(nurse.m_MedicineHolder->empty());
 }
 
+TEST_F(NurseTest, AMachineWhoseNextIngredientNoShelfHoldsIsSkipped) {
+    MedicinePickUpPosition& point = SpecialPoint(Upgraded_Pill, {6, 0, 0}, 0);
+    point.gameObject().SetActive(false);
+    const auto upgrader = [&point](const char* name, const Vec3& at) -> PillUpgrader& {
+        GameObject& object = GameObject::Create(name);
+        object.SetPosition(at);
+        auto& machine = object.AddComponent<PillUpgrader>();
+        machine.feedPoint = object.AddChild("Worker", {0, 0, 1});
+        machine.output = point;
+        return machine;
+    };
+    // It wants a syringe before its pill, and no shelf holds syringes.
+    PillUpgrader& wanting = upgrader("Syringe first", {-6, 0, -3});
+    wanting.recipe = {{.m_IngridiantType = Syringe}, {.m_IngridiantType = Pill}};
+    AiNurseWorkerController& nurse = Hire({0, 0, 0}, {pills});
+    nurse.m_SpetcialMedicinePickUpPositions = {point};
+    nurse.m_MachineList = {wanting.gameObject()};
+    Play(0.6);
+    left.Admit({{Pill, 1}, {Upgraded_Pill, 1}});
+    Play(20);
+    EXPECT_EQ(left.Given(Pill), 1);
+    EXPECT_EQ(nurse.claimed(), nullptr) << "with nothing left she can fetch, she lets the patient go";
+    EXPECT_EQ(nurse.state(), AiNurseWorkerController::AiNurseStates::FindDiagnozeZone);
+
+    // A machine that can be fed, after the one that cannot, makes the upgraded pill.
+    PillUpgrader& machine = upgrader("Upgrader", {6, 0, -3});
+    nurse.m_MachineList.emplace_back(machine.gameObject());
+    left.Admit({{Pill, 1}, {Upgraded_Pill, 1}});
+    Play(30);
+    EXPECT_EQ(wanting.recipe.front().m_IngridiantSum, 0);
+    EXPECT_EQ(machine.recipe.front().m_IngridiantSum, 1);
+    EXPECT_EQ(left.Given(Upgraded_Pill), 1);
+    EXPECT_FALSE(left.coming);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -108,6 +108,14 @@ TEST_F(OfficeDoctorTest, HiredAtABusyDeskTheDoctorComesHalfASecondLaterAndMovesT
     EXPECT_TRUE(doctor->gameObject().activeSelf()) << "a desk that is not there is taken over at once";
 }
 
+TEST_F(OfficeDoctorTest, HiredAtADeskWithNobodyWaitingTheDoctorStillPutsTheDesksLabelUp) {
+    ASSERT_FALSE(label().shown());
+    doctor->Upgrade();
+    Play(0.6);
+    EXPECT_TRUE(doctor->gameObject().activeSelf());
+    EXPECT_TRUE(label().shown());
+}
+
 TEST_F(OfficeDoctorTest, AnUpgradeSurvivesARestartRushHourHalvesTheServiceAndAnUpgradeBoughtMeanwhileWaits) {
     // Bought on an earlier visit: the restored doctor reads it on its first frame.
     upgrades->IncreaseUpgradeLevel("doctor work", false);

@@ -66,7 +66,10 @@ TEST_F(StretcherCrewTest, ArrivalsGoToASlotOfTheirKindAndAfterFirstAidToABedWhos
     // First aid done: the ward promises a bed and offers the stretcher again.
     floor.Get<PatientBedManager>().AddToListMedicalStretcher(stretcher);
     ASSERT_TRUE(Until([&] { return Pushing(); }));
+    Play(0.1);
     EXPECT_TRUE(orange.IsVacant()) << "the slot is free once the stretcher leaves it";
+    EXPECT_EQ(stretcher.m_NavMeshAgent->acceleration, 1000) << "a pushed stretcher is up to speed at once";
+    EXPECT_EQ(stretcher.m_NavMeshAgent->angularSpeed, 1000) << "and turns at once";
     EmptyBed* bed = crew.bed();
     ASSERT_NE(bed, nullptr);
     ASSERT_TRUE(Until([&] { return bed->m_AiPatientActivitie->occupant() == patient; }));

@@ -23,6 +23,8 @@ namespace {
 
 /// Goals are weighed again this often, so that cash that turns up is picked up before paying on.
 constexpr int kFramesBetweenPlans = 15;
+/// A swipe takes a sixth of a second, as a quick flick of the thumb does.
+constexpr int kSwipeFrames = 10;
 constexpr double kSecondsPerMinute = 60;
 
 bool OnOffer(IUnlock* step) {
@@ -208,6 +210,17 @@ void Autoplayer::Replan() {
 
 void Autoplayer::Act() {
     if (!goal_) return;
+    if (const std::optional<std::pair<Vec2, Vec2>> swipe = goal_->swipe()) {
+        const auto [from, to] = *swipe;
+        hand_.PressAt(from);
+        frame_();
+        for (int frame = 1; frame <= kSwipeFrames; ++frame) {
+            hand_.MoveTo(glm::mix(from, to, static_cast<float>(frame) / kSwipeFrames));
+            frame_();
+        }
+        hand_.LetGo();
+        return;
+    }
     if (const std::optional<Vec2> point = goal_->press()) {
         hand_.PressAt(*point);
         frame_();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 
@@ -24,6 +25,8 @@ public:
     virtual GameObject* place() const { return nullptr; }
     /// A visible button to press now, where it is.
     virtual std::optional<Vec2> press() const { return std::nullopt; }
+    /// A finger drawn across the screen, from the first point to the second, as a list is scrolled.
+    virtual std::optional<std::pair<Vec2, Vec2>> swipe() const { return std::nullopt; }
     virtual bool done() const = 0;
     /// What it waits for, fit for a stall's message: "the pad 'PillMachine' (needs 25, wallet 20)".
     virtual std::string Describe() const = 0;

@@ -69,4 +69,8 @@ void Hand::PressAt(Vec2 point) {
     Input::PressPointer();
 }
 
+void Hand::MoveTo(Vec2 point) {
+    Input::MovePointer(point);
+}
+
 }  // namespace velmora::playtest

@@ -21,6 +21,8 @@ public:
 
     /// The first half of a tap; the game reads it in the next frame.
     void PressAt(Vec2 point);
+    /// Moves a finger that is down, as a drag does.
+    void MoveTo(Vec2 point);
 
     /// What takes a press where the thumb rests, as a pop-up over the screen does; none while the joystick does.
     static GameObject* WhatBlocksTheThumb();

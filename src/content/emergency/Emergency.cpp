@@ -75,8 +75,6 @@ constexpr Vec3 kHandOverPad{1.15f, 0, -1.55f};
 constexpr float kHandOverPadSize = 1.1f;
 constexpr Vec3 kNeedCardAt{0, 2.4f, 0.3f};
 constexpr Vec3 kMedicineAt{0, 1.05f, 0.25f};
-/// Bills of 1 for each patient, before upgrades.
-constexpr int kFirstAidPay = 100;
 constexpr Vec2 kAreaFootprint{3.2f, 4.4f};
 constexpr Vec2 kAreaFootprintCenter{0.2f, -0.3f};
 
@@ -447,8 +445,6 @@ Fixture EmergencyLesson(std::string area, MedicineType medicine) {
                 arrow.SetPosition(each->m_AiMovePosition->position() + Vec3{0, 0.4f, 0});
                 bed.m_ArrowCheckBeds.push_back({.m_ArrowObject = arrow, .m_EmptyBed = each});
             }
-            // The first bed waits for the office's first hard case, so the lesson keeps the last for its patient.
-            if (!bed.m_ArrowCheckBeds.empty()) bed.m_ArrowCheckBeds.back().m_EmptyBed->m_IsFreeBed = false;
         });
     };
 }

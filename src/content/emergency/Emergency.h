@@ -29,6 +29,9 @@ struct AmbulanceRoute {
 /// The ambulance fleet, hired on a pad at the unloading point, where its first car drops in. Sold on a pad.
 Fixture AmbulanceFleet(AmbulanceRoute route);
 
+/// What first aid pays, in bills of 1, before upgrades.
+inline constexpr int kFirstAidPay = 100;
+
 /// A curtained bay where one stretcher of `kind` is parked, with the hand-over pad where the player gives the
 /// patient's emergency medicine, and a payment pile. Its medicines are listed earliest first. Sold on a pad.
 Fixture FirstAidArea(MedicalStretcherType kind, std::vector<MedicineType> medicines);

@@ -218,7 +218,7 @@ void BuildGroundFloor(GameObject& root) {
     GameObject& hud = AddHud(root);
     AddLabels(root);
     Floor floor(root, kNumber);
-    AddUpgradeController(root, floor.SaveId("UpgradeController"));
+    AddUpgradeController(root, floor.SaveId("UpgradeController"), GroundFloorUpgrades());
     PlaceGroundFloorFixtures(floor);
     AddBuilding(root, Plan(), 0, [&floor](const std::string& key) -> EventList& {
         // A room is opened by its key, or by hiring the worker whose room it is.

@@ -24,6 +24,7 @@
 #include "content/staff/Staff.h"
 #include "content/stations/Amenities.h"
 #include "content/stations/Stations.h"
+#include "content/upgrades/Catalogue.h"
 #include "content/upgrades/LocalUpgrades.h"
 
 namespace velmora::content {
@@ -312,8 +313,9 @@ void PlaceGroundFloorFixtures(Floor& floor) {
 
     PlaceEmergency(floor);
 
-    // One worker-upgrade station for each level, each for the workers that level's pads hire: the third level hires
-    // the office's doctor and the nurse, the fifth the second of each kind; the others hire none that it serves.
+    // One worker-upgrade station for each level, for the workers that level's pads hire: in the separate mode a level
+    // is done only when its station is, so a station lists no worker of a later level. The first two levels hire
+    // nobody, and the receptionist and the pharmacy's workers take no upgrades.
     static const UpgradeStationRow kStations[] = {
         {.id = "LocalUpgradeStation1", .department = "Reception", .at = {-5, 0, -3}, .level = 1},
         {.id = "LocalUpgradeStation2", .department = "Reception", .at = {5, 0, -3}, .level = 2},
@@ -321,14 +323,17 @@ void PlaceGroundFloorFixtures(Floor& floor) {
          .department = "Toilets",
          .at = {11.5f, 0, 14.5f},
          .level = 3,
-         .workers = {"OfficeDoctor", "Nurse"}},
-        {.id = "LocalUpgradeStation4", .department = "Storage", .at = {13, 0, 25}, .level = 4},
+         .workers = {"OfficeDoctor", "Nurse", "StorageWorker", "LabWorker"}},
+        {.id = "LocalUpgradeStation4",
+         .department = "Storage",
+         .at = {13, 0, 25},
+         .level = 4,
+         .workers = {"EmergencyDoctor", "StretcherCrew", "Cleaner"}},
         {.id = "LocalUpgradeStation5",
          .department = "Storage",
          .at = {19, 0, 25},
          .level = 5,
-         .workers = {"Nurse2", "StorageWorker2", "LabWorker2", "EmergencyDoctor2", "StretcherCrew2",
-                     "PharmacyWorker2"}},
+         .workers = {"Nurse2", "StorageWorker2", "LabWorker2", "EmergencyDoctor2", "StretcherCrew2"}},
     };
     PlaceLocalUpgradeStations(floor, kStations);
     // Reception: the desk faces the entrance, its visitors rest on chairs either side of the way to the ward.
@@ -529,6 +534,60 @@ const StepTable& GroundFloorSteps() {
         },
     };
     return table;
+}
+
+const UpgradesDatabase& GroundFloorUpgrades() {
+    using enum UpgradeType;
+    using Scope = UpgradeScopeType;
+    static const UpgradesDatabase catalogue = [] {
+        const StepTable& steps = GroundFloorSteps();
+        // Each scope's cards come once the pad of its first worker is bought: the count of objects bought must exceed
+        // the purchases before that pad, and the pad itself.
+        const auto from = [&steps](std::string_view site) { return PurchasesBefore(steps, site) + 1; };
+        const StaffCards staff[] = {
+            {Scope::DOCTOR, "OfficeDoctor", "🩺", "Doctors", {INCREASE_WORK_SPEED}, from("OfficeDoctor")},
+            {Scope::NURSE,
+             "Nurse",
+             "👩‍⚕️",
+             "Nurses",
+             {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
+             from("Nurse")},
+            {Scope::STORAGE_WORKER,
+             "StorageWorker",
+             "🛒",
+             "Storage workers",
+             {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
+             from("StorageWorker")},
+            {Scope::LAB_WORKER, "LabWorker", "🧪", "Lab workers", {INCREASE_WALKSPEED}, from("LabWorker")},
+            {Scope::EMERGENCY_DOCTOR,
+             "EmergencyDoctor",
+             "🚨",
+             "Emergency doctors",
+             {INCREASE_WALKSPEED},
+             from("EmergencyDoctor")},
+            {Scope::EMERGENCY_WORKER,
+             "StretcherCrew",
+             "🚑",
+             "Stretcher crews",
+             {INCREASE_WALKSPEED},
+             from("StretcherCrew")},
+            {Scope::CLEANER,
+             "Cleaner",
+             "🧹",
+             "Cleaners",
+             {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED, INCREASE_WORK_SPEED},
+             from("Cleaner")},
+        };
+        using enum MedicineType;
+        const FirstAidCard firstAid[] = {
+            {Andrenaline, "FirstAidAdrenaline", "💉", "Adrenaline", kFirstAidPay, from("FirstAidOrange")},
+            {ElectricShock, "FirstAidShock", "⚡", "Electric shock", kFirstAidPay, from("ShockCabinet")},
+            {SpecBandage, "FirstAidBandage", "🩹", "Emergency bandage", kFirstAidPay, from("BandageCabinet")},
+            {SpecialSyrup, "FirstAidSyrup", "🧴", "Emergency syrup", kFirstAidPay, from("SyrupCabinet")},
+        };
+        return FloorUpgrades(staff, firstAid);
+    }();
+    return catalogue;
 }
 
 }  // namespace velmora::content

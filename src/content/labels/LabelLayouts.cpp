@@ -1,5 +1,7 @@
 #include "content/labels/LabelLayouts.h"
 
+#include "presentation/labels/LabelIcon.h"
+
 #include "content/ui/Widgets.h"
 #include "presentation/labels/LabelText.h"
 #include "presentation/labels/LockPopUp.h"
@@ -27,7 +29,9 @@ void BuildPriceLabel(GameObject& root, const ui::Sprite& goods, const ui::Sprite
 
     ui::Image& card = AddCard(canvas, "Card", {{}, {108, 104}});
     card.outline = {4, kCash};
-    AddIcon(card, "Goods", goods, {0, 17}, 64);
+    auto& picture = root.AddComponent<LabelIcon>();
+    picture.m_Image = AddIcon(card, "Goods", goods, {0, 17}, 64);
+    picture.m_DefaultIcon = goods;
     ui::Image& tag = AddPlate(card, "Tag", {{0, -33}, {100, 31}}, kInk, 15);
     ui::Text& price = AddText(tag, "Price", "", {{}, {88, 30}}, 25, kWhite);
     price.icon = currency;

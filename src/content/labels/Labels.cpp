@@ -1,6 +1,5 @@
 #include "content/labels/Labels.h"
 
-#include <map>
 #include <stdexcept>
 
 #include "content/items/Items.h"
@@ -16,17 +15,6 @@ namespace velmora::content {
 namespace {
 
 using enum LabelEnum;
-
-/// The pictures that this floor's fixtures have chosen for their labels.
-class LabelIcons final : public Component {
-public:
-    ui::Sprite Of(LabelEnum kind, const ui::Sprite& otherwise) const {
-        const auto found = chosen.find(kind);
-        return found == chosen.end() ? otherwise : found->second;
-    }
-
-    std::map<LabelEnum, ui::Sprite> chosen;
-};
 
 enum class Layout { Timer, Need, UrgentNeed };
 
@@ -71,9 +59,10 @@ bool IsPriceLabel(LabelEnum kind) {
     return NameOf(kind).starts_with("Unlock") || kind == ExpandLabel;
 }
 
-Prefab PriceTemplate(LabelEnum kind, const LabelIcons& icons) {
-    return [kind, &icons](GameObject& root) {
-        BuildPriceLabel(root, icons.Of(kind, {ui::Shape::Plus, palette::kCash}),
+/// Each pad puts its own picture on the label it takes; the plus is for one that has none.
+Prefab PriceTemplate(LabelEnum kind) {
+    return [kind](GameObject& root) {
+        BuildPriceLabel(root, {ui::Shape::Plus, palette::kCash},
                         kind == UnlockNurseGemLabel ? icons::Gem() : icons::Cash());
     };
 }
@@ -92,9 +81,9 @@ void AddMedicineIcons(GameObject& root, ui::Image& picture) {
     }
 }
 
-Prefab StatusTemplate(const StatusLabel& label, const LabelIcons& icons) {
-    return [&label, &icons](GameObject& root) {
-        const ui::Sprite icon = icons.Of(label.kind, ui::Sprite::Emoji(label.emoji));
+Prefab StatusTemplate(const StatusLabel& label) {
+    return [&label](GameObject& root) {
+        const ui::Sprite icon = ui::Sprite::Emoji(label.emoji);
         if (label.layout == Layout::Timer) {
             BuildTimerLabel(root, icon);
         } else {
@@ -114,21 +103,16 @@ LabelManager& FloorLabels() {
 
 void AddLabels(GameObject& parent) {
     GameObject& object = parent.AddChild("Labels");
-    const auto& icons = object.AddComponent<LabelIcons>();
     auto& templates = object.AddComponent<LabelManager>().m_PrefebLabels;
 
     for (std::size_t value = 0; value < kLabelKindCount; ++value) {
         const auto kind = static_cast<LabelEnum>(value);
-        if (IsPriceLabel(kind)) templates[kind] = PriceTemplate(kind, icons);
+        if (IsPriceLabel(kind)) templates[kind] = PriceTemplate(kind);
     }
-    for (const StatusLabel& label : kStatusLabels) templates[label.kind] = StatusTemplate(label, icons);
+    for (const StatusLabel& label : kStatusLabels) templates[label.kind] = StatusTemplate(label);
     templates[WareHouseMedicineCountLabel] = BuildCountLabel;
     templates[AreaLockLabel] = BuildAreaLockLabel;
     templates[ShowNeededLevelLabel] = BuildLockPopUp;
-}
-
-void SetLabelIcon(LabelEnum kind, ui::Sprite icon) {
-    if (icon) FloorLabels().GetComponent<LabelIcons>()->chosen[kind] = std::move(icon);
 }
 
 void SetLabelTemplate(LabelEnum kind, Prefab prefab) {

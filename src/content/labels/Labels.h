@@ -10,9 +10,6 @@ namespace velmora::content {
 /// Build it before the fixtures.
 void AddLabels(GameObject& parent);
 
-/// What this floor's labels of a kind show: `SetLabelIcon(kind, icons::Of(bed))` for a price label of that bed.
-void SetLabelIcon(LabelEnum kind, ui::Sprite icon);
-
 /// Replaces this floor's template of a kind, for a label that carries a component of its owner's.
 void SetLabelTemplate(LabelEnum kind, Prefab prefab);
 

@@ -98,6 +98,17 @@ AreaLock& AddAreaLock(Site& room) {
 
 }  // namespace
 
+int PurchasesBefore(const StepTable& table, std::string_view site) {
+    int purchases = 0;
+    for (const Level& level : table) {
+        for (const Step& step : level.steps) {
+            if (step.site == site) return purchases;
+            if (step.kind != StepKind::Fixture) ++purchases;
+        }
+    }
+    throw std::invalid_argument(fmt::format("No step buys '{}'", site));
+}
+
 void AddProgression(Floor& floor, const StepTable& table) {
     GameObject& object = floor.root().AddChild("GameProgressionManager");
     object.AddComponent<SaveableEntity>(floor.SaveId("GameProgressionManager"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::content {
@@ -38,6 +39,10 @@ struct Level {
 
 /// A floor's steps in buying order, which also fixes the order of its tunable price list.
 using StepTable = std::vector<Level>;
+
+/// The purchases that come before the site's step in the table: the cash pads, crates and dirt piles, which the game
+/// counts as bought objects.
+int PurchasesBefore(const StepTable& table, std::string_view site);
 
 /// Builds every step of the table on its site, and the floor's progression that offers them.
 void AddProgression(Floor& floor, const StepTable& table);

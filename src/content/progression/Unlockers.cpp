@@ -6,7 +6,6 @@
 #include "content/guidance/Arrows.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
-#include "content/labels/Labels.h"
 #include "content/ui/Icons.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
@@ -115,7 +114,7 @@ Pad& BuildPad(Site& site, std::string name, std::string_view tag) {
             break;
     }
     if (sale.onBought) sale.onBought(pad.m_ActivationEvent);
-    SetLabelIcon(sale.label, sale.icon ? ui::Sprite::OfMesh(sale.icon) : icons::Of(site.body));
+    pad.m_LabelIcon = sale.icon ? ui::Sprite::OfMesh(sale.icon) : icons::Of(site.body);
     return pad;
 }
 

@@ -24,7 +24,7 @@ MedicinePickUpPosition* TrayOf(Floor& floor, MedicineType kind) {
 Fixture PharmacyWorker(std::string desk) {
     return [desk = std::move(desk)](Site& site) {
         auto& worker = AddWorker<AIPharmacyWorkerController>(
-            site, {.role = Role::Pharmacist, .pad = LabelEnum::UnlockOperationWareHouseWorkerLabel});
+            site, {.role = Role::Pharmacist, .pad = LabelEnum::UnlockWareHouseWorkerLabel});
         // Not a hire of the frame: the pad brings the worker out like furniture.
         site.sale->kind = Sale::Kind::Object;
         Floor& floor = site.floor;

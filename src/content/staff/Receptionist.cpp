@@ -11,10 +11,11 @@ constexpr float kServiceSeconds = 4;
 
 Fixture Receptionist() {
     return [](Site& site) {
+        // She stands where the player serves, behind the desk: her pad lies beside her, clear of the desk.
         AddWorkerBody(site, {.role = Role::Receptionist,
                              .carries = false,
-                             .pad = LabelEnum::UnlockOperationReceiverWorkerLabel,
-                             .padAt = {0, 0, -1.2f}});
+                             .pad = LabelEnum::UnlockQuenbyDoctorLabel,
+                             .padAt = {-1.8f, 0, 0}});
         auto& receptionist = site.body.AddComponent<velmora::Receptionist>();
         receptionist.m_ClientServiceWaitTime = kServiceSeconds;
         GameObject& burst = site.body.AddChild("Hire burst");

@@ -204,8 +204,6 @@ Fixture PatientRegistries() {
             for (EmptyBed* bed : floor.All<EmptyBed>()) {
                 (bed->m_ChildBed ? beds.m_ChildBornEmptyBed : beds.m_EmptyBedList).emplace_back(*bed);
             }
-            // The office may send its first hard case to the first bed; the others wait for their first cleaning.
-            if (!beds.m_EmptyBedList.empty()) beds.m_EmptyBedList.front()->m_IsFreeBed = false;
         });
     };
 }

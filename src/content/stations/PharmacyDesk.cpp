@@ -70,7 +70,7 @@ Fixture PharmacyDesk(std::vector<MedicineType> kinds) {
 
         site.footprint = {width + 0.2f, 2 * kPadFront + 0.6f};
         site.footprintCenter = {0, -0.1f};
-        site.sale = Sale{.label = LabelEnum::UnlockProthesesLabWorkerLabel, .padAt = {0, 0, -kPadFront}};
+        site.sale = Sale{.label = LabelEnum::ExpandLabel, .padAt = {0, 0, -kPadFront}};
         LetPlayerTakeFromDesks(site.floor);
     };
 }

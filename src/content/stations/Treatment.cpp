@@ -96,6 +96,8 @@ Fixture WardBed() {
         free.SetTag(tags::kEmptyBed);
         free.AddComponent<BoxCollider>(Vec3{1.6f, 2, 1.4f}, kStretcherStop + Vec3{0, 1, 0});
         auto& bed = free.AddComponent<EmptyBed>();
+        // It serves the office's hard cases as soon as it is bought; only the emergency lesson holds one back.
+        bed.m_IsFreeBed = false;
         bed.m_AiPatientActivitie = parts.spot;
         bed.m_AiMovePosition = site.AddMarker(free, "Stretcher stop", kStretcherStop);
         bed.m_Recept = free.AddComponent<Recept>();

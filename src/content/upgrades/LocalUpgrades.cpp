@@ -8,6 +8,7 @@
 #include "content/guidance/Rug.h"
 #include "content/kit/Kit.h"
 #include "content/ui/Widgets.h"
+#include "content/upgrades/Catalogue.h"
 #include "core/TessarkConfig.h"
 #include "core/TunableDocument.h"
 #include "core/progression/GameProgressionManager.h"
@@ -39,30 +40,6 @@ constexpr Vec3 kWorkerLabelAt{0, 2.3f, 0};
 constexpr Vec3 kWorkerLabelReach{3, 2, 3};
 constexpr Vec2 kBarSize{112, 38};
 constexpr float kBarSpacing = 4;
-
-/// The upgrade that a station sells of one kind, worth as much to every worker.
-struct KindUpgrade {
-    UpgradeType type;
-    const char* icon;
-    const char* description;
-    float initial;
-    float step;
-    UpgradeValueType value = UpgradeValueType::NUMERICAL;
-};
-
-constexpr KindUpgrade kKinds[] = {
-    {UpgradeType::INCREASE_WALKSPEED, "👟", "Walk faster", 2, 0.25f},
-    {UpgradeType::INCREASE_CARRY_CAPACITY, "📦", "Carry more", 3, 1},
-    {UpgradeType::INCREASE_WORK_SPEED, "⏱️", "Work faster", 1, 15, UpgradeValueType::PERCENTAGE},
-    {UpgradeType::INCREASE_CLEAN_SPEED, "🧽", "Clean faster", 1, 20, UpgradeValueType::PERCENTAGE},
-};
-
-const KindUpgrade* KindOf(UpgradeType type) {
-    for (const KindUpgrade& kind : kKinds) {
-        if (kind.type == type) return &kind;
-    }
-    return nullptr;
-}
 
 /// A board on a post behind the pad, with an arrow that says "better".
 Model StationBoard() {
@@ -101,7 +78,7 @@ void AddLevelSign(GameObject& body, LocalUpgradesManager& station, int level) {
 
 LocalUpgradeWorkerUiData KindIcons() {
     LocalUpgradeWorkerUiData icons;
-    for (const KindUpgrade& kind : kKinds)
+    for (const WorkerKind& kind : WorkerKinds())
         icons.m_LocalUpgradeTypeImageList.push_back({ui::Sprite::Emoji(kind.icon), kind.type});
     return icons;
 }
@@ -150,7 +127,7 @@ UpgradesDatabase WorkerUpgrades(const AiWorker& worker, const std::string& fixtu
     UpgradesDatabase catalogue;
     const UpgradeScopeType scope = worker.frame().scope.value_or(UpgradeScopeType::DOCTOR);
     for (const UpgradeType type : worker.frame().localTypes) {
-        const KindUpgrade* kind = KindOf(type);
+        const WorkerKind* kind = WorkerKindOf(type);
         if (!kind) continue;
         catalogue.upgradesDatabase.push_back({.upgradeIcon = ui::Sprite::Emoji(kind->icon),
                                               .upgradeLabel = fmt::format("{}.{}", fixtureId, kind->description),

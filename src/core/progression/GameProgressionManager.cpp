@@ -87,7 +87,7 @@ void GameProgressionManager::OnFirstFrame() {
 
 void GameProgressionManager::LoadLocalUpgrades() {
     // Without the separate mode the stations have switched themselves off, and have nothing to load.
-    if (!Tunables().separateUpgrades()) return;
+    if (!Tunables().localUpgradeStations()) return;
     for (const Ref<IUpgradeStation>& station : m_LocalUpgradeManagers) {
         if (station) station->LoadLocalUpgrade();
     }

@@ -7,6 +7,7 @@
 #include "engine/Gameplay.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/labels/Label.h"
+#include "presentation/labels/LabelIcon.h"
 #include "presentation/labels/LabelManager.h"
 #include "presentation/labels/LabelText.h"
 #include "production/player/CameraHolder.h"
@@ -45,6 +46,9 @@ void PadArea::FindLabel(int cost) {
     if (!m_Label) {
         m_Label = LabelManager::Instance()->ReturnLabel(m_LabenEnum);
         m_LabelText = m_Label ? m_Label->gameObject().GetComponentInChildren<LabelText>() : nullptr;
+        if (auto* picture = m_Label ? m_Label->gameObject().GetComponentInChildren<LabelIcon>() : nullptr) {
+            picture->Show(m_LabelIcon);
+        }
     }
     if (m_LabelText) m_LabelText->SetText(static_cast<float>(cost));
 }

@@ -3,6 +3,7 @@
 #include "core/saving/ISaveable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
 #include "presentation/labels/LabelEnum.h"
 
 namespace velmora {
@@ -30,6 +31,8 @@ public:
     /// When hiring: fly the camera to the worker and back.
     bool m_UseCameraMovement = true;
     LabelEnum m_LabenEnum{};
+    /// What the price label shows it sells; labels of a kind are shared, so the pad brings its own picture.
+    ui::Sprite m_LabelIcon;
     /// Keep the pad visible before it is offered.
     bool m_IsAreaUnlock = false;
     Ref<CameraHolder> m_CameraHolder;
@@ -41,6 +44,8 @@ public:
     int ReturnPurchareCost() const { return static_cast<int>(m_PurchareCost); }
     int ReturnUnlcokAreaCost() const { return ReturnPurchareCost() - static_cast<int>(m_PaidMoney); }
     float paid() const { return m_PaidMoney; }
+    /// The price label it holds while it is offered.
+    const Label* label() const { return m_Label; }
     float landed() const { return m_TextPaidMoney; }
 
     /// Taken from the wallet; its coin is still flying.

@@ -13,6 +13,9 @@ namespace {
 constexpr float kPushSpeed = 3;
 constexpr float kRushHourPushSpeed = 4.5f;
 constexpr float kArrivalRadius = 1;
+/// A pushed stretcher is up to speed and turned at once.
+constexpr float kPushAcceleration = 1000;
+constexpr float kPushTurningSpeed = 1000;
 
 }  // namespace
 
@@ -33,6 +36,8 @@ void AiPatientReceiverPickUp::PickUp(Transform& pusher) {
 bool AiPatientReceiverPickUp::AiMedicalStretcherController(const Transform& point) {
     NavAgent& agent = *stretcher->m_NavMeshAgent;
     agent.speed = m_SirenaManager && m_SirenaManager->GetIsSirenaActive() ? kRushHourPushSpeed : kPushSpeed;
+    agent.acceleration = kPushAcceleration;
+    agent.angularSpeed = kPushTurningSpeed;
     if (!agent.hasPath() || agent.destination() != point.position()) agent.SetDestination(point.position());
     return Distance(transform().position(), point.position()) < kArrivalRadius;
 }

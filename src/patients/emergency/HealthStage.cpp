@@ -17,6 +17,7 @@ void HealthStage::ReleaseFor(ActivitiesObjectEnum bed) {
 
 void HealthStage::Reset() {
     m_Health = false;
+    m_IsDiagnozeZoneFound = false;
     m_BedRequirement = ActivitiesObjectEnum::Spec_Doctor_Room;
 }
 

@@ -14,10 +14,12 @@ public:
     MedicalStretcherType m_MedicalStretcherType = MedicalStretcherType::Orange;
     /// The puff that an emptied stretcher leaves behind.
     Prefab m_ParticalSystem;
+    /// The player has parked it on a first-aid area, and has not yet pushed it out of one.
+    bool m_IsDiagnozeZoneFound = false;
 
     /// First aid is done, and a bed of that kind awaits.
     void ReleaseFor(ActivitiesObjectEnum bed);
-    /// Back to needing first aid.
+    /// Back to needing first aid, and to being parked by the player.
     void Reset();
     bool IsHealthy() const { return m_Health; }
     ActivitiesObjectEnum bedRequirement() const { return m_BedRequirement; }

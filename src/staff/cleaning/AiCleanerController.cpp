@@ -183,11 +183,16 @@ void AiCleanerController::MoveToPutToiletPaper() {
     if (!m_SelectedToilets.empty()) {
         Toilet& toilet = *m_SelectedToilets.front();
         m_SelectedToilets.erase(m_SelectedToilets.begin());
-        if (toilet.IsNeededToiletPaper()) {
+        const bool needed = toilet.IsNeededToiletPaper();
+        if (needed) {
             m_MedicineHolder->RemoveMedicineFromList(*roll);
             toilet.GiveToiletPaper(*roll);
         }
-        if (!m_SelectedToilets.empty()) return TargetFirstToilet();
+        if (!m_SelectedToilets.empty()) {
+            // The player got there first: the roll goes on to the next toilet.
+            if (!needed) Log::Info("Works");
+            return TargetFirstToilet();
+        }
         if (m_MedicineHolder->empty()) {
             m_AiCleanerStates = States::FindCleaningSpot;
             return;

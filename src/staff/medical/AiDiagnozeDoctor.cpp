@@ -57,10 +57,7 @@ void AiDiagnozeDoctor::Upgrade() {
             After(kTakeOverSeconds, [this] {
                 TakeOver();
                 ShowUnlockBurst();
-                // Shown again only over a patient who is waiting to be served.
-                if (IMedicineMachine* taken = desk(); taken && taken->IsPacientReadyForDiagnoze()) {
-                    taken->ActivateLabel();
-                }
+                if (IMedicineMachine* taken = desk()) taken->ActivateLabel();
             });
         } else {
             TakeOver();

@@ -33,11 +33,11 @@ bool IsPriceKey(const std::string& key) {
 }  // namespace
 
 void LocalUpgradesHolder::OnCreate() {
-    if (!Tunables().separateUpgrades()) gameObject().SetActive(false);
+    if (!Tunables().localUpgradeStations()) gameObject().SetActive(false);
 }
 
 void LocalUpgradesManager::OnCreate() {
-    if (!Tunables().separateUpgrades()) {
+    if (!Tunables().localUpgradeStations()) {
         gameObject().SetActive(false);
         return;
     }

@@ -13,16 +13,25 @@ constexpr float kPadFlashSeconds = 0.2f;
 
 }  // namespace
 
-void FindDiagnozeZone::OnTriggerStay(Collider& other) {
+void FindDiagnozeZone::OnTriggerEnter(Collider& other) {
     auto* slot = Tagged<DiagnozeEmptyArea>(other, tags::kDiagnozeArea);
     if (!slot || !stretcher->IsPushedByPlayer()) return;
-    const HealthStage& stage = *stretcher->m_HealthStage;
-    if (stage.IsHealthy() || stage.m_MedicalStretcherType != slot->m_MedicalStretcherType) return;
+    HealthStage& stage = *stretcher->m_HealthStage;
+    if (stage.IsHealthy() || stage.m_IsDiagnozeZoneFound) return;
+    if (stage.m_MedicalStretcherType != slot->m_MedicalStretcherType) return;
 
     slot->ActivateRugPlane();
+    stage.m_IsDiagnozeZoneFound = true;
     slot->ActivateDiagnozeZone(*m_AiPatientActivitie);
     m_ActivateDoctorController.Raise();
     tween::DelayedCall(*slot, kPadFlashSeconds, [slot] { slot->DiActivateRugPlane(); });
+}
+
+void FindDiagnozeZone::OnTriggerExit(Collider& other) {
+    // Taken off its area, it is parked again only once it has been pushed out and onto an area, that one or another:
+    // the area it leaves opens round it, which is no arrival.
+    if (!Tagged<DiagnozeEmptyArea>(other, tags::kDiagnozeArea) || !stretcher->IsPushedByPlayer()) return;
+    stretcher->m_HealthStage->m_IsDiagnozeZoneFound = false;
 }
 
 }  // namespace velmora

@@ -17,7 +17,8 @@ public:
     Required<AiPatientActivitie> m_AiPatientActivitie;
 
 private:
-    void OnTriggerStay(Collider& other) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace velmora

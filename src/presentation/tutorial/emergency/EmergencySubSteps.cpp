@@ -88,10 +88,10 @@ void TutorialArrowEmergencyPatientRoom::PackUp() {
 bool TutorialArrowEmergencyPatientRoom::FindBed() {
     for (const ArrowCheckBed& entry : m_ArrowCheckBeds) {
         EmptyBed& bed = *entry.m_EmptyBed;
-        // A bed still kept for emergencies serves too: the lesson's patient is one, and when the ward has no other
-        // free bed the lesson would wait for a push that has already happened.
-        if (!bed.gameObject().activeInHierarchy() || bed.IsAiComing()) continue;
+        // One that is already kept for emergencies, or promised, is not the lesson's to take.
+        if (!bed.gameObject().activeInHierarchy() || bed.IsAiComing() || bed.m_IsFreeBed) continue;
         bed.CanPlayerUseBed(true);
+        // Held back from the office until the lesson's patient has used it and it has been cleaned.
         bed.m_IsFreeBed = true;
         m_Selected = &entry;
         return true;
