@@ -76,9 +76,9 @@ void BuildHerbKettle(MachineRig& rig) {
                  .Sides(6)
                  .Tube({{0.34f, 0.9f, 0.05f}, {0.52f, 0.95f, 0.05f}, {0.62f, 0.8f, 0.05f}}, 0.04f, kCopper)
                  .Build());
-    GameObject& lid = rig.AddPart("Lid", Model().Sides(14).Dome({0.14f, 0.08f, 0.14f}, kCopper).Sphere(0.04f, kWood,
-                                                                                                           {0, 0.09f, 0}),
-                                  {0, 1.04f, 0.05f});
+    GameObject& lid =
+        rig.AddPart("Lid", Model().Sides(14).Dome({0.14f, 0.08f, 0.14f}, kCopper).Sphere(0.04f, kWood, {0, 0.09f, 0}),
+                    {0, 1.04f, 0.05f});
     (void)lid;
     rig.exitAt = {0.64f, 0.78f, 0.05f};
     rig.spawnSound = SoundBank().plop;
@@ -86,10 +86,9 @@ void BuildHerbKettle(MachineRig& rig) {
     auto& relay = rig.model.AddComponent<TherapyMachineAnimationEvents>();
     relay.m_MedicineMachine = rig.machine();
     // The water bottle on the column, and the brew seen through a window in the kettle.
-    relay.m_BottleMeshRender =
-        rig.AddLiquid("Bottle", Model().Sides(10).Cylinder(0.1f, 0.4f, kSky, {0, 0.2f, 0}), {-0.5f, 0.56f, 0.34f},
-                      TherapyMachineAnimationEvents::kBottleEmpty, TherapyMachineAnimationEvents::kBottleFull,
-                      Lighter(kSky, 0.3f), kSky);
+    relay.m_BottleMeshRender = rig.AddLiquid("Bottle", Model().Sides(10).Cylinder(0.1f, 0.4f, kSky, {0, 0.2f, 0}),
+                                             {-0.5f, 0.56f, 0.34f}, TherapyMachineAnimationEvents::kBottleEmpty,
+                                             TherapyMachineAnimationEvents::kBottleFull, Lighter(kSky, 0.3f), kSky);
     rig.AddPart("BottleGlass", Model().Sides(10).Cylinder(0.115f, 0.44f, kGlass.WithAlpha(0.3f), {0, 0.22f, 0}),
                 {-0.5f, 0.56f, 0.34f});
     relay.m_WaterMeshRender = rig.AddLiquid("Brew", Model().Sides(12).Cylinder(0.3f, 0.5f, kLavender, {0, 0.25f, 0}),
@@ -139,9 +138,10 @@ void BuildRecordPress(MachineRig& rig) {
                  .Build());
     rig.AddPart("Turntable", Model().Sides(18).Cylinder(0.3f, 0.03f, kVinylBlack).Disc(0.1f, kRed, {0, 0.031f, 0}),
                 {0, 0.64f, 0});
-    rig.AddPart("Platen", Model().Sides(16).Cylinder(0.05f, 0.5f, kSteel, {0, -0.25f, 0}).Cylinder(0.32f, 0.08f, kSilver,
-                                                                                                       {0, -0.54f, 0}),
-                {0, 1.34f, 0});
+    rig.AddPart(
+        "Platen",
+        Model().Sides(16).Cylinder(0.05f, 0.5f, kSteel, {0, -0.25f, 0}).Cylinder(0.32f, 0.08f, kSilver, {0, -0.54f, 0}),
+        {0, 1.34f, 0});
     rig.exitAt = {0.45f, 0.85f, 0};
     rig.spawnSound = SoundBank().clink;
 
@@ -185,9 +185,9 @@ void BuildRecordCutter(MachineRig& rig, Color tint) {
     AnimationClip busy("Waiting", 1);
     for (int platter = 0; platter < 3; ++platter) {
         const std::string name = "Platter" + std::to_string(platter + 1);
-        GameObject& disc = rig.AddPart(name, Model().Sides(18).Cylinder(0.2f, 0.03f, kSilver).Disc(0.05f, tint,
-                                                                                                   {0, 0.031f, 0}),
-                                       platters[platter]);
+        GameObject& disc =
+            rig.AddPart(name, Model().Sides(18).Cylinder(0.2f, 0.03f, kSilver).Disc(0.05f, tint, {0, 0.031f, 0}),
+                        platters[platter]);
         GameObject& record = AddModel(disc, "Record", ItemModel(Vinyl), {0, 0.05f, 0}, kToForward);
         record.SetActive(false);
         relay.m_VinylObjects.push_back(record);
@@ -212,11 +212,15 @@ void BuildPaintBench(MachineRig& rig) {
                  .Box({0.06f, 0.36f, 0.5f}, kSteel, {0, 0.82f, 0.3f})
                  .Rect({0.3f, 0.16f}, kYellow, {0, 0.37f, -0.382f}, kToCamera)
                  .Build());
-    rig.AddPart("Blade", Model().Sides(16).Cylinder(0.26f, 0.02f, kSilver, {}, kToRight).Disc(0.05f, kRed, {0.012f, 0, 0},
-                                                                                              kToRight),
-                {0, 0.82f, 0});
-    GameObject& brush = rig.AddPart("Brush", Model().Sides(6).Rod({0, 0, 0}, {0, 0.4f, 0}, 0.025f, kWood).Cone(
-                                                  0.04f, 0.01f, 0.08f, kRed, {0, -0.04f, 0}, {180, 0, 0}),
+    rig.AddPart(
+        "Blade",
+        Model().Sides(16).Cylinder(0.26f, 0.02f, kSilver, {}, kToRight).Disc(0.05f, kRed, {0.012f, 0, 0}, kToRight),
+        {0, 0.82f, 0});
+    GameObject& brush = rig.AddPart("Brush",
+                                    Model()
+                                        .Sides(6)
+                                        .Rod({0, 0, 0}, {0, 0.4f, 0}, 0.025f, kWood)
+                                        .Cone(0.04f, 0.01f, 0.08f, kRed, {0, -0.04f, 0}, {180, 0, 0}),
                                     {0.35f, 0.74f, -0.15f});
     (void)brush;
     rig.exitAt = {0.5f, 0.8f, 0};
@@ -287,8 +291,8 @@ void BuildPrinter(MachineRig& rig) {
                  .Box({0.7f, 0.04f, 0.2f}, kSlate, {0, 0.74f, -0.2f})
                  .Rect({0.6f, 0.3f}, kWhite, {0, 0.8f, 0.2f}, {-60, 0, 0})
                  .Build());
-    rig.AddPart("Head", Model().RoundBox({0.16f, 0.1f, 0.16f}, 0.03f, trade).Box({0.1f, 0.03f, 0.1f}, kInk,
-                                                                                {0, -0.06f, 0}),
+    rig.AddPart("Head",
+                Model().RoundBox({0.16f, 0.1f, 0.16f}, 0.03f, trade).Box({0.1f, 0.03f, 0.1f}, kInk, {0, -0.06f, 0}),
                 {-0.3f, 0.82f, -0.2f});
     rig.exitAt = {0.5f, 0.78f, -0.2f};
     rig.spawnSound = SoundBank().puff;
@@ -322,11 +326,16 @@ void BuildStamp(MachineRig& rig, Color ink) {
                  .Box({0.5f, 0.1f, 0.5f}, kSteel, {0, 1.38f, 0.2f})
                  .Box({0.6f, 0.03f, 0.5f}, kSilver, {0, 0.53f, 0})
                  .Build());
-    rig.AddPart("Stamp", Model().Sides(8).Cylinder(0.04f, 0.4f, kSteel, {0, -0.2f, 0}).RoundBox(
-                                 {0.26f, 0.1f, 0.2f}, 0.03f, ink, {0, -0.45f, 0}),
+    rig.AddPart("Stamp",
+                Model()
+                    .Sides(8)
+                    .Cylinder(0.04f, 0.4f, kSteel, {0, -0.2f, 0})
+                    .RoundBox({0.26f, 0.1f, 0.2f}, 0.03f, ink, {0, -0.45f, 0}),
                 {0, 1.33f, 0.05f});
-    GameObject& doors = rig.AddPart("Doors", Model().Box({0.62f, 0.5f, 0.03f}, kGlass.WithAlpha(0.45f), {0, 0.25f, 0})
-                                                 .Box({0.64f, 0.04f, 0.04f}, ink, {0, 0.5f, 0}),
+    GameObject& doors = rig.AddPart("Doors",
+                                    Model()
+                                        .Box({0.62f, 0.5f, 0.03f}, kGlass.WithAlpha(0.45f), {0, 0.25f, 0})
+                                        .Box({0.64f, 0.04f, 0.04f}, ink, {0, 0.5f, 0}),
                                     {0, 0.55f, -0.3f});
     rig.exitAt = {0.45f, 0.75f, 0};
     rig.spawnSound = SoundBank().puff;
@@ -340,8 +349,7 @@ void BuildStamp(MachineRig& rig, Color ink) {
     GameObject& sheet = AddModel(rig.model, "Prescription inside", ItemModel(Prescription), {0, 0.56f, 0}, {-80, 0, 0});
     sheet.SetActive(false);
     relay.m_PrecriptionMedicine = sheet;
-    rig.OnIngredient(Prescription, &sheet,
-                     TippedIn("Sheet in", "ActivateMedicineSpawn").Fire(0.2f, "CloseDoors"));
+    rig.OnIngredient(Prescription, &sheet, TippedIn("Sheet in", "ActivateMedicineSpawn").Fire(0.2f, "CloseDoors"));
     const MedicineType colour = rig.row.recipe.back().kind;
     rig.OnIngredient(colour, &rig.ShowInIntake(colour));
 
@@ -365,16 +373,19 @@ void BuildPillOven(MachineRig& rig) {
                  .Cylinder(0.09f, 0.5f, kSteel, {0.35f, 1.3f, 0.25f})
                  .Extrude(StarOutline(0.09f), 0.02f, kYellow, {-0.35f, 0.92f, -0.39f}, kToForward)
                  .Build());
-    rig.AddPart("Mixer", Model().Sides(6).Rod({0, 0, 0}, {0, -0.3f, 0}, 0.02f, kSilver).Box({0.22f, 0.04f, 0.04f},
-                                                                                            kSilver, {0, -0.3f, 0}),
+    rig.AddPart("Mixer",
+                Model()
+                    .Sides(6)
+                    .Rod({0, 0, 0}, {0, -0.3f, 0}, 0.02f, kSilver)
+                    .Box({0.22f, 0.04f, 0.04f}, kSilver, {0, -0.3f, 0}),
                 {-0.15f, 1.3f, 0.1f});
     rig.exitAt = {0.55f, 0.7f, -0.1f};
     rig.spawnSound = SoundBank().clink;
 
     auto& relay = rig.model.AddComponent<SleepingPillMachineAnimationEvents>();
     relay.m_Machine = rig.machine();
-    GameObject& tray = AddModel(rig.model, "Pill tray", Model().Box({0.5f, 0.03f, 0.3f}, kSilver).Build(),
-                                {0, 0.5f, -0.3f});
+    GameObject& tray =
+        AddModel(rig.model, "Pill tray", Model().Box({0.5f, 0.03f, 0.3f}, kSilver).Build(), {0, 0.5f, -0.3f});
     for (int pill = 0; pill < 4; ++pill) {
         AddModel(tray, "Pill", Model().Add(*ItemModel(SleepingPill), {}, {}, Vec3(0.4f)).Build(),
                  {-0.18f + 0.12f * static_cast<float>(pill), 0.04f, 0});
@@ -412,11 +423,16 @@ void BuildCoater(MachineRig& rig, Color coat) {
                  .Box({0.1f, 0.7f, 0.5f}, kSteel, {-0.45f, 0.8f, 0.1f})
                  .Box({0.1f, 0.7f, 0.5f}, kSteel, {0.45f, 0.8f, 0.1f})
                  .Build());
-    rig.AddPart("Drum", Model().Sides(10).Cylinder(0.3f, 0.75f, Lighter(coat, 0.4f), {}, kToRight).Torus(
-                            0.3f, 0.03f, coat, {}, {0, 0, 90}),
+    rig.AddPart("Drum",
+                Model()
+                    .Sides(10)
+                    .Cylinder(0.3f, 0.75f, Lighter(coat, 0.4f), {}, kToRight)
+                    .Torus(0.3f, 0.03f, coat, {}, {0, 0, 90}),
                 {0, 0.9f, 0.1f});
-    GameObject& doors = rig.AddPart("Doors", Model().Box({0.8f, 0.6f, 0.03f}, kGlass.WithAlpha(0.4f), {0, 0.3f, 0})
-                                                 .Box({0.82f, 0.04f, 0.04f}, coat, {0, 0.6f, 0}),
+    GameObject& doors = rig.AddPart("Doors",
+                                    Model()
+                                        .Box({0.8f, 0.6f, 0.03f}, kGlass.WithAlpha(0.4f), {0, 0.3f, 0})
+                                        .Box({0.82f, 0.04f, 0.04f}, coat, {0, 0.6f, 0}),
                                     {0, 0.5f, -0.28f});
     rig.exitAt = {0.5f, 0.72f, -0.1f};
     rig.spawnSound = SoundBank().clink;
@@ -450,8 +466,8 @@ void BuildEspresso(MachineRig& rig) {
                  .Disc(0.1f, kWhite, {0.3f, 0.8f, -0.31f}, kToCamera)
                  .Build());
     rig.AddPart("Needle", Model().Box({0.015f, 0.08f, 0.01f}, kRed, {0, 0.04f, 0}), {0.3f, 0.8f, -0.32f});
-    GameObject& beans = AddModel(rig.model, "Beans", Model().Sides(12).Cone(0.17f, 0.04f, 0.2f, trade).Build(),
-                                 {-0.3f, 1.1f, 0.2f});
+    GameObject& beans =
+        AddModel(rig.model, "Beans", Model().Sides(12).Cone(0.17f, 0.04f, 0.2f, trade).Build(), {-0.3f, 1.1f, 0.2f});
     beans.SetActive(false);
     rig.OnIngredient(CoffeBeansIngridiant, &beans);
     rig.exitAt = {0, 0.3f, -0.35f};
@@ -461,10 +477,11 @@ void BuildEspresso(MachineRig& rig) {
     relay.m_CoffeMachine = rig.machine();
     ParticleSystem& steam = Steam(rig.AddEffect("Steam", {0, 0.65f, -0.4f}), kWhite);
     rig.model.AddComponent<ActivateAnimParticals>().m_ParticalSystems = {steam};
-    AnimationClip working = HandingOut("Brewing")
-                                .Turn("Needle", {{0, kZero}, {1, {0, 0, -70}}, {kWork - 0.5f, {0, 0, -70}}, {kWork, kZero}})
-                                .Fire(0, "ActivateParticals")
-                                .Fire(kWork - 0.3f, "DisableParticalSystem");
+    AnimationClip working =
+        HandingOut("Brewing")
+            .Turn("Needle", {{0, kZero}, {1, {0, 0, -70}}, {kWork - 0.5f, {0, 0, -70}}, {kWork, kZero}})
+            .Fire(0, "ActivateParticals")
+            .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Warm", 1), AnimationClip("Done", kFinish));
     AddHum(rig);
 }
