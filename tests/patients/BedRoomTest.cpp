@@ -173,7 +173,8 @@ protected:
             const Vec3 at{-8.0f + 1.5f * place, 0, -5};
             switch (room.next) {
                 case Next::MedicineChair:
-                    station->m_WaitingMedicinePositions.emplace_back(*TreatedSpot(Patient_Room_, at).m_AiPatientActivitie);
+                    station->m_WaitingMedicinePositions.emplace_back(
+                        *TreatedSpot(Patient_Room_, at).m_AiPatientActivitie);
                     break;
                 case Next::WardBed:
                     As<BrainScanTherapy>().m_PatientBedList.emplace_back(Spot(Patient_Room_, at));
@@ -229,9 +230,10 @@ protected:
     /// The places of the row's kind that are in use.
     std::vector<AiPatientActivitie*> Places() const {
         const RoomCase& room = GetParam();
-        const SpotList& all = room.next == Next::WardBed                                   ? As<BrainScanTherapy>().m_PatientBedList
-                              : room.next == Next::ArtQueue || room.next == Next::MusicQueue ? Queue().m_WaitingPositions
-                                                                                           : station->m_WaitingMedicinePositions;
+        const SpotList& all = room.next == Next::WardBed ? As<BrainScanTherapy>().m_PatientBedList
+                              : room.next == Next::ArtQueue || room.next == Next::MusicQueue
+                                  ? Queue().m_WaitingPositions
+                                  : station->m_WaitingMedicinePositions;
         std::vector<AiPatientActivitie*> used;
         for (AiPatientActivitie* place : all) {
             if (place->IsUsed()) used.push_back(place);
@@ -259,7 +261,8 @@ protected:
     std::pair<AiPatientController*, double> NextPatient() {
         Until([this] {
             const AiPatientController* lying = bed->occupant();
-            return lying && Distance(lying->transform().position(), bed->m_StartInteractivePosition->position()) <= 0.5f;
+            return lying &&
+                   Distance(lying->transform().position(), bed->m_StartInteractivePosition->position()) <= 0.5f;
         });
         AiPatientController* lying = bed->occupant();
         return {lying, Until([this] { return station->IsPacientReadyForDiagnoze(); })};

@@ -64,8 +64,7 @@ AiPatientActivitie* BrainScanTherapy::ReturnFreeBed(AiPatientController& patient
 
 Routine BrainScanTherapy::FindFreeBed(Ref<AiPatientController> patient) {
     Ref<AiPatientActivitie> bed;
-    co_await WaitForPlace([&] { return ReturnFreeBed(*patient); }, MedicineType::Prescription, kLookForBedSeconds,
-                          bed);
+    co_await WaitForPlace([&] { return ReturnFreeBed(*patient); }, MedicineType::Prescription, kLookForBedSeconds, bed);
     // The ward bed's own clips start its treatment once the patient lies in it.
     SendOn(*patient, *bed);
 }

@@ -7,9 +7,9 @@
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/PacientSkinChange.h"
 #include "patients/prescriptions/PacientRecept.h"
-#include "presentation/widgets/RugPlane.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/therapy/TherapyQueue.h"
+#include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
 
 namespace velmora {
