@@ -55,7 +55,8 @@ protected:
             root.AddComponent<AiPatientCharacterSpawner>().m_AiPatientController = {[](GameObject& patient) {
                 BuildPatient(patient);
                 std::vector<MedicineCost>& costs = patient.GetComponent<PacientRecept>()->m_MedicineCosts;
-                for (const MedicineType kind : {VinylBlue, PaintCanvas, PaintSet, SleepingPill, CofeCup, DonutChocolate}) {
+                for (const MedicineType kind :
+                     {VinylBlue, PaintCanvas, PaintSet, SleepingPill, CofeCup, DonutChocolate}) {
                     costs.push_back({kind, kPrice});
                 }
             }};
@@ -107,12 +108,14 @@ protected:
 
     /// A therapy chair with its queue, and a patient queued for it.
     void BuildTherapyChair(SpotKind kind) {
-        seat = &Spot(kind == SpotKind::Music ? ActivitiesObjectEnum::MusicTherapyBed : ActivitiesObjectEnum::ArtTherapyBed,
-                     {0, 0, 0});
+        seat =
+            &Spot(kind == SpotKind::Music ? ActivitiesObjectEnum::MusicTherapyBed : ActivitiesObjectEnum::ArtTherapyBed,
+                  {0, 0, 0});
         GameObject& queueObject = GameObject::Create("Queue");
         queue = kind == SpotKind::Music ? static_cast<TherapyQueue*>(&queueObject.AddComponent<MusicTherapyManager>())
                                         : &queueObject.AddComponent<ArtTherapyManager>();
-        for (const float x : {-3.0f, -5.0f}) queue->m_WaitingPositions.emplace_back(Spot(ActivitiesObjectEnum::MusicTherapyBed, {x, 0, 3}));
+        for (const float x : {-3.0f, -5.0f})
+            queue->m_WaitingPositions.emplace_back(Spot(ActivitiesObjectEnum::MusicTherapyBed, {x, 0, 3}));
 
         Instantiate("Chair", [&](GameObject& root) {
             GameObject& treatmentObject = root.AddChild("Treatment");
@@ -140,8 +143,9 @@ protected:
             TreatmentParts(*treatment, treatmentObject);
 
             GameObject& stationObject = root.AddChild("Station");
-            auto& station = kind == SpotKind::Music ? static_cast<TherapyChairStation&>(stationObject.AddComponent<MusicTherapy>())
-                                                    : stationObject.AddComponent<ArtTherapy>();
+            auto& station = kind == SpotKind::Music
+                                ? static_cast<TherapyChairStation&>(stationObject.AddComponent<MusicTherapy>())
+                                : stationObject.AddComponent<ArtTherapy>();
             station.m_PatientActivitie = *seat;
             station.m_TherapyManager = *queue;
             station.m_TherapyTreatment = dynamic_cast<TherapyChairTreatment&>(*treatment);
@@ -244,7 +248,8 @@ TEST_P(HealSequenceTest, AfterTheLastItemThePatientIsHealedPaysAndIsCountedOnTim
         BuildTherapyChair(spot.kind);
         const double walking = Until([this] {
             const AiPatientController* sitting = seat->occupant();
-            return sitting && Distance(sitting->transform().position(), seat->m_StartInteractivePosition->position()) <= 0.5f;
+            return sitting &&
+                   Distance(sitting->transform().position(), seat->m_StartInteractivePosition->position()) <= 0.5f;
         });
         EXPECT_GT(walking, 0) << "the queue's first walks over";
         EXPECT_NEAR(Until([this] { return station->IsPacientReadyForDiagnoze(); }), *spot.settleSeconds, 0.25);
@@ -258,7 +263,8 @@ TEST_P(HealSequenceTest, AfterTheLastItemThePatientIsHealedPaysAndIsCountedOnTim
         BuildSeat(spot.kind);
         if (spot.kind == SpotKind::Coffee) {
             seat->GetComponent<ActivateDonutRecept>()->ActivatePacientTreatment();
-            EXPECT_NEAR(Until([this] { return treatment->IsObjectActivate(); }), 1, 0.05) << "the order comes after a second";
+            EXPECT_NEAR(Until([this] { return treatment->IsObjectActivate(); }), 1, 0.05)
+                << "the order comes after a second";
         } else {
             seat->occupant()->SetRecept(order);
             dynamic_cast<TreatmentSpot&>(*treatment).ActivatePacientTreatment();
@@ -288,7 +294,9 @@ TEST_P(HealSequenceTest, AfterTheLastItemThePatientIsHealedPaysAndIsCountedOnTim
     EXPECT_NEAR(*paid, spot.paidAfter, 0.1);
     EXPECT_EQ(pile->value(), kPrice * static_cast<int>(spot.items.size())) << "paid once";
     EXPECT_EQ(counted.has_value(), spot.countedAfter.has_value());
-    if (counted && spot.countedAfter) EXPECT_NEAR(*counted, *spot.countedAfter, 0.1);
+    if (counted && spot.countedAfter) {
+        EXPECT_NEAR(*counted, *spot.countedAfter, 0.1);
+    }
     EXPECT_EQ(reported, spot.countedAfter ? 1 : 0);
     EXPECT_TRUE(patient.ReturnIsleavingGym());
     EXPECT_FALSE(treatment->IsObjectActivate());
