@@ -23,8 +23,8 @@ constexpr Vec3 kHandOverVolume{1.4f, 2, 1.4f};
 /// The pile lies just behind the pad, where the player walks over it on the way out.
 constexpr Vec3 kPileFromPad{0.1f, 0, 1.05f};
 
-Activity Seat(Posture posture, const Vec3& place) {
-    return {.posture = posture, .place = place, .pastime = Pastime::Rest};
+Activity Seat(Posture posture, const Vec3& place, Pastime special = Pastime::Eat) {
+    return {.posture = posture, .place = place, .pastime = Pastime::Rest, .special = special};
 }
 
 }  // namespace
@@ -37,6 +37,13 @@ ActivitieAnimations PatientActivities() {
         {DoctorDiagnozeZone, ill(Seat(Posture::Sit, kDeskSeatFromMarker))},
         {Patient_Room_, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},
         {Toilet, ill(Seat(Posture::Sit, kToiletSeatFromMarker))},
+        {UltraSoundActivitie, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker, Pastime::Rest))},
+        {PsychoBrainScanner, ill(Seat(Posture::Lie, kTreatmentSeatFromMarker, Pastime::Rest))},
+        {TherapyBed, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker, Pastime::Sleep))},
+        {SleepingPatientBed, ill(Seat(Posture::Lie, kTreatmentSeatFromMarker, Pastime::Sleep))},
+        {MusicTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Dance))},
+        {ArtTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Paint))},
+        {CoffeShopActivitie, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Eat))},
     };
 }
 

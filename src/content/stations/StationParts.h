@@ -25,6 +25,8 @@ inline constexpr Vec3 kDeskSeatFromMarker{-0.75f, 0.5f, 0};
 inline constexpr Vec3 kToiletSeatFromMarker{0, 0.42f, -0.65f};
 /// A treatment chair's or bed's seat, to the marker's left; the patient reclines there facing the way it does.
 inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
+/// An armchair's or a café chair's seat, to the marker's left, facing the way the marker does.
+inline constexpr Vec3 kArmchairSeatFromMarker{-0.6f, 0.5f, 0};
 
 /// How patients sit, at each kind of spot on this floor, while still ill.
 ActivitieAnimations PatientActivities();
