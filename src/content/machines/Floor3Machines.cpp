@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/audio/SoundBank.h"
 #include "content/items/Items.h"
 #include "content/kit/Kit.h"
@@ -7,6 +9,7 @@
 #include "content/models/MachineKit.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/navigation/NavArea.h"
 #include "production/machines/ParticleRelays.h"
 #include "production/machines/eatery/EateryMachines.h"
 #include "production/machines/eatery/EateryRelays.h"
@@ -38,6 +41,7 @@ constexpr Color kCopper = Color::Hex(0xD9824B);
 constexpr Color kVinylBlack = Color::Hex(0x2A2733);
 constexpr Color kCoffee = Color::Hex(0x5A3522);
 constexpr Color kMilk = Color::Hex(0xF5EFC8);
+constexpr Color kDough = Color::Hex(0xE8B46A);
 
 /// The frame in the trade's colour, with a badge on the casing in the middle.
 models::MachineBody Frame(MachineRig& rig, Color trade, float intakeHeight = 1.1f) {
@@ -486,6 +490,73 @@ void BuildEspresso(MachineRig& rig) {
     AddHum(rig);
 }
 
+// A fryer: the dough drops into the oil, a wheel turns the rings through it and under the icing, and the donuts go
+// out onto the tray of their recipe: chocolate on the right, strawberry on the side table.
+void BuildFryer(MachineRig& rig) {
+    constexpr Vec3 kSideTray{2.1f, kit::kTrayTop, 0};
+    constexpr Color kOil = Color::Hex(0xE8B43C);
+    constexpr Color kChocolate = Color::Hex(0x6B3E26);
+    constexpr Color kStrawberry = Color::Hex(0xF26D8F);
+    const Color trade = kPeach;
+    Frame(rig, trade);
+    auto& fryer = dynamic_cast<DonutMachine&>(rig.machine());
+    fryer.m_DonutStrawberrySpawner = rig.AddOutput<DonutSpawner>(DonutStrawberry, kSideTray);
+    fryer.m_DonutStrawberryIngridiants = {{.m_IngridiantType = DonutStrawberryIngridiant}};
+    fryer.m_DonutStarwberryReceptLabel = L::DonutStrawberryMachineReceptLabel;
+    fryer.m_DonutStrawberryLabelPosition = rig.body.AddChild("StrawberryCard", {kSideTray.x, 2.35f, 0});
+    rig.AddRecipe(fryer.m_DonutStrawberryIngridiants, L::DonutStrawberryMachineReceptLabel);
+    rig.body.AddChild("SideTable", {kSideTray.x, 0, 0}).AddComponent<NavObstacle>(Vec2{0.6f, 0.7f});
+
+    AddModel(rig.model, "Fryer",
+             Model()
+                 .RoundBox({1.15f, 0.55f, 0.85f}, 0.08f, kSilver, {0, 0.4f, 0.05f})
+                 .Box({1.17f, 0.06f, 0.87f}, Lighter(trade, 0.1f), {0, 0.68f, 0.05f})
+                 .RoundRect({0.9f, 0.55f}, 0.1f, Darker(kOil, 0.1f), {0, 0.712f, 0.05f})
+                 .Box({0.08f, 0.7f, 0.08f}, kSteel, {0, 1.05f, 0.4f})
+                 .Cone(0.12f, 0.03f, 0.2f, kWhite, {0, 1.3f, 0.1f}, {180, 0, 0})
+                 .RoundBox({0.34f, kit::kTrayTop - kit::kPlinthTop, 0.4f}, 0.05f, Lighter(trade, 0.15f),
+                           {kSideTray.x, (kit::kTrayTop + kit::kPlinthTop) / 2, 0.05f})
+                 .RoundBox({0.4f, kit::kPlinthTop, 0.5f}, 0.04f, kSlate, {kSideTray.x, kit::kPlinthTop / 2, 0.05f})
+                 .Slab({0.5f, 0.04f, 0.66f}, 0.06f, kSilver, {kSideTray.x, kit::kTrayTop - 0.02f, 0})
+                 .Box({0.5f, 0.08f, 0.03f}, kStrawberry, {kSideTray.x, kit::kTrayTop + 0.02f, -0.33f})
+                 .Shadow({0.6f, 0.8f}, {kSideTray.x, 0, 0})
+                 .Build());
+    Model wheel;
+    wheel.Sides(16).Torus(0.3f, 0.02f, kSteel, {}, kToRight);
+    for (int spoke = 0; spoke < 6; ++spoke) {
+        const float angle = glm::radians(60.0f * static_cast<float>(spoke));
+        wheel.Sides(10).Torus(0.07f, 0.035f, kDough, {0, 0.3f * std::cos(angle), 0.3f * std::sin(angle)}, kToRight);
+    }
+    rig.AddPart("Wheel", wheel, {0, 0.78f, 0.05f});
+    rig.exitAt = {0.5f, 0.85f, 0};
+    rig.spawnSound = SoundBank().plop;
+
+    auto& relay = rig.model.AddComponent<DonutMachineAnimationEvents>();
+    relay.m_DonutMachine = fryer;
+    const auto iced = [&](const char* name, Color icing) -> GameObject& {
+        GameObject& donut =
+            AddModel(rig.model, name,
+                     Model().Sides(14).Torus(0.12f, 0.06f, kDough).Torus(0.12f, 0.05f, icing, {0, 0.02f, 0}).Build(),
+                     {-0.25f, 0.76f, -0.15f});
+        donut.SetActive(false);
+        return donut;
+    };
+    fryer.m_ChocolateModels = {iced("Chocolate donut", kChocolate)};
+    fryer.m_StrawberryModels = {iced("Strawberry donut", kStrawberry)};
+    ParticleSystem& icing = Droplets(rig.AddEffect("Icing", {0, 1.2f, 0.1f}), kStrawberry);
+    rig.model.AddComponent<ActivateAnimParticals>().m_ParticalSystems = {icing};
+
+    AnimationClip working = HandingOut("Frying", "SpawnDonut")
+                                .Turn("Wheel", Spin(kWork, {3 * 360, 0, 0}))
+                                .Fire(0.2f, "ActivateObjects")
+                                .Fire(0.5f, "ActivateParticals")
+                                .Fire(kWork - 0.5f, "DisableParticalSystem")
+                                .Fire(kWork - 0.2f, "DiActivateObjects");
+    AnimationClip busy = AnimationClip("Bubbling", 2).Turn("Wheel", Spin(2, {90, 0, 0}));
+    rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
+    AddHum(rig);
+}
+
 }  // namespace
 
 std::vector<MachineSpec> Floor3MachineRows() {
@@ -636,6 +707,18 @@ std::vector<MachineSpec> Floor3MachineRows() {
                 [](MachineRig& rig) {
                     rig.Install<CofeMachine, CoffeSpawner>();
                     BuildEspresso(rig);
+                },
+            .batch = kOneByOne,
+        },
+        {
+            .product = DonutChocolate,
+            .recipe = {{DonutChocolateIngridiant}},
+            .recipeLabel = L::DonutChocolateMachineReceptLabel,
+            .saleLabel = L::UnlockDonutMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    rig.Install<DonutMachine, DonutSpawner>();
+                    BuildFryer(rig);
                 },
             .batch = kOneByOne,
         },
