@@ -14,14 +14,14 @@ using namespace testing_floor;
 
 const Model kSilentModel{"", "", [](GameObject&, ProductionMachine&) {}};
 
-const MachineRow kCutter{"VinylElectronicMachine", Add<VinylElectronicMachine>, Add<OPerationToolsMachineMedicineSpawn>,
-                         {Kind::Vinyl},            Kind::VinylBlue,             kSilentModel};
-const MachineRow kFryer{"DonutMachine",
-                        Add<DonutMachine>,
-                        Add<DonutSpawner>,
-                        {Kind::DonutChocolateIngridiant},
-                        Kind::DonutChocolate,
-                        kSilentModel};
+const MachineRow kCutter{"VinylElectronicMachine",
+                         Add<VinylElectronicMachine>,
+                         Add<OPerationToolsMachineMedicineSpawn>,
+                         {Kind::Vinyl},
+                         Kind::VinylBlue,
+                         kSilentModel};
+const MachineRow kFryer{"DonutMachine",       Add<DonutMachine>, Add<DonutSpawner>, {Kind::DonutChocolateIngridiant},
+                        Kind::DonutChocolate, kSilentModel};
 
 class ThirdFloorMachinesTest : public testing::Test {
 protected:

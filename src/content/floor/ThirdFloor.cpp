@@ -87,6 +87,15 @@ const BuildingPlan& Plan() {
                 {kPillPoster, {5, 22}},
                 {kRug, {0, 15}},
             },
+        // Below the terrace, a town square at a crossroads.
+        .grounds =
+            {
+                {Ground::Pavement, {-70, -44, 70, -34}},
+                {Ground::Pavement, {30, -44, 40, 70}},
+                {Ground::Road, {-70, -42, 70, -36}},
+                {Ground::Road, {32, -44, 38, 70}},
+                {Ground::Pavement, {-26, -34, 26, -18}},
+            },
     };
     return plan;
 }
