@@ -124,7 +124,8 @@ Model SleepBed(Color accent) {
     constexpr float kTop = kSleepBedLie.y - 0.02f;
     constexpr Color kNight = Color::Hex(0x3F4C8C);
     Model model = Castors({0.86f, 1.8f}, kTop - 0.22f);
-    model.RoundBox({1.0f, 0.14f, 1.96f}, 0.05f, kWood, {0, kTop - 0.24f, 0})
+    model
+        .RoundBox({1.0f, 0.14f, 1.96f}, 0.05f, kWood, {0, kTop - 0.24f, 0})
         // A tall headboard with a moon, a low footboard.
         .RoundBox({1.06f, 0.95f, 0.08f}, 0.08f, kWood, {0, 0.62f, 0.98f})
         .Sides(16)
@@ -217,9 +218,7 @@ Model Easel() {
         .Box({0.7f, 0.04f, 0.08f}, kDarkWood, {0, kEaselBoardAt.y - 0.33f, kEaselBoardAt.z - 0.03f})
         .Box({0.12f, 0.04f, 0.06f}, kDarkWood, {0, kEaselBoardAt.y + 0.34f, kEaselBoardAt.z + 0.03f});
     // A stool beside it for the paints.
-    model.Sides(10)
-        .Cylinder(0.18f, 0.04f, kWood, kPaintStoolAt + Vec3{0, 0.5f, 0})
-        .Sides(6);
+    model.Sides(10).Cylinder(0.18f, 0.04f, kWood, kPaintStoolAt + Vec3{0, 0.5f, 0}).Sides(6);
     for (int leg = 0; leg < 3; ++leg) {
         const float angle = static_cast<float>(leg) * 2 * kPi / 3;
         const Vec3 foot = kPaintStoolAt + Vec3{0.15f * std::sin(angle), 0, 0.15f * std::cos(angle)};
@@ -300,9 +299,7 @@ Model CafeTable(Color accent) {
     // A bistro chair for the guest, its back to the camera.
     constexpr float kSeatTop = kCafeSeat.y - 0.04f;
     const Vec3 chair{kCafeSeat.x, 0, kCafeSeat.z};
-    model.Sides(14)
-        .Cylinder(0.22f, 0.06f, accent, chair + Vec3{0, kSeatTop - 0.03f, 0})
-        .Sides(6);
+    model.Sides(14).Cylinder(0.22f, 0.06f, accent, chair + Vec3{0, kSeatTop - 0.03f, 0}).Sides(6);
     for (int leg = 0; leg < 4; ++leg) {
         const float angle = (static_cast<float>(leg) + 0.5f) * kPi / 2;
         const Vec3 foot = chair + Vec3{0.18f * std::sin(angle), 0, 0.18f * std::cos(angle)};

@@ -28,9 +28,8 @@ int Unserved(const MedicineRequirement& line) {
 }
 
 bool AnyOpen(const PacientTreatmentRecept* recept) {
-    return recept && std::ranges::any_of(recept->m_Medicine, [](const MedicineRequirement& line) {
-               return OpenNeed(line) > 0;
-           });
+    return recept &&
+           std::ranges::any_of(recept->m_Medicine, [](const MedicineRequirement& line) { return OpenNeed(line) > 0; });
 }
 
 }  // namespace
