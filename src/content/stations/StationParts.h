@@ -30,7 +30,7 @@ inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
 /// A scanner table's patient, to the marker's left beyond the scanner's broad foot.
 inline constexpr Vec3 kScanTableFromMarker{-1.25f, 0.74f, 0};
 /// An armchair's or a café chair's seat, to the marker's left, facing the way the marker does.
-inline constexpr Vec3 kArmchairSeatFromMarker{-0.6f, 0.5f, 0};
+inline constexpr Vec3 kArmchairSeatFromMarker{-0.85f, 0.5f, 0};
 
 /// How patients sit, at each kind of spot on this floor, while still ill.
 ActivitieAnimations PatientActivities();
