@@ -94,21 +94,15 @@ std::vector<PacientTreatmentRecept> Prescriptions(BedRoomKind kind) {
         case BedRoomKind::UltraSound:
             return {{{{VitaminA, 1}}}, {{{VitaminB, 1}}}, {{{VitaminC, 1}}}, {{{VitaminA, 1}, {VitaminC, 1}}}};
         case BedRoomKind::BrainScan:
-            return {{{{Prescription, 1}}},
-                    {{{Prescription, 2}}},
-                    {{{PrescriptionBlue, 1}}},
-                    {{{Prescription, 1}, {PrescriptionBlue, 1}}},
-                    {{{PrescriptionPurple, 1}}},
-                    {{{PrescriptionBlue, 1}, {PrescriptionPurple, 1}}}};
+            return {{{{Prescription, 1}}},       {{{Prescription, 2}}},
+                    {{{PrescriptionBlue, 1}}},   {{{Prescription, 1}, {PrescriptionBlue, 1}}},
+                    {{{PrescriptionPurple, 1}}}, {{{PrescriptionBlue, 1}, {PrescriptionPurple, 1}}}};
         case BedRoomKind::Therapy:
             return {{{{TherapyMedicine, 1}}}, {{{TherapyMedicine, 2}}}};
         case BedRoomKind::Sleep:
-            return {{{{SleepingPill, 1}}},
-                    {{{SleepingPill, 2}}},
-                    {{{SleepingGreenPill, 1}}},
-                    {{{SleepingPill, 1}, {SleepingGreenPill, 1}}},
-                    {{{SleepingYellowPill, 1}}},
-                    {{{SleepingGreenPill, 1}, {SleepingYellowPill, 1}}}};
+            return {{{{SleepingPill, 1}}},       {{{SleepingPill, 2}}},
+                    {{{SleepingGreenPill, 1}}},  {{{SleepingPill, 1}, {SleepingGreenPill, 1}}},
+                    {{{SleepingYellowPill, 1}}}, {{{SleepingGreenPill, 1}, {SleepingYellowPill, 1}}}};
     }
     throw std::logic_error("unknown room");
 }
@@ -151,12 +145,12 @@ void BuildNeedPlaceLabel(GameObject& root) {
 
 /// Sweeps the probe over the patient while the examination lasts.
 ControllerPtr CartController() {
-    const ClipPtr sweep = AnimationClip("Sweep", 1.6f)
-                              .Loop()
-                              .Move("Probe", {{0, kZero}, {0.4f, {-0.35f, -0.1f, -0.1f}}, {1.2f, {-0.35f, -0.1f, 0.2f}},
-                                              {1.6f, kZero}})
-                              .Turn("Probe", {{0, kZero}, {0.4f, {0, 0, 60}}, {1.2f, {0, 0, 60}}, {1.6f, kZero}})
-                              .Share();
+    const ClipPtr sweep =
+        AnimationClip("Sweep", 1.6f)
+            .Loop()
+            .Move("Probe", {{0, kZero}, {0.4f, {-0.35f, -0.1f, -0.1f}}, {1.2f, {-0.35f, -0.1f, 0.2f}}, {1.6f, kZero}})
+            .Turn("Probe", {{0, kZero}, {0.4f, {0, 0, 60}}, {1.2f, {0, 0, 60}}, {1.6f, kZero}})
+            .Share();
     return AnimatorController()
         .State("Rest")
         .State("Sweep", sweep)
@@ -172,7 +166,8 @@ ControllerPtr ScannerController() {
                              .Move("Table", {{0, {0, 0, models::kScanSlide}}})
                              .Turn("Glow", {{0, kZero}, {2, {0, 0, 360}}})
                              .Share();
-    const ClipPtr in = AnimationClip("Slide in", 0.6f).Move("Table", {{0, kZero}, {0.6f, {0, 0, models::kScanSlide}}}).Share();
+    const ClipPtr in =
+        AnimationClip("Slide in", 0.6f).Move("Table", {{0, kZero}, {0.6f, {0, 0, models::kScanSlide}}}).Share();
     return AnimatorController()
         .State("Rest")
         .State("Slide in", in)
@@ -225,7 +220,8 @@ void WireNext(Floor& floor, BedStation& station, BedRoomKind kind, const std::st
         case BedRoomKind::UltraSound:
         case BedRoomKind::Therapy:
             for (PacientTreatment* chair : floor.AllIn<PacientTreatment>(next)) {
-                if (!chair->m_CleaningBed) station.m_WaitingMedicinePositions.emplace_back(*chair->m_AiPatientActivitie);
+                if (!chair->m_CleaningBed)
+                    station.m_WaitingMedicinePositions.emplace_back(*chair->m_AiPatientActivitie);
             }
             break;
         case BedRoomKind::BrainScan: {
@@ -274,10 +270,9 @@ Fixture BedRoomQueue(BedRoomKind kind) {
 Fixture RoomBed(BedRoomKind kind, std::string next) {
     return [kind, next = std::move(next)](Site& site) {
         const RoomLook look = LookOf(kind);
-        SetLabelTemplate(look.service,
-                         [icon = std::string(look.serviceIcon)](GameObject& root) {
-                             BuildTimerLabel(root, ui::Sprite::Emoji(icon));
-                         });
+        SetLabelTemplate(look.service, [icon = std::string(look.serviceIcon)](GameObject& root) {
+            BuildTimerLabel(root, ui::Sprite::Emoji(icon));
+        });
         SetLabelTemplate(LabelEnum::NeedBedLabel, BuildNeedPlaceLabel);
 
         Ref<Animator> device;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/floor/Fixture.h"
 #include "content/characters/Looks.h"
+#include "content/floor/Fixture.h"
 
 // The upper floors' rooms, each a few rows of a floor's table. A room's rows share a department: its queue, its
 // waiting chairs and its beds or therapy chairs. Rows that send patients on name the department they send them to.

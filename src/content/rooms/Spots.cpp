@@ -13,6 +13,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
+#include "patients/PatientTags.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/beds/CleaningBed.h"
@@ -20,7 +21,6 @@
 #include "patients/prescriptions/Recept.h"
 #include "patients/therapy/SleepingPatientTreatment.h"
 #include "patients/treatment/NurseTreatment.h"
-#include "patients/PatientTags.h"
 #include "production/Tags.h"
 
 namespace velmora::content {
@@ -65,27 +65,36 @@ Fixture SleepBed() {
         site.body.AddComponent<NavObstacle>(Vec2{0.5f, 0.46f}, Vec2{0.8f, 0.7f});
         auto& animator = site.root.AddChild("Bed clips").AddComponent<Animator>(SleepBedController());
 
-        const SpotParts parts = AddTreatmentSpot(
-            site, "Bed", models::kSleepBedLie, kBedHandOver,
-            {ActivitiesObjectEnum::SleepingPatientBed, kTreatmentSeatFromMarker, 180}, &site.body,
-            [&](GameObject& object) -> TreatmentSpot& {
-                auto& bed = object.AddComponent<SleepingPatientTreatment>();
-                bed.m_Animator = animator;
-                return bed;
-            });
+        const SpotParts parts =
+            AddTreatmentSpot(site, "Bed", models::kSleepBedLie, kBedHandOver,
+                             {ActivitiesObjectEnum::SleepingPatientBed, kTreatmentSeatFromMarker, 180}, &site.body,
+                             [&](GameObject& object) -> TreatmentSpot& {
+                                 auto& bed = object.AddComponent<SleepingPatientTreatment>();
+                                 bed.m_Animator = animator;
+                                 return bed;
+                             });
         auto& bed = dynamic_cast<SleepingPatientTreatment&>(parts.treatment);
         parts.spot.m_Animator = animator;
-        bed.m_ParticalSystemHealh = AddEffect(site.root, "Pill", models::kSleepBedPillow,
-                                              {.colors = {kMint, kWhite}, .burst = 10, .lifetime = 0.5f,
-                                               .size = {0.1f, 0.2f}, .speed = {0.5f, 1}});
+        bed.m_ParticalSystemHealh = AddEffect(
+            site.root, "Pill", models::kSleepBedPillow,
+            {.colors = {kMint, kWhite}, .burst = 10, .lifetime = 0.5f, .size = {0.1f, 0.2f}, .speed = {0.5f, 1}});
         bed.m_ParticalSystemLastHealh = AddEffect(site.root, "Stars", models::kSleepBedPillow,
-                                                  {.shape = Effect::Shape::Sparkle, .colors = {kStar, kWhite},
-                                                   .rate = 4, .lifetime = {1, 1.6f}, .size = {0.12f, 0.2f},
-                                                   .speed = {0.2f, 0.5f}, .spread = 70});
+                                                  {.shape = Effect::Shape::Sparkle,
+                                                   .colors = {kStar, kWhite},
+                                                   .rate = 4,
+                                                   .lifetime = {1, 1.6f},
+                                                   .size = {0.12f, 0.2f},
+                                                   .speed = {0.2f, 0.5f},
+                                                   .spread = 70});
         bed.m_ZParticalSystemHealh = AddEffect(site.root, "Sleep", models::kSleepBedPillow + Vec3{0, 0.2f, 0},
-                                               {.shape = Effect::Shape::Disc, .colors = {kSky, kWhite},
-                                                .rate = 2, .lifetime = {1.5f, 2}, .size = {0.18f, 0.28f},
-                                                .speed = {0.3f, 0.5f}, .spread = 20, .fadeOut = true});
+                                               {.shape = Effect::Shape::Disc,
+                                                .colors = {kSky, kWhite},
+                                                .rate = 2,
+                                                .lifetime = {1.5f, 2},
+                                                .size = {0.18f, 0.28f},
+                                                .speed = {0.3f, 0.5f},
+                                                .spread = 20,
+                                                .fadeOut = true});
 
         // The mess a sleeper leaves, mopped by standing beside the bed.
         GameObject& dirt = site.root.AddChild("Dirty sheet");
@@ -115,8 +124,8 @@ Fixture CoffeeTable() {
         // The guest sits with its back to the camera, its marker to the chair's right, facing the table.
         const Vec3 seat = models::kCafeSeat;
         const Vec3 markerAt{seat.x - kArmchairSeatFromMarker.x, 0, seat.z};
-        AiPatientActivitie& spot = AddSpot(site, site.root, "Seat", ActivitiesObjectEnum::CoffeShopActivitie,
-                                           markerAt, 0, {0, 2.3f, 0});
+        AiPatientActivitie& spot =
+            AddSpot(site, site.root, "Seat", ActivitiesObjectEnum::CoffeShopActivitie, markerAt, 0, {0, 2.3f, 0});
         spot.m_EnvironmentType = EnvironmentType::AdditionalActivities;
         spot.gameObject().SetActive(false);
         site.body.AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
@@ -152,9 +161,13 @@ Fixture CoffeeTable() {
         table.m_RugPlaneHolder = pad;
         table.m_CostumerTips = AddPayPile(site.root, kPadAt + Vec3{0, 0, 1.05f});
         table.m_ParticalSystemLastHealh = AddEffect(site.root, "Yum", {0, 1.5f, -0.3f},
-                                                    {.shape = Effect::Shape::Sparkle, .colors = {kPink, kStar},
-                                                     .burst = 12, .lifetime = 0.8f, .size = {0.12f, 0.22f},
-                                                     .speed = {0.6f, 1.2f}, .spread = 50});
+                                                    {.shape = Effect::Shape::Sparkle,
+                                                     .colors = {kPink, kStar},
+                                                     .burst = 12,
+                                                     .lifetime = 0.8f,
+                                                     .size = {0.12f, 0.22f},
+                                                     .speed = {0.6f, 1.2f},
+                                                     .spread = 50});
 
         auto& relay = spot.gameObject().AddComponent<ActivateDonutRecept>();
         relay.m_PacientTreatment = table;

@@ -1,3 +1,4 @@
+#include "patients/therapy/TherapyChairs.h"
 #include "content/floor/Floor.h"
 #include "content/guidance/Rug.h"
 #include "content/items/Items.h"
@@ -17,7 +18,6 @@
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/prescriptions/Recept.h"
-#include "patients/therapy/TherapyChairs.h"
 #include "patients/therapy/TherapyQueue.h"
 #include "production/Tags.h"
 
@@ -134,9 +134,10 @@ TreatmentSpot& AddArt(Site& site, GameObject& object) {
 
 Fixture TherapyQueue(TherapyKind kind) {
     return [kind](Site& site) {
-        velmora::TherapyQueue& queue = kind == TherapyKind::Music
-                                           ? static_cast<velmora::TherapyQueue&>(site.root.AddComponent<MusicTherapyManager>())
-                                           : site.root.AddComponent<ArtTherapyManager>();
+        velmora::TherapyQueue& queue =
+            kind == TherapyKind::Music
+                ? static_cast<velmora::TherapyQueue&>(site.root.AddComponent<MusicTherapyManager>())
+                : site.root.AddComponent<ArtTherapyManager>();
         auto& opens = site.body.AddComponent<OpensWith>();
         for (int seat = 0; seat < kQueueSeats; ++seat) {
             const float x = kQueueSeatSpacing * static_cast<float>(seat - 1);
@@ -144,8 +145,7 @@ Fixture TherapyQueue(TherapyKind kind) {
             site.body.AddComponent<NavObstacle>(models::kArmchairFootprint, Vec2{x, 0});
             // Facing the camera, the seat to the marker's right.
             AiPatientActivitie& spot = AddSpot(site, site.root, "Seat", KindOf(kind),
-                                               {x + kArmchairSeatFromMarker.x, 0, 0},
-                                               180, {x, 2.1f, 0});
+                                               {x + kArmchairSeatFromMarker.x, 0, 0}, 180, {x, 2.1f, 0});
             spot.gameObject().SetActive(false);
             opens.objects.emplace_back(spot.gameObject());
             queue.m_WaitingPositions.emplace_back(spot);
@@ -162,13 +162,14 @@ Fixture TherapyChair(TherapyKind kind) {
         AddModel(site.body, "Armchair", Cached(models::TherapyArmchair, AccentOf(kind)), {}, {0, 180, 0});
         site.body.AddComponent<NavObstacle>(models::kArmchairFootprint);
 
-        const SpotParts parts = AddTreatmentSpot(
-            site, "Chair", kSeat, kHandOverPad, {KindOf(kind), kArmchairSeatFromMarker, 0}, &site.body,
-            [&](GameObject& object) -> TreatmentSpot& {
-                return kind == TherapyKind::Music ? AddMusic(site, object) : AddArt(site, object);
-            });
+        const SpotParts parts =
+            AddTreatmentSpot(site, "Chair", kSeat, kHandOverPad, {KindOf(kind), kArmchairSeatFromMarker, 0}, &site.body,
+                             [&](GameObject& object) -> TreatmentSpot& {
+                                 return kind == TherapyKind::Music ? AddMusic(site, object) : AddArt(site, object);
+                             });
         auto& treatment = dynamic_cast<TherapyChairTreatment&>(parts.treatment);
-        if (kind == TherapyKind::Music) parts.treatment.m_MedicineMovingPosition = site.root.AddChild("Record", kDeviceAt + models::kPlatterAt);
+        if (kind == TherapyKind::Music)
+            parts.treatment.m_MedicineMovingPosition = site.root.AddChild("Record", kDeviceAt + models::kPlatterAt);
 
         // The station hides between patients; it stands inside the body, so that it works once the chair is bought.
         GameObject& object = site.body.AddChild("Station");

@@ -44,7 +44,8 @@ Fixture StationDoctor(std::string station, Role role, LabelEnum pad) {
         site.footprintCenter = {kPadBehind.x, kPadBehind.z};
 
         Floor& floor = site.floor;
-        floor.Wire([&floor, &doctor, station] { doctor.DiagnozeManager = floor.Get<SeatStation>(station).gameObject(); });
+        floor.Wire(
+            [&floor, &doctor, station] { doctor.DiagnozeManager = floor.Get<SeatStation>(station).gameObject(); });
     };
 }
 
