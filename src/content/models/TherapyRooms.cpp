@@ -71,17 +71,22 @@ Model UltrasoundProbe() {
 
 Model BrainScanner(Color accent) {
     constexpr Vec3 kRingAt{0, 1.0f, 0.95f};
+    constexpr float kDepth = 0.62f;
+    constexpr Vec3 kFace = kRingAt - Vec3{0, 0, kDepth / 2 + 0.005f};
     Model model;
-    // The gantry: a thick ring stood on its edge round the bore, on a broad foot.
+    // The gantry: a deep drum on its edge, round the dark bore that the table slides into, on a broad foot.
     model.RoundBox({1.5f, 0.5f, 0.7f}, 0.12f, kWhite, {0, 0.25f, kRingAt.z})
-        .Sides(32)
-        .Torus(0.62f, 0.36f, kWhite, kRingAt, {90, 0, 0})
-        .Torus(0.64f, 0.1f, accent, kRingAt - Vec3{0, 0, 0.19f}, {90, 0, 0})
-        .Ring(0.4f, 0.44f, Lighter(accent, 0.5f), kRingAt - Vec3{0, 0, 0.2f}, kStandUp)
+        .Sides(28)
+        .RoundCylinder(0.82f, kDepth, 0.08f, kWhite, kRingAt, {90, 0, 0})
+        .Disc(0.44f, kSlate, kFace, kStandUp)
+        .Disc(0.36f, kInk, kFace - Vec3{0, 0, 0.002f}, kStandUp)
+        .Ring(0.46f, 0.54f, accent, kFace - Vec3{0, 0, 0.002f}, kStandUp)
+        .Ring(0.7f, 0.74f, Lighter(accent, 0.4f), kFace - Vec3{0, 0, 0.002f}, kStandUp)
         .Unlit()
         .Sides(0)
-        .Slab({0.4f, 0.22f, 0.03f}, 0.04f, kScreen, kRingAt + Vec3{0.5f, 0.62f, -0.2f}, kStandUp)
-        .Rect({0.3f, 0.06f}, kMint, kRingAt + Vec3{0.5f, 0.64f, -0.22f}, kStandUp)
+        // A small screen on the gantry's shoulder.
+        .Slab({0.34f, 0.2f, 0.03f}, 0.04f, kScreen, kFace + Vec3{0.5f, 0.55f, -0.01f}, kStandUp)
+        .Rect({0.24f, 0.05f}, kMint, kFace + Vec3{0.5f, 0.57f, -0.03f}, kStandUp)
         // The table's plinth, reaching out of the bore towards the camera.
         .RoundBox({0.5f, 0.5f, 1.7f}, 0.1f, kSilver, {0, 0.25f, -0.35f})
         .Shadow({1.6f, 2.9f}, {0, 0, -0.05f});

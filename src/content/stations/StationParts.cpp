@@ -9,6 +9,7 @@
 #include "patients/treatment/ActivateRecept.h"
 #include "patients/treatment/NurseTreatment.h"
 #include "patients/treatment/PacientTreatment.h"
+#include "patients/treatment/TreatmentSpot.h"
 #include "production/Tags.h"
 
 namespace velmora::content::stations {
@@ -38,7 +39,7 @@ ActivitieAnimations PatientActivities() {
         {Patient_Room_, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},
         {Toilet, ill(Seat(Posture::Sit, kToiletSeatFromMarker))},
         {UltraSoundActivitie, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker, Pastime::Rest))},
-        {PsychoBrainScanner, ill(Seat(Posture::Lie, kTreatmentSeatFromMarker, Pastime::Rest))},
+        {PsychoBrainScanner, ill(Seat(Posture::Lie, kScanTableFromMarker, Pastime::Rest))},
         {TherapyBed, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker, Pastime::Sleep))},
         {SleepingPatientBed, ill(Seat(Posture::Lie, kTreatmentSeatFromMarker, Pastime::Sleep))},
         {MusicTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Dance))},
@@ -61,10 +62,26 @@ AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& n
 
 TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                             PatientTreatmentType type, GameObject* opensWith) {
+    PacientTreatment* chair = nullptr;
+    const SpotParts parts =
+        AddTreatmentSpot(site, name, seat, padAt, {ActivitiesObjectEnum::Patient_Room_, kTreatmentSeatFromMarker, 180},
+                         opensWith, [&](GameObject& object) -> TreatmentSpot& {
+                             chair = &object.AddComponent<PacientTreatment>();
+                             chair->m_PatientTreatmentType = type;
+                             return *chair;
+                         });
+    return {parts.spot, *chair, parts.relay};
+}
+
+SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
+                           const SpotShape& shape, GameObject* opensWith,
+                           const std::function<TreatmentSpot&(GameObject&)>& make) {
     GameObject& root = site.root;
-    const Vec3 markerAt{seat.x + kTreatmentSeatFromMarker.x, 0, seat.z};
+    // The marker lies where the seat's offset, turned by the marker's yaw, leads back to the seat.
+    const float flip = shape.markerYaw == 0 ? 1.0f : -1.0f;
+    const Vec3 markerAt{seat.x - flip * shape.fromMarker.x, 0, seat.z};
     AiPatientActivitie& spot =
-        AddSpot(site, root, name, ActivitiesObjectEnum::Patient_Room_, markerAt, 180, {seat.x, kCardHeight, seat.z});
+        AddSpot(site, root, name, shape.kind, markerAt, shape.markerYaw, {seat.x, kCardHeight, seat.z});
     if (opensWith) {
         spot.gameObject().SetActive(false);
         opensWith->AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
@@ -75,9 +92,8 @@ TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& sea
     object.SetActive(false);
     object.SetTag(tags::kPatientTreatment);
     object.AddComponent<BoxCollider>(kHandOverVolume, padAt + kUp * (kHandOverVolume.y / 2));
-    auto& treatment = object.AddComponent<PacientTreatment>();
+    TreatmentSpot& treatment = make(object);
     object.AddComponent<NurseTreatment>();
-    treatment.m_PatientTreatmentType = type;
     treatment.m_AiPatientActivitie = spot;
     treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
     treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);

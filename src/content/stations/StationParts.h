@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace velmora {
 class ActivateRecept;
 class AiPatientActivitie;
 class PacientTreatment;
+class TreatmentSpot;
 }  // namespace velmora
 
 // What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
@@ -25,8 +27,10 @@ inline constexpr Vec3 kDeskSeatFromMarker{-0.75f, 0.5f, 0};
 inline constexpr Vec3 kToiletSeatFromMarker{0, 0.42f, -0.65f};
 /// A treatment chair's or bed's seat, to the marker's left; the patient reclines there facing the way it does.
 inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
+/// A scanner table's patient, to the marker's left beyond the scanner's broad foot.
+inline constexpr Vec3 kScanTableFromMarker{-1.25f, 0.74f, 0};
 /// An armchair's or a café chair's seat, to the marker's left, facing the way the marker does.
-inline constexpr Vec3 kArmchairSeatFromMarker{-0.6f, 0.5f, 0};
+inline constexpr Vec3 kArmchairSeatFromMarker{-0.85f, 0.5f, 0};
 
 /// How patients sit, at each kind of spot on this floor, while still ill.
 ActivitieAnimations PatientActivities();
@@ -56,5 +60,21 @@ struct TreatmentParts {
 };
 TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                             PatientTreatmentType type, GameObject* opensWith);
+
+/// The same for a spot of another kind, whose seat lies `fromMarker` from a marker turned by `markerYaw`, and whose
+/// treatment `make` adds to the treatment's object.
+struct SpotParts {
+    AiPatientActivitie& spot;
+    TreatmentSpot& treatment;
+    ActivateRecept& relay;
+};
+struct SpotShape {
+    ActivitiesObjectEnum kind;
+    Vec3 fromMarker;
+    float markerYaw;
+};
+SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
+                           const SpotShape& shape, GameObject* opensWith,
+                           const std::function<TreatmentSpot&(GameObject&)>& make);
 
 }  // namespace velmora::content::stations
