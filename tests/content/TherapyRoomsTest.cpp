@@ -57,14 +57,17 @@ protected:
             floor.Place("Exit", "", {0, 0, -18}, 0, HospitalExit());
             floor.Place("TherapyQueue", "Therapy", {-12, 0, 4}, 0, BedRoomQueue(BedRoomKind::Therapy));
             therapyBed = &floor.Get<TherapyDiagnoze>(
-                floor.Place("TherapyBed", "Therapy", {-12, 0, -2}, 0, RoomBed(BedRoomKind::Therapy, "TherapyChairs")).id);
+                floor.Place("TherapyBed", "Therapy", {-12, 0, -2}, 0, RoomBed(BedRoomKind::Therapy, "TherapyChairs"))
+                    .id);
             floor.Place("TherapyChair", "TherapyChairs", {-12, 0, -8}, 0, TreatmentChair());
             floor.Place("SleepQueue", "Sleep", {12, 0, 4}, 0, BedRoomQueue(BedRoomKind::Sleep));
             sleepBed = &floor.Get<SleepingTherapy>(
                 floor.Place("SleepCouch", "Sleep", {12, 0, -2}, 0, RoomBed(BedRoomKind::Sleep, "SleepBeds")).id);
-            sleeper = &floor.Get<SleepingPatientTreatment>(floor.Place("SleepBed", "SleepBeds", {12, 0, -9}, 0, SleepBed()).id);
+            sleeper = &floor.Get<SleepingPatientTreatment>(
+                floor.Place("SleepBed", "SleepBeds", {12, 0, -9}, 0, SleepBed()).id);
             floor.Place("MusicQueue", "Music", {-3, 0, 7}, 0, TherapyQueue(TherapyKind::Music));
-            music = &floor.Get<MusicTherapy>(floor.Place("MusicChair", "Music", {-4, 0, 1}, 0, TherapyChair(TherapyKind::Music)).id);
+            music = &floor.Get<MusicTherapy>(
+                floor.Place("MusicChair", "Music", {-4, 0, 1}, 0, TherapyChair(TherapyKind::Music)).id);
             floor.Place("ArtQueue", "Art", {4, 0, 7}, 0, TherapyQueue(TherapyKind::Art));
             floor.Place("ArtChair", "Art", {4, 0, 1}, 0, TherapyChair(TherapyKind::Art));
             floor.Place("Cafe", "Cafe", {0, 0, -8}, 0, CoffeeTable());
@@ -106,8 +109,9 @@ protected:
         int price = spot.m_AiPatientActivitie->occupant()->m_PacientRecept->ReturnCost();
         for (const MedicineRequirement& line : spot.ReturnPacientRecept()->m_Medicine) {
             for (int item = 0; item < line.m_MedicineNeeded; ++item) {
-                stack->AddMedicine(*Instantiate("Item", [&](GameObject& root) { BuildItem(root, line.m_MedicineType); })
-                                        .GetComponent<Medicine>());
+                stack->AddMedicine(*Instantiate("Item", [&](GameObject& root) {
+                                        BuildItem(root, line.m_MedicineType);
+                                    }).GetComponent<Medicine>());
             }
         }
         StandOn(*spot.m_RugPlane);
