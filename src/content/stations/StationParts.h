@@ -13,6 +13,8 @@ class ActivateRecept;
 class AiPatientActivitie;
 class PacientTreatment;
 class TreatmentSpot;
+class CleaningBed;
+class Animator;
 }  // namespace velmora
 
 // What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
@@ -76,5 +78,8 @@ struct SpotShape {
 SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                            const SpotShape& shape, GameObject* opensWith,
                            const std::function<TreatmentSpot&(GameObject&)>& make);
+
+/// The mess that a healed patient leaves on a bed, mopped by standing beside it; it becomes the treatment's own.
+CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator);
 
 }  // namespace velmora::content::stations
