@@ -33,9 +33,6 @@ using enum MedicineType;
 constexpr Vec3 kSalePad{0, 0, -1.9f};
 /// The hand-over pad, on the far side from the patient's marker and a little forward.
 constexpr Vec3 kBedHandOver{1.35f, 0, -0.45f};
-constexpr Vec3 kCleanerStands{1.1f, 0, 0.5f};
-constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
-constexpr Vec3 kCleaningCardAt{0, 2.2f, 0.3f};
 
 /// Whether its patient sleeps, which its effects show.
 ControllerPtr SleepBedController() {
@@ -96,18 +93,7 @@ Fixture SleepBed() {
                                                 .spread = 20,
                                                 .fadeOut = true});
 
-        // The mess a sleeper leaves, mopped by standing beside the bed.
-        GameObject& dirt = site.root.AddChild("Dirty sheet");
-        dirt.SetActive(false);
-        dirt.SetTag(tags::kBedCleaning);
-        AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
-        dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
-        auto& cleaning = dirt.AddComponent<CleaningBed>();
-        cleaning.m_LabelPosition = dirt.AddChild("Card", kCleaningCardAt);
-        cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, -90);
-        cleaning.m_PatientTreatment = bed;
-        cleaning.m_Animator = animator;
-        bed.m_CleaningBed = cleaning;
+        AddDirtySheet(site, bed, animator);
 
         site.footprint = {3.6f, 2.8f};
         site.footprintCenter = {0.2f, 0.1f};
