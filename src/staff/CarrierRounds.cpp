@@ -17,8 +17,8 @@ int CarrierRounds::Unserved(const MedicineRequirement& line) {
 }
 
 bool CarrierRounds::AnyOpen(const PacientTreatmentRecept* recept) {
-    return recept && std::ranges::any_of(recept->m_Medicine,
-                                         [](const MedicineRequirement& line) { return OpenNeed(line) > 0; });
+    return recept &&
+           std::ranges::any_of(recept->m_Medicine, [](const MedicineRequirement& line) { return OpenNeed(line) > 0; });
 }
 
 void CarrierRounds::Build(const std::vector<Ref<NurseTreatment>>& markers) {

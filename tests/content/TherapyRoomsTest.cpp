@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/PlayerStandIn.h"
 #include "content/floor/Floor.h"
 #include "content/items/Items.h"
 #include "content/labels/Labels.h"
@@ -57,34 +58,25 @@ protected:
             floor.Place("Exit", "", {0, 0, -18}, 0, HospitalExit());
             floor.Place("TherapyQueue", "Therapy", {-12, 0, 4}, 0, BedRoomQueue(BedRoomKind::Therapy));
             therapyBed = &floor.Get<TherapyDiagnoze>(
-                floor.Place("TherapyBed", "Therapy", {-12, 0, -2}, 0, RoomBed(BedRoomKind::Therapy, "TherapyChairs")).id);
+                floor.Place("TherapyBed", "Therapy", {-12, 0, -2}, 0, RoomBed(BedRoomKind::Therapy, "TherapyChairs"))
+                    .id);
             floor.Place("TherapyChair", "TherapyChairs", {-12, 0, -8}, 0, TreatmentChair());
             floor.Place("SleepQueue", "Sleep", {12, 0, 4}, 0, BedRoomQueue(BedRoomKind::Sleep));
             sleepBed = &floor.Get<SleepingTherapy>(
                 floor.Place("SleepCouch", "Sleep", {12, 0, -2}, 0, RoomBed(BedRoomKind::Sleep, "SleepBeds")).id);
-            sleeper = &floor.Get<SleepingPatientTreatment>(floor.Place("SleepBed", "SleepBeds", {12, 0, -9}, 0, SleepBed()).id);
+            sleeper = &floor.Get<SleepingPatientTreatment>(
+                floor.Place("SleepBed", "SleepBeds", {12, 0, -9}, 0, SleepBed()).id);
             floor.Place("MusicQueue", "Music", {-3, 0, 7}, 0, TherapyQueue(TherapyKind::Music));
-            music = &floor.Get<MusicTherapy>(floor.Place("MusicChair", "Music", {-4, 0, 1}, 0, TherapyChair(TherapyKind::Music)).id);
+            music = &floor.Get<MusicTherapy>(
+                floor.Place("MusicChair", "Music", {-4, 0, 1}, 0, TherapyChair(TherapyKind::Music)).id);
             floor.Place("ArtQueue", "Art", {4, 0, 7}, 0, TherapyQueue(TherapyKind::Art));
             floor.Place("ArtChair", "Art", {4, 0, 1}, 0, TherapyChair(TherapyKind::Art));
             floor.Place("Cafe", "Cafe", {0, 0, -8}, 0, CoffeeTable());
             floor.FinishWiring();
         });
-        Instantiate("Player", [this](GameObject& root) {
-            root.SetPosition(kAside);
-            root.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0}).visitor = true;
-            auto& mover = root.AddComponent<Mover>();
-            stack = root.AddChild("Stack").AddComponent<MedicineHolder>();
-            stack->m_MaxMedicineHold = 6;
-            root.AddChild("Bubble").AddComponent<PlayerHints>();
-            auto& service = root.AddComponent<ClientService>();
-            service.m_Mover = mover;
-            service.m_MedicineHolder = *stack;
-            service.m_Animator =
-                root.AddChild("Body").AddComponent<Animator>(AnimatorController().State("Stand").Share());
-            AddPatientCare(root);
-            player = root;
-        });
+        player = AddPlayerStandIn(kAside);
+        stack = player->GetComponentInChildren<MedicineHolder>();
+        stack->m_MaxMedicineHold = 6;
         GameObject::Create("Game state").AddComponent<GameManager>();
         MedicineManager& medicines = *MedicineManager::Instance();
         for (const MedicineType kind : {VinylBlue, VinylOrange, SleepingPill}) medicines.AddTolist(kind);
@@ -106,8 +98,9 @@ protected:
         int price = spot.m_AiPatientActivitie->occupant()->m_PacientRecept->ReturnCost();
         for (const MedicineRequirement& line : spot.ReturnPacientRecept()->m_Medicine) {
             for (int item = 0; item < line.m_MedicineNeeded; ++item) {
-                stack->AddMedicine(*Instantiate("Item", [&](GameObject& root) { BuildItem(root, line.m_MedicineType); })
-                                        .GetComponent<Medicine>());
+                stack->AddMedicine(*Instantiate("Item", [&](GameObject& root) {
+                                        BuildItem(root, line.m_MedicineType);
+                                    }).GetComponent<Medicine>());
             }
         }
         StandOn(*spot.m_RugPlane);
