@@ -164,14 +164,19 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
             // The shelf first, and what it has no room for into the bin.
             const bool room = shelf.ReturnMedicineStackHolder().ReturnIsNeededMedicine();
             carrier.GoTo(room ? shelf.transform() : bin.transform());
+        } else if (!carrier.stack().empty() &&
+                   machine.IsNeededIngridiant(carrier.stack().ReturnMedicineList().front()->m_MedicineType)) {
+            carrier.GoTo(machine.ReturnAiMovePosition());
         } else if (output.m_MedicinePickUp->activeSelf()) {
             carrier.GoTo(outputPoint.ReturnAiMovePosition());
         } else if (!carrier.stack().empty()) {
             carrier.GoTo(machine.ReturnAiMovePosition());
         } else {
-            const auto missing = std::ranges::find_if(*machine.ReturnIngridientList(),
-                                                      [](const IgridiantNeeded& entry) { return !entry.IsComplete(); });
-            if (missing != machine.ReturnIngridientList()->end()) {
+            // The row's own recipe: a machine of two recipes also has one that makes something else.
+            const Recipe& recipe = machine.m_IngridiantNeed;
+            const auto missing =
+                std::ranges::find_if(recipe, [](const IgridiantNeeded& entry) { return !entry.IsComplete(); });
+            if (missing != recipe.end()) {
                 carrier.GoTo(SourceOf(missing->m_IngridiantType));
             }
         }

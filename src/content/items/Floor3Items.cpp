@@ -75,8 +75,8 @@ Model LabelBox() {
     Model model = CrateShape(kCardboard);
     const Color colors[] = {kRed, kBlue, kYellow, kGreen};
     for (int sheet = 0; sheet < 4; ++sheet) {
-        model.Sides(12).Cylinder(0.07f, 0.02f, colors[sheet],
-                                 {-0.15f + 0.1f * static_cast<float>(sheet), 0.2f, 0}, {-20, 0, 0});
+        model.Sides(12).Cylinder(0.07f, 0.02f, colors[sheet], {-0.15f + 0.1f * static_cast<float>(sheet), 0.2f, 0},
+                                 {-20, 0, 0});
     }
     return model;
 }
@@ -87,7 +87,8 @@ Model Logs() {
     model.Sides(8);
     const Vec3 at[] = {{-0.1f, 0.08f, 0}, {0.1f, 0.08f, 0}, {0, 0.24f, 0}};
     for (const Vec3 log : at) {
-        model.Cylinder(0.09f, 0.34f, kWood, log, kToCamera).Disc(0.07f, kCardboard, log + Vec3{0, 0, -0.172f}, kToCamera);
+        model.Cylinder(0.09f, 0.34f, kWood, log, kToCamera)
+            .Disc(0.07f, kCardboard, log + Vec3{0, 0, -0.172f}, kToCamera);
     }
     return model.Torus(0.18f, 0.012f, kRed, {0, 0.14f, 0}, kToCamera);
 }
@@ -192,8 +193,8 @@ Model Cartridge(Color ink) {
 
 /// A round sleeping tablet with a moon on it; `dot` marks the coated kinds.
 Model SleepTablet(Color tablet, Color moon) {
-    const std::vector<Vec2> crescent = {{0.02f, 0.1f},  {-0.06f, 0.07f}, {-0.1f, 0},     {-0.06f, -0.07f},
-                                        {0.02f, -0.1f}, {-0.02f, -0.05f}, {-0.04f, 0},   {-0.02f, 0.05f}};
+    const std::vector<Vec2> crescent = {{0.02f, 0.1f},  {-0.06f, 0.07f},  {-0.1f, 0},  {-0.06f, -0.07f},
+                                        {0.02f, -0.1f}, {-0.02f, -0.05f}, {-0.04f, 0}, {-0.02f, 0.05f}};
     return Model()
         .Sides(16)
         .RoundCylinder(0.2f, 0.12f, 0.04f, tablet, {0, 0.06f, 0})
@@ -228,7 +229,8 @@ Model StrawberryBasket() {
     Model model = CrateShape(kCream);
     const Vec2 berries[] = {{-0.12f, -0.06f}, {0, -0.06f}, {0.12f, -0.06f}, {-0.06f, 0.06f}, {0.06f, 0.06f}};
     for (const Vec2 berry : berries) {
-        model.Sides(8).Cone(0.06f, 0.02f, 0.1f, kStrawberry, {berry.x, 0.22f, berry.y}, {180, 0, 0})
+        model.Sides(8)
+            .Cone(0.06f, 0.02f, 0.1f, kStrawberry, {berry.x, 0.22f, berry.y}, {180, 0, 0})
             .Disc(0.04f, kLeaf, {berry.x, 0.225f, berry.y});
     }
     return model;

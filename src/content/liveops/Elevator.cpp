@@ -1,5 +1,7 @@
 #include "content/liveops/Elevator.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "content/floor/Floor.h"
@@ -119,7 +121,7 @@ ElevatorPanel& AddElevatorPanel(GameObject& hudCanvas) {
     panel.allFloorData = {
         {1, "1_Floor", "Main hall"},
         {2, "2_Floor", "Surgery"},
-        {3, "3_Floor", "Children"},
+        {3, "3_Floor", "Therapy"},
         {4, "4_Floor", "Recovery"},
     };
     panel.floorButtonsParent = list.content->transform();
@@ -145,7 +147,9 @@ void AddElevator(Floor& floor, GameObject& hudCanvas, const Vec3& at, float yaw)
     ElevatorPanel& panel = AddElevatorPanel(hudCanvas);
 
     GameObject& cabin = floor.root().AddChild("Elevator", at, yaw);
-    AddModel(cabin, "Model", Cached(CabinModel, floor.number() == 1 ? kTeal : kBlue));
+    // Each floor's cabin wears that floor's accent.
+    constexpr Color kAccents[] = {kTeal, kBlue, kLavender, kPeach};
+    AddModel(cabin, "Model", Cached(CabinModel, kAccents[std::clamp(floor.number(), 1, 4) - 1]));
     AddCabinWalls(cabin);
     GameObject& inside = cabin.AddChild("Cabin", {0, 0, 0});
     inside.AddComponent<BoxCollider>(Vec3{kInside - 0.4f, 2, kInside - 0.4f}, Vec3{0, 1, 0});

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/audio/SoundBank.h"
 #include "content/items/Items.h"
 #include "content/kit/Kit.h"
@@ -7,6 +9,7 @@
 #include "content/models/MachineKit.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/navigation/NavArea.h"
 #include "production/machines/ParticleRelays.h"
 #include "production/machines/eatery/EateryMachines.h"
 #include "production/machines/eatery/EateryRelays.h"
@@ -38,6 +41,7 @@ constexpr Color kCopper = Color::Hex(0xD9824B);
 constexpr Color kVinylBlack = Color::Hex(0x2A2733);
 constexpr Color kCoffee = Color::Hex(0x5A3522);
 constexpr Color kMilk = Color::Hex(0xF5EFC8);
+constexpr Color kDough = Color::Hex(0xE8B46A);
 
 /// The frame in the trade's colour, with a badge on the casing in the middle.
 models::MachineBody Frame(MachineRig& rig, Color trade, float intakeHeight = 1.1f) {
@@ -76,9 +80,9 @@ void BuildHerbKettle(MachineRig& rig) {
                  .Sides(6)
                  .Tube({{0.34f, 0.9f, 0.05f}, {0.52f, 0.95f, 0.05f}, {0.62f, 0.8f, 0.05f}}, 0.04f, kCopper)
                  .Build());
-    GameObject& lid = rig.AddPart("Lid", Model().Sides(14).Dome({0.14f, 0.08f, 0.14f}, kCopper).Sphere(0.04f, kWood,
-                                                                                                           {0, 0.09f, 0}),
-                                  {0, 1.04f, 0.05f});
+    GameObject& lid =
+        rig.AddPart("Lid", Model().Sides(14).Dome({0.14f, 0.08f, 0.14f}, kCopper).Sphere(0.04f, kWood, {0, 0.09f, 0}),
+                    {0, 1.04f, 0.05f});
     (void)lid;
     rig.exitAt = {0.64f, 0.78f, 0.05f};
     rig.spawnSound = SoundBank().plop;
@@ -86,10 +90,9 @@ void BuildHerbKettle(MachineRig& rig) {
     auto& relay = rig.model.AddComponent<TherapyMachineAnimationEvents>();
     relay.m_MedicineMachine = rig.machine();
     // The water bottle on the column, and the brew seen through a window in the kettle.
-    relay.m_BottleMeshRender =
-        rig.AddLiquid("Bottle", Model().Sides(10).Cylinder(0.1f, 0.4f, kSky, {0, 0.2f, 0}), {-0.5f, 0.56f, 0.34f},
-                      TherapyMachineAnimationEvents::kBottleEmpty, TherapyMachineAnimationEvents::kBottleFull,
-                      Lighter(kSky, 0.3f), kSky);
+    relay.m_BottleMeshRender = rig.AddLiquid("Bottle", Model().Sides(10).Cylinder(0.1f, 0.4f, kSky, {0, 0.2f, 0}),
+                                             {-0.5f, 0.56f, 0.34f}, TherapyMachineAnimationEvents::kBottleEmpty,
+                                             TherapyMachineAnimationEvents::kBottleFull, Lighter(kSky, 0.3f), kSky);
     rig.AddPart("BottleGlass", Model().Sides(10).Cylinder(0.115f, 0.44f, kGlass.WithAlpha(0.3f), {0, 0.22f, 0}),
                 {-0.5f, 0.56f, 0.34f});
     relay.m_WaterMeshRender = rig.AddLiquid("Brew", Model().Sides(12).Cylinder(0.3f, 0.5f, kLavender, {0, 0.25f, 0}),
@@ -139,9 +142,10 @@ void BuildRecordPress(MachineRig& rig) {
                  .Build());
     rig.AddPart("Turntable", Model().Sides(18).Cylinder(0.3f, 0.03f, kVinylBlack).Disc(0.1f, kRed, {0, 0.031f, 0}),
                 {0, 0.64f, 0});
-    rig.AddPart("Platen", Model().Sides(16).Cylinder(0.05f, 0.5f, kSteel, {0, -0.25f, 0}).Cylinder(0.32f, 0.08f, kSilver,
-                                                                                                       {0, -0.54f, 0}),
-                {0, 1.34f, 0});
+    rig.AddPart(
+        "Platen",
+        Model().Sides(16).Cylinder(0.05f, 0.5f, kSteel, {0, -0.25f, 0}).Cylinder(0.32f, 0.08f, kSilver, {0, -0.54f, 0}),
+        {0, 1.34f, 0});
     rig.exitAt = {0.45f, 0.85f, 0};
     rig.spawnSound = SoundBank().clink;
 
@@ -185,9 +189,9 @@ void BuildRecordCutter(MachineRig& rig, Color tint) {
     AnimationClip busy("Waiting", 1);
     for (int platter = 0; platter < 3; ++platter) {
         const std::string name = "Platter" + std::to_string(platter + 1);
-        GameObject& disc = rig.AddPart(name, Model().Sides(18).Cylinder(0.2f, 0.03f, kSilver).Disc(0.05f, tint,
-                                                                                                   {0, 0.031f, 0}),
-                                       platters[platter]);
+        GameObject& disc =
+            rig.AddPart(name, Model().Sides(18).Cylinder(0.2f, 0.03f, kSilver).Disc(0.05f, tint, {0, 0.031f, 0}),
+                        platters[platter]);
         GameObject& record = AddModel(disc, "Record", ItemModel(Vinyl), {0, 0.05f, 0}, kToForward);
         record.SetActive(false);
         relay.m_VinylObjects.push_back(record);
@@ -212,11 +216,15 @@ void BuildPaintBench(MachineRig& rig) {
                  .Box({0.06f, 0.36f, 0.5f}, kSteel, {0, 0.82f, 0.3f})
                  .Rect({0.3f, 0.16f}, kYellow, {0, 0.37f, -0.382f}, kToCamera)
                  .Build());
-    rig.AddPart("Blade", Model().Sides(16).Cylinder(0.26f, 0.02f, kSilver, {}, kToRight).Disc(0.05f, kRed, {0.012f, 0, 0},
-                                                                                              kToRight),
-                {0, 0.82f, 0});
-    GameObject& brush = rig.AddPart("Brush", Model().Sides(6).Rod({0, 0, 0}, {0, 0.4f, 0}, 0.025f, kWood).Cone(
-                                                  0.04f, 0.01f, 0.08f, kRed, {0, -0.04f, 0}, {180, 0, 0}),
+    rig.AddPart(
+        "Blade",
+        Model().Sides(16).Cylinder(0.26f, 0.02f, kSilver, {}, kToRight).Disc(0.05f, kRed, {0.012f, 0, 0}, kToRight),
+        {0, 0.82f, 0});
+    GameObject& brush = rig.AddPart("Brush",
+                                    Model()
+                                        .Sides(6)
+                                        .Rod({0, 0, 0}, {0, 0.4f, 0}, 0.025f, kWood)
+                                        .Cone(0.04f, 0.01f, 0.08f, kRed, {0, -0.04f, 0}, {180, 0, 0}),
                                     {0.35f, 0.74f, -0.15f});
     (void)brush;
     rig.exitAt = {0.5f, 0.8f, 0};
@@ -287,8 +295,8 @@ void BuildPrinter(MachineRig& rig) {
                  .Box({0.7f, 0.04f, 0.2f}, kSlate, {0, 0.74f, -0.2f})
                  .Rect({0.6f, 0.3f}, kWhite, {0, 0.8f, 0.2f}, {-60, 0, 0})
                  .Build());
-    rig.AddPart("Head", Model().RoundBox({0.16f, 0.1f, 0.16f}, 0.03f, trade).Box({0.1f, 0.03f, 0.1f}, kInk,
-                                                                                {0, -0.06f, 0}),
+    rig.AddPart("Head",
+                Model().RoundBox({0.16f, 0.1f, 0.16f}, 0.03f, trade).Box({0.1f, 0.03f, 0.1f}, kInk, {0, -0.06f, 0}),
                 {-0.3f, 0.82f, -0.2f});
     rig.exitAt = {0.5f, 0.78f, -0.2f};
     rig.spawnSound = SoundBank().puff;
@@ -322,11 +330,16 @@ void BuildStamp(MachineRig& rig, Color ink) {
                  .Box({0.5f, 0.1f, 0.5f}, kSteel, {0, 1.38f, 0.2f})
                  .Box({0.6f, 0.03f, 0.5f}, kSilver, {0, 0.53f, 0})
                  .Build());
-    rig.AddPart("Stamp", Model().Sides(8).Cylinder(0.04f, 0.4f, kSteel, {0, -0.2f, 0}).RoundBox(
-                                 {0.26f, 0.1f, 0.2f}, 0.03f, ink, {0, -0.45f, 0}),
+    rig.AddPart("Stamp",
+                Model()
+                    .Sides(8)
+                    .Cylinder(0.04f, 0.4f, kSteel, {0, -0.2f, 0})
+                    .RoundBox({0.26f, 0.1f, 0.2f}, 0.03f, ink, {0, -0.45f, 0}),
                 {0, 1.33f, 0.05f});
-    GameObject& doors = rig.AddPart("Doors", Model().Box({0.62f, 0.5f, 0.03f}, kGlass.WithAlpha(0.45f), {0, 0.25f, 0})
-                                                 .Box({0.64f, 0.04f, 0.04f}, ink, {0, 0.5f, 0}),
+    GameObject& doors = rig.AddPart("Doors",
+                                    Model()
+                                        .Box({0.62f, 0.5f, 0.03f}, kGlass.WithAlpha(0.45f), {0, 0.25f, 0})
+                                        .Box({0.64f, 0.04f, 0.04f}, ink, {0, 0.5f, 0}),
                                     {0, 0.55f, -0.3f});
     rig.exitAt = {0.45f, 0.75f, 0};
     rig.spawnSound = SoundBank().puff;
@@ -340,8 +353,7 @@ void BuildStamp(MachineRig& rig, Color ink) {
     GameObject& sheet = AddModel(rig.model, "Prescription inside", ItemModel(Prescription), {0, 0.56f, 0}, {-80, 0, 0});
     sheet.SetActive(false);
     relay.m_PrecriptionMedicine = sheet;
-    rig.OnIngredient(Prescription, &sheet,
-                     TippedIn("Sheet in", "ActivateMedicineSpawn").Fire(0.2f, "CloseDoors"));
+    rig.OnIngredient(Prescription, &sheet, TippedIn("Sheet in", "ActivateMedicineSpawn").Fire(0.2f, "CloseDoors"));
     const MedicineType colour = rig.row.recipe.back().kind;
     rig.OnIngredient(colour, &rig.ShowInIntake(colour));
 
@@ -365,16 +377,19 @@ void BuildPillOven(MachineRig& rig) {
                  .Cylinder(0.09f, 0.5f, kSteel, {0.35f, 1.3f, 0.25f})
                  .Extrude(StarOutline(0.09f), 0.02f, kYellow, {-0.35f, 0.92f, -0.39f}, kToForward)
                  .Build());
-    rig.AddPart("Mixer", Model().Sides(6).Rod({0, 0, 0}, {0, -0.3f, 0}, 0.02f, kSilver).Box({0.22f, 0.04f, 0.04f},
-                                                                                            kSilver, {0, -0.3f, 0}),
+    rig.AddPart("Mixer",
+                Model()
+                    .Sides(6)
+                    .Rod({0, 0, 0}, {0, -0.3f, 0}, 0.02f, kSilver)
+                    .Box({0.22f, 0.04f, 0.04f}, kSilver, {0, -0.3f, 0}),
                 {-0.15f, 1.3f, 0.1f});
     rig.exitAt = {0.55f, 0.7f, -0.1f};
     rig.spawnSound = SoundBank().clink;
 
     auto& relay = rig.model.AddComponent<SleepingPillMachineAnimationEvents>();
     relay.m_Machine = rig.machine();
-    GameObject& tray = AddModel(rig.model, "Pill tray", Model().Box({0.5f, 0.03f, 0.3f}, kSilver).Build(),
-                                {0, 0.5f, -0.3f});
+    GameObject& tray =
+        AddModel(rig.model, "Pill tray", Model().Box({0.5f, 0.03f, 0.3f}, kSilver).Build(), {0, 0.5f, -0.3f});
     for (int pill = 0; pill < 4; ++pill) {
         AddModel(tray, "Pill", Model().Add(*ItemModel(SleepingPill), {}, {}, Vec3(0.4f)).Build(),
                  {-0.18f + 0.12f * static_cast<float>(pill), 0.04f, 0});
@@ -412,11 +427,16 @@ void BuildCoater(MachineRig& rig, Color coat) {
                  .Box({0.1f, 0.7f, 0.5f}, kSteel, {-0.45f, 0.8f, 0.1f})
                  .Box({0.1f, 0.7f, 0.5f}, kSteel, {0.45f, 0.8f, 0.1f})
                  .Build());
-    rig.AddPart("Drum", Model().Sides(10).Cylinder(0.3f, 0.75f, Lighter(coat, 0.4f), {}, kToRight).Torus(
-                            0.3f, 0.03f, coat, {}, {0, 0, 90}),
+    rig.AddPart("Drum",
+                Model()
+                    .Sides(10)
+                    .Cylinder(0.3f, 0.75f, Lighter(coat, 0.4f), {}, kToRight)
+                    .Torus(0.3f, 0.03f, coat, {}, {0, 0, 90}),
                 {0, 0.9f, 0.1f});
-    GameObject& doors = rig.AddPart("Doors", Model().Box({0.8f, 0.6f, 0.03f}, kGlass.WithAlpha(0.4f), {0, 0.3f, 0})
-                                                 .Box({0.82f, 0.04f, 0.04f}, coat, {0, 0.6f, 0}),
+    GameObject& doors = rig.AddPart("Doors",
+                                    Model()
+                                        .Box({0.8f, 0.6f, 0.03f}, kGlass.WithAlpha(0.4f), {0, 0.3f, 0})
+                                        .Box({0.82f, 0.04f, 0.04f}, coat, {0, 0.6f, 0}),
                                     {0, 0.5f, -0.28f});
     rig.exitAt = {0.5f, 0.72f, -0.1f};
     rig.spawnSound = SoundBank().clink;
@@ -450,8 +470,8 @@ void BuildEspresso(MachineRig& rig) {
                  .Disc(0.1f, kWhite, {0.3f, 0.8f, -0.31f}, kToCamera)
                  .Build());
     rig.AddPart("Needle", Model().Box({0.015f, 0.08f, 0.01f}, kRed, {0, 0.04f, 0}), {0.3f, 0.8f, -0.32f});
-    GameObject& beans = AddModel(rig.model, "Beans", Model().Sides(12).Cone(0.17f, 0.04f, 0.2f, trade).Build(),
-                                 {-0.3f, 1.1f, 0.2f});
+    GameObject& beans =
+        AddModel(rig.model, "Beans", Model().Sides(12).Cone(0.17f, 0.04f, 0.2f, trade).Build(), {-0.3f, 1.1f, 0.2f});
     beans.SetActive(false);
     rig.OnIngredient(CoffeBeansIngridiant, &beans);
     rig.exitAt = {0, 0.3f, -0.35f};
@@ -461,11 +481,79 @@ void BuildEspresso(MachineRig& rig) {
     relay.m_CoffeMachine = rig.machine();
     ParticleSystem& steam = Steam(rig.AddEffect("Steam", {0, 0.65f, -0.4f}), kWhite);
     rig.model.AddComponent<ActivateAnimParticals>().m_ParticalSystems = {steam};
-    AnimationClip working = HandingOut("Brewing")
-                                .Turn("Needle", {{0, kZero}, {1, {0, 0, -70}}, {kWork - 0.5f, {0, 0, -70}}, {kWork, kZero}})
-                                .Fire(0, "ActivateParticals")
-                                .Fire(kWork - 0.3f, "DisableParticalSystem");
+    AnimationClip working =
+        HandingOut("Brewing")
+            .Turn("Needle", {{0, kZero}, {1, {0, 0, -70}}, {kWork - 0.5f, {0, 0, -70}}, {kWork, kZero}})
+            .Fire(0, "ActivateParticals")
+            .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Warm", 1), AnimationClip("Done", kFinish));
+    AddHum(rig);
+}
+
+// A fryer: the dough drops into the oil, a wheel turns the rings through it and under the icing, and the donuts go
+// out onto the tray of their recipe: chocolate on the right, strawberry on the side table.
+void BuildFryer(MachineRig& rig) {
+    constexpr Vec3 kSideTray{2.1f, kit::kTrayTop, 0};
+    constexpr Color kOil = Color::Hex(0xE8B43C);
+    constexpr Color kChocolate = Color::Hex(0x6B3E26);
+    constexpr Color kStrawberry = Color::Hex(0xF26D8F);
+    const Color trade = kPeach;
+    Frame(rig, trade);
+    auto& fryer = dynamic_cast<DonutMachine&>(rig.machine());
+    fryer.m_DonutStrawberrySpawner = rig.AddOutput<DonutSpawner>(DonutStrawberry, kSideTray);
+    fryer.m_DonutStrawberryIngridiants = {{.m_IngridiantType = DonutStrawberryIngridiant}};
+    fryer.m_DonutStarwberryReceptLabel = L::DonutStrawberryMachineReceptLabel;
+    fryer.m_DonutStrawberryLabelPosition = rig.body.AddChild("StrawberryCard", {kSideTray.x, 2.35f, 0});
+    rig.AddRecipe(fryer.m_DonutStrawberryIngridiants, L::DonutStrawberryMachineReceptLabel);
+    rig.body.AddChild("SideTable", {kSideTray.x, 0, 0}).AddComponent<NavObstacle>(Vec2{0.6f, 0.7f});
+
+    AddModel(rig.model, "Fryer",
+             Model()
+                 .RoundBox({1.15f, 0.55f, 0.85f}, 0.08f, kSilver, {0, 0.4f, 0.05f})
+                 .Box({1.17f, 0.06f, 0.87f}, Lighter(trade, 0.1f), {0, 0.68f, 0.05f})
+                 .RoundRect({0.9f, 0.55f}, 0.1f, Darker(kOil, 0.1f), {0, 0.712f, 0.05f})
+                 .Box({0.08f, 0.7f, 0.08f}, kSteel, {0, 1.05f, 0.4f})
+                 .Cone(0.12f, 0.03f, 0.2f, kWhite, {0, 1.3f, 0.1f}, {180, 0, 0})
+                 .RoundBox({0.34f, kit::kTrayTop - kit::kPlinthTop, 0.4f}, 0.05f, Lighter(trade, 0.15f),
+                           {kSideTray.x, (kit::kTrayTop + kit::kPlinthTop) / 2, 0.05f})
+                 .RoundBox({0.4f, kit::kPlinthTop, 0.5f}, 0.04f, kSlate, {kSideTray.x, kit::kPlinthTop / 2, 0.05f})
+                 .Slab({0.5f, 0.04f, 0.66f}, 0.06f, kSilver, {kSideTray.x, kit::kTrayTop - 0.02f, 0})
+                 .Box({0.5f, 0.08f, 0.03f}, kStrawberry, {kSideTray.x, kit::kTrayTop + 0.02f, -0.33f})
+                 .Shadow({0.6f, 0.8f}, {kSideTray.x, 0, 0})
+                 .Build());
+    Model wheel;
+    wheel.Sides(16).Torus(0.3f, 0.02f, kSteel, {}, kToRight);
+    for (int spoke = 0; spoke < 6; ++spoke) {
+        const float angle = glm::radians(60.0f * static_cast<float>(spoke));
+        wheel.Sides(10).Torus(0.07f, 0.035f, kDough, {0, 0.3f * std::cos(angle), 0.3f * std::sin(angle)}, kToRight);
+    }
+    rig.AddPart("Wheel", wheel, {0, 0.78f, 0.05f});
+    rig.exitAt = {0.5f, 0.85f, 0};
+    rig.spawnSound = SoundBank().plop;
+
+    auto& relay = rig.model.AddComponent<DonutMachineAnimationEvents>();
+    relay.m_DonutMachine = fryer;
+    const auto iced = [&](const char* name, Color icing) -> GameObject& {
+        GameObject& donut =
+            AddModel(rig.model, name,
+                     Model().Sides(14).Torus(0.12f, 0.06f, kDough).Torus(0.12f, 0.05f, icing, {0, 0.02f, 0}).Build(),
+                     {-0.25f, 0.76f, -0.15f});
+        donut.SetActive(false);
+        return donut;
+    };
+    fryer.m_ChocolateModels = {iced("Chocolate donut", kChocolate)};
+    fryer.m_StrawberryModels = {iced("Strawberry donut", kStrawberry)};
+    ParticleSystem& icing = Droplets(rig.AddEffect("Icing", {0, 1.2f, 0.1f}), kStrawberry);
+    rig.model.AddComponent<ActivateAnimParticals>().m_ParticalSystems = {icing};
+
+    AnimationClip working = HandingOut("Frying", "SpawnDonut")
+                                .Turn("Wheel", Spin(kWork, {3 * 360, 0, 0}))
+                                .Fire(0.2f, "ActivateObjects")
+                                .Fire(0.5f, "ActivateParticals")
+                                .Fire(kWork - 0.5f, "DisableParticalSystem")
+                                .Fire(kWork - 0.2f, "DiActivateObjects");
+    AnimationClip busy = AnimationClip("Bubbling", 2).Turn("Wheel", Spin(2, {90, 0, 0}));
+    rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
     AddHum(rig);
 }
 
@@ -619,6 +707,18 @@ std::vector<MachineSpec> Floor3MachineRows() {
                 [](MachineRig& rig) {
                     rig.Install<CofeMachine, CoffeSpawner>();
                     BuildEspresso(rig);
+                },
+            .batch = kOneByOne,
+        },
+        {
+            .product = DonutChocolate,
+            .recipe = {{DonutChocolateIngridiant}},
+            .recipeLabel = L::DonutChocolateMachineReceptLabel,
+            .saleLabel = L::UnlockDonutMachineLabel,
+            .build =
+                [](MachineRig& rig) {
+                    rig.Install<DonutMachine, DonutSpawner>();
+                    BuildFryer(rig);
                 },
             .batch = kOneByOne,
         },

@@ -7,6 +7,7 @@ namespace velmora {
 
 void DonutMachine::OnEnable() {
     ProductionMachine::OnEnable();
+    if (!m_DonutStrawberrySpawner) return;
     Listen(m_DonutStrawberrySpawner->m_ActivateIngridiantSpot, [this] { ActivateIngridiantSpot(true); });
 }
 

@@ -26,9 +26,8 @@ public:
     static constexpr MedicineType kFirstIngredient = MedicineType::DonutChocolateIngridiant;
 
     DonutMachine()
-        : ProductionMachine({.arrival = arrival::kShowAndStart,
-                             .endTrigger = trigger::kNone,
-                             .idleTrigger = trigger::kNone}) {}
+        : ProductionMachine(
+              {.arrival = arrival::kShowAndStart, .endTrigger = trigger::kNone, .idleTrigger = trigger::kNone}) {}
 
     Recipe m_DonutStrawberryIngridiants;
     Required<OutputHolder> m_DonutStrawberrySpawner;
