@@ -249,14 +249,7 @@ protected:
         for (double time = 0; time < seconds; time += kFrame) engine.Step(kFrame);
     }
     /// Plays until the condition holds, and answers how long that took; fails after a minute.
-    double Until(const std::function<bool()>& condition) {
-        double waited = 0;
-        for (; !condition(); waited += kFrame) {
-            if (waited > 60) throw std::runtime_error("the room stalls");
-            engine.Step(kFrame);
-        }
-        return waited;
-    }
+    double Until(const std::function<bool()>& condition) { return hospital::Until(engine, condition); }
     /// A patient lies on the bed; the time until the bed is ready.
     std::pair<AiPatientController*, double> NextPatient() {
         Until([this] {
