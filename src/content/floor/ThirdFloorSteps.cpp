@@ -8,10 +8,13 @@
 #include "content/liveops/RewardBags.h"
 #include "content/machines/Machines.h"
 #include "content/machines/Supplies.h"
+#include "content/money/Cash.h"
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
 #include "content/props/Props.h"
+#include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
+#include "content/stations/Stations.h"
 #include "content/upgrades/LocalUpgrades.h"
 
 namespace velmora::content {
@@ -238,10 +241,8 @@ void PlaceStaff(Floor& floor) {
         Vec3 storage;
     };
     const Crew crews[] = {
-        {"Therapy", {-22, 0, 4.5f}, {-15, 0, 4.5f}},
-        {"Music", {-21, 0, 18.5f}, {-22, 0, 15.5f}},
-        {"Art", {-3, 0, 30}, {3, 0, 30}},
-        {"Scan", {12, 0, 4}, {14, 0, -2}},
+        {"Therapy", {-22, 0, 4.5f}, {-15, 0, 4.5f}}, {"Music", {-21, 0, 18.5f}, {-22, 0, 15.5f}},
+        {"Art", {-1, 0, 30.6f}, {1, 0, 30.6f}},      {"Scan", {12, 0, 4}, {14, 0, -2}},
         {"Sleep", {12, 0, 18.5f}, {14, 0, 12}},
     };
     const Vec3 kAsksAt{0, 0, -1.5f};
@@ -303,33 +304,22 @@ void PlaceFurnishings(Floor& floor) {
         {"LobbyPalm", "Lobby", &kPalm, kLavender, {3.6f, 0, 7.3f}, {1.4f, 0, 0}, 3, 0},
         {"LobbySofa", "Lobby", &kSofa, kLavender, {-7.4f, 0, -3}, {0, 0, 0}, 1, kFacingEast},
         {"TerracePlanterWest", "Terrace", &kPlanter, kGreen, {-24, 0, -15.4f}, {2.6f, 0, 0}, 8, kFacingNorth},
-        {"TerraceBenchWest", "Terrace", &kParkBench, kGreen, {-24, 0, -6.6f}, {2.6f, 0, 0}, 7, 0},
+        {"TerraceBenchWest", "Terrace", &kParkBench, kGreen, {-24, 0, -6.6f}, {2.6f, 0, 0}, 5, 0},
         {"TerracePalmWest", "Terrace", &kPalm, kGreen, {-25.4f, 0, -13}, {0, 0, 1.8f}, 3, kFacingEast},
         {"TerraceTreeWest", "Terrace", &kTree, kGreen, {-22, 0, -11.2f}, {2.6f, 0, 0}, 7, kFacingNorth},
         {"TherapyPlant", "Therapy", &kPlant, kMint, {-25.4f, 0, -5.2f}, {0, 0, 1.4f}, 3, kFacingEast},
         {"MusicPlant", "Music", &kPlant, kSky, {-25.4f, 0, 9}, {0, 0, 1.4f}, 2, kFacingEast},
-        {"CafePlant", "Cafe", &kPlant, kPeach, {-7.4f, 0, 9}, {1.4f, 0, 0}, 3, kFacingNorth},
         {"TerracePlanterEast", "Terrace", &kPlanter, kGreen, {3.2f, 0, -15.4f}, {2.6f, 0, 0}, 8, kFacingNorth},
-        {"TerraceBenchEast", "Terrace", &kParkBench, kGreen, {3.8f, 0, -6.6f}, {2.6f, 0, 0}, 7, 0},
+        {"TerraceBenchEast", "Terrace", &kParkBench, kGreen, {3.8f, 0, -6.6f}, {2.6f, 0, 0}, 4, 0},
         {"ArtPlant", "Art", &kPlant, kOrange, {-7.4f, 0, 24.9f}, {0, 0, 5.7f}, 2, kFacingEast},
         {"ArtPalm", "Art", &kPalm, kOrange, {7.4f, 0, 24.9f}, {0, 0, 5.7f}, 2, kFacingWest},
         {"TerraceTreeEast", "Terrace", &kTree, kGreen, {6.4f, 0, -11.2f}, {2.6f, 0, 0}, 7, kFacingNorth},
         {"TerracePalmEast", "Terrace", &kPalm, kGreen, {25.4f, 0, -13}, {0, 0, 1.8f}, 3, kFacingWest},
         {"ScanPlant", "Scan", &kPlant, kBlue, {25.4f, 0, -5.2f}, {0, 0, 1.4f}, 3, kFacingWest},
-        {"CafePalm", "Cafe", &kPalm, kPeach, {7.4f, 0, 9}, {-1.4f, 0, 0}, 3, kFacingNorth},
         {"TerraceBedWest", "Terrace", &kFlowerBed, kGreen, {-18.5f, 0, -13.2f}, {3, 0, 0}, 4, kFacingNorth},
         {"TerraceBedEast", "Terrace", &kFlowerBed, kGreen, {9.5f, 0, -13.2f}, {3, 0, 0}, 4, kFacingNorth},
-        {"LobbyVending", "Lobby", &kVendingMachine, kLavender, {7.2f, 0, 5}, {0, 0, 0}, 1, kFacingWest},
         {"LobbyTable", "Lobby", &kCoffeeTable, kLavender, {-4.6f, 0, -3}, {0, 0, 0}, 1, kFacingEast},
         {"LobbyTable2", "Lobby", &kCoffeeTable, kLavender, {4.6f, 0, -3}, {0, 0, 0}, 1, kFacingWest},
-        {"TherapyCabinet", "Therapy", &kCabinet, kMint, {-11.6f, 0, 7.3f}, {2, 0, 0}, 2, 0},
-        {"MusicBookshelf", "Music", &kBookshelf, kSky, {-12.5f, 0, 8.6f}, {1.6f, 0, 0}, 2, kFacingNorth},
-        {"ArtCabinetWest", "Art", &kCabinet, kOrange, {-6.3f, 0, 22.6f}, {1.6f, 0, 0}, 2, kFacingNorth},
-        {"ArtCabinetEast", "Art", &kCabinet, kOrange, {4.7f, 0, 22.6f}, {1.6f, 0, 0}, 2, kFacingNorth},
-        {"ScanCabinet", "Scan", &kMedicineCabinet, kBlue, {19, 0, -5.4f}, {2.5f, 0, 0}, 2, kFacingNorth},
-        {"SleepCabinet", "Sleep", &kCabinet, kPurple, {19, 0, 8.6f}, {2.5f, 0, 0}, 2, kFacingNorth},
-        {"TerraceLampWest", "Terrace", &kStreetLamp, kGreen, {-22.5f, 0, -13.2f}, {16, 0, 0}, 2, kFacingNorth},
-        {"TerraceLampEast", "Terrace", &kStreetLamp, kGreen, {6.5f, 0, -13.2f}, {16, 0, 0}, 2, kFacingNorth},
         {"TerraceFountain", "Terrace", &kFountain, kGreen, {0, 0, -13.5f}, {0, 0, 0}, 1, kFacingNorth},
         {"CafeSofa", "Cafe", &kSofa, kPeach, {-7.4f, 0, 11.8f}, {0, 0, 0}, 1, kFacingEast},
         {"CafeSofa2", "Cafe", &kSofa, kPeach, {7.4f, 0, 11.8f}, {0, 0, 0}, 1, kFacingWest},
@@ -343,16 +333,74 @@ void PlaceFurnishings(Floor& floor) {
     }
 }
 
+/// The rooms' patients come up in the elevator, wait in each room's queue and are served at its beds and chairs;
+/// the therapy, scan and sleep rooms send theirs on to the chairs or beds where they are given what was prescribed.
+void PlaceRooms(Floor& floor) {
+    floor.Place("PatientRegistries", "", {0, 0, -9}, 0, PatientRegistries());
+    floor.Place("PatientPool", "", {0, 0, -9}, 0, PatientPool());
+    floor.Place("HospitalExit", "", {2.5f, 0, -5.3f}, 0, HospitalExit());
+
+    // Therapy: the beds in the middle, the chairs where the tea is drunk along the front, the queue by the door.
+    floor.Place("TherapyQueue", "Therapy", {-10, 0, -4.3f}, 0, BedRoomQueue(BedRoomKind::Therapy));
+    floor.Place("TherapyBed1", "Therapy", {-20, 0, 1.5f}, 0, RoomBed(BedRoomKind::Therapy, "TherapyChairs"));
+    floor.Place("TherapyBed2", "Therapy", {-15, 0, 1.5f}, 0, RoomBed(BedRoomKind::Therapy, "TherapyChairs"));
+    floor.Place("TherapyChair1", "TherapyChairs", {-21, 0, -3.5f}, 0, TreatmentChair());
+    floor.Place("TherapyChair2", "TherapyChairs", {-17.4f, 0, -3.5f}, 0, TreatmentChair());
+    floor.Place("TherapyChair3", "TherapyChairs", {-13.8f, 0, -3.5f}, 0, TreatmentChair());
+    floor.Place("TherapyDoctor", "Therapy", {-18.75f, 0, 1.15f}, kFacingEast,
+                StationDoctor("TherapyBed1", Role::Therapist, L::UnlockTherapyDoctorLabel));
+
+    // Music and art: a queue of armchairs by the door, and the therapy chairs with their record players and easels.
+    floor.Place("MusicQueue", "Music", {-12, 0, 13}, 0, TherapyQueue(TherapyKind::Music));
+    floor.Place("MusicChair1", "Music", {-19.8f, 0, 12.6f}, 0, TherapyChair(TherapyKind::Music));
+    floor.Place("MusicChair2", "Music", {-16.3f, 0, 12.6f}, 0, TherapyChair(TherapyKind::Music));
+    floor.Place("MusicChair3", "Music", {-16.3f, 0, 16.3f}, 0, TherapyChair(TherapyKind::Music));
+    floor.Place("MusicDoctor", "Music", {-20.95f, 0, 12.15f}, kFacingWest,
+                StationDoctor("MusicChair1", Role::MusicTherapist, L::UnlockMusicTherapyDoctorLabel));
+    floor.Place("ArtQueue", "Art", {0, 0, 24.3f}, 0, TherapyQueue(TherapyKind::Art));
+    floor.Place("ArtChair1", "Art", {-3.6f, 0, 28.2f}, 0, TherapyChair(TherapyKind::Art));
+    floor.Place("ArtChair2", "Art", {3.6f, 0, 28.2f}, 0, TherapyChair(TherapyKind::Art));
+    floor.Place("ArtDoctor", "Art", {2.45f, 0, 27.75f}, kFacingWest,
+                StationDoctor("ArtChair2", Role::ArtTherapist, L::UnlockTherapyArtDoctorLabel));
+
+    // The brain scan, and the ward where its patients are given their prescriptions.
+    floor.Place("ScanQueue", "Scan", {10.5f, 0, -1}, 0, BedRoomQueue(BedRoomKind::BrainScan));
+    floor.Place("ScanBed", "Scan", {14.3f, 0, 1.5f}, 0, RoomBed(BedRoomKind::BrainScan, "ScanWard"));
+    floor.Place("ScanWardBed1", "ScanWard", {17.85f, 0, -1.2f}, 0, WardBed());
+    floor.Place("ScanWardBed2", "ScanWard", {21.3f, 0, -1.2f}, 0, WardBed());
+    floor.Place("ScanWardBed3", "ScanWard", {19.6f, 0, 2.2f}, 0, WardBed());
+    floor.Place("ScanDoctor", "Scan", {15.55f, 0, 1.15f}, kFacingEast,
+                StationDoctor("ScanBed", Role::Neurologist, L::UnlockBrainScannerDoctorLabel));
+
+    // Sleep: the couch where the patient is examined, and the beds where the pills are taken.
+    floor.Place("SleepQueue", "Sleep", {10.5f, 0, 16}, 0, BedRoomQueue(BedRoomKind::Sleep));
+    floor.Place("SleepCouch", "Sleep", {14.5f, 0, 15.5f}, 0, RoomBed(BedRoomKind::Sleep, "SleepBeds"));
+    floor.Place("SleepBed1", "SleepBeds", {19.8f, 0, 12.3f}, 0, SleepBed());
+    floor.Place("SleepBed2", "SleepBeds", {19.8f, 0, 16.2f}, 0, SleepBed());
+    floor.Place("SleepBed3", "SleepBeds", {23.5f, 0, 10.5f}, 0, SleepBed());
+    floor.Place("SleepDoctor", "Sleep", {15.75f, 0, 15.15f}, kFacingEast,
+                StationDoctor("SleepCouch", Role::SleepDoctor, L::UnlockSleepingTherapyDoctorLabel));
+
+    // The coffee shop's tables either side of the way in, and the waitress by the counters.
+    floor.Place("CoffeeTable1", "Cafe", {-3.5f, 0, 12.2f}, 0, CoffeeTable());
+    floor.Place("CoffeeTable2", "Cafe", {3.3f, 0, 12.2f}, 0, CoffeeTable());
+    floor.Place("CoffeeTable3", "Cafe", {-3.5f, 0, 16.3f}, 0, CoffeeTable());
+    floor.Place("CoffeeTable4", "Cafe", {3.3f, 0, 16.3f}, 0, CoffeeTable());
+    floor.Place("Waitress", "Cafe", {0.5f, 0, 19.2f}, 0, Waitress("Cafe", "Cafe"));
+}
+
 }  // namespace
 
 void PlaceThirdFloorFixtures(Floor& floor) {
     AddProductionManagers(floor);
+    AddMoneyPool(floor.root());
     PlaceMedicineSteps(floor);
     PlaceKeyDoors(floor);
     for (const Line& line : Lines()) PlaceLine(floor, line);
     PlaceEastLines(floor);
     PlaceShelves(floor);
     PlaceStaff(floor);
+    PlaceRooms(floor);
     floor.Place("Trash", "Lobby", {7.2f, 0, 3.5f}, kFacingWest, Trash());
     PlaceFurnishings(floor);
     // Cash bags where the player walks most: across the lobby, into the coffee shop, on the terrace.
@@ -373,18 +421,18 @@ void PlaceThirdFloorFixtures(Floor& floor) {
          .level = 2,
          .workers = {"MusicLabWorker", "MusicStorageWorker"}},
         {.id = "LocalUpgradeStation3",
-         .department = "Art",
-         .at = {0, 0, 26.5f},
+         .department = "Lobby",
+         .at = {0, 0, 4.8f},
          .level = 3,
          .workers = {"ArtLabWorker", "ArtStorageWorker"}},
         {.id = "LocalUpgradeStation4",
          .department = "Cafe",
-         .at = {4.5f, 0, 15},
+         .at = {5.5f, 0, 9.8f},
          .level = 4,
          .workers = {"ScanLabWorker", "ScanStorageWorker"}},
         {.id = "LocalUpgradeStation5",
          .department = "Cafe",
-         .at = {-4.5f, 0, 15},
+         .at = {-5.5f, 0, 9.8f},
          .level = 5,
          .workers = {"SleepLabWorker", "SleepStorageWorker", "CoffeeChef"}},
     };
@@ -406,37 +454,38 @@ const StepTable& ThirdFloorSteps() {
                     {.site = "TherapyMachine", .price = 500},
                     {.site = "IntroduceTherapyMedicine", .kind = StepKind::Fixture},
                     {.site = "TherapyShelf", .price = 500},
-                    {.site = "LobbyPalm1", .price = 525},
-                    {.site = "TherapyLabWorker", .price = 525},
+                    {.site = "TherapyBed1", .price = 525},
+                    {.site = "TherapyChair1", .kind = StepKind::Crate},
+                    {.site = "TherapyChair2", .price = 525},
+                    {.site = "LobbyPalm1", .price = 550},
+                    {.site = "TherapyLabWorker", .price = 550},
                     {.site = "LobbyPalm2", .kind = StepKind::Dirt},
-                    {.site = "LobbySofa", .price = 550},
+                    {.site = "LobbySofa", .price = 575},
                     {.site = "RewardBag1", .kind = StepKind::Fixture},
-                    {.site = "TherapyStorageWorker", .price = 550},
-                    {.site = "LobbyPalm3", .price = 575},
-                    {.site = "TherapyShelf2", .price = 575},
-                    {.site = "TerracePlanterWest1", .price = 600},
-                    {.site = "TerracePlanterWest2", .price = 625},
+                    {.site = "TherapyStorageWorker", .price = 575},
+                    {.site = "LobbyPalm3", .price = 600},
+                    {.site = "TherapyShelf2", .price = 625},
+                    {.site = "TherapyBed2", .price = 625},
+                    {.site = "TherapyChair3", .kind = StepKind::Dirt},
+                    {.site = "TherapyDoctor", .price = 650},
+                    {.site = "TerracePlanterWest1", .price = 650},
+                    {.site = "TerracePlanterWest2", .price = 675},
                     {.site = "TerracePlanterWest3", .kind = StepKind::Crate},
-                    {.site = "TerracePlanterWest4", .price = 625},
-                    {.site = "TerracePlanterWest5", .price = 650},
-                    {.site = "TerracePlanterWest6", .price = 650},
+                    {.site = "TerracePlanterWest4", .price = 700},
+                    {.site = "TerracePlanterWest5", .price = 700},
+                    {.site = "TerracePlanterWest6", .price = 725},
                     {.site = "TerracePlanterWest7", .kind = StepKind::Crate},
-                    {.site = "TerracePlanterWest8", .price = 675},
-                    {.site = "TerraceBenchWest1", .price = 700},
-                    {.site = "TerraceBenchWest2", .price = 700},
-                    {.site = "TerraceBenchWest3", .price = 725},
-                    {.site = "TerraceBenchWest4", .price = 750},
-                    {.site = "TerraceBenchWest5", .price = 750},
-                    {.site = "TerraceBenchWest6", .price = 775},
-                    {.site = "TerraceBenchWest7", .price = 800},
-                    {.site = "TerracePalmWest1", .price = 800},
+                    {.site = "TerracePlanterWest8", .price = 750},
+                    {.site = "TerraceBenchWest1", .price = 750},
+                    {.site = "TerraceBenchWest2", .price = 775},
+                    {.site = "TerraceBenchWest3", .price = 800},
+                    {.site = "TerraceBenchWest4", .price = 800},
+                    {.site = "TerraceBenchWest5", .price = 825},
+                    {.site = "TerracePalmWest1", .price = 850},
                     {.site = "TerracePalmWest2", .kind = StepKind::Crate},
-                    {.site = "TerracePalmWest3", .price = 825},
-                    {.site = "LobbyTable", .price = 850},
-                    {.site = "LobbyVending", .price = 875},
-                    {.site = "LobbyTable2", .price = 875},
-                    {.site = "TherapyCabinet1", .price = 900},
-                    {.site = "TherapyCabinet2", .price = 925},
+                    {.site = "TerracePalmWest3", .price = 875},
+                    {.site = "LobbyTable", .price = 875},
+                    {.site = "LobbyTable2", .price = 900},
                 },
             .opens = "MusicDoor",
         },
@@ -446,35 +495,32 @@ const StepTable& ThirdFloorSteps() {
                 {
                     {.site = "VinylPellets", .kind = StepKind::Crate, .after = {"MusicDoor"}},
                     {.site = "VinylLabels", .kind = StepKind::Dirt},
-                    {.site = "VinylMachine", .price = 950},
+                    {.site = "VinylMachine", .price = 925},
                     {.site = "IntroduceVinyl", .kind = StepKind::Fixture},
-                    {.site = "VinylBlueMachine", .price = 975},
+                    {.site = "VinylBlueMachine", .price = 950},
                     {.site = "IntroduceVinylBlue", .kind = StepKind::Fixture},
-                    {.site = "VinylBlueShelf", .price = 1000},
-                    {.site = "MusicLabWorker", .price = 1025},
-                    {.site = "VinylOrangeMachine", .price = 1050},
+                    {.site = "VinylBlueShelf", .price = 975},
+                    {.site = "MusicLabWorker", .price = 1000},
+                    {.site = "VinylOrangeMachine", .price = 1025},
                     {.site = "IntroduceVinylOrange", .kind = StepKind::Fixture},
-                    {.site = "VinylOrangeShelf", .price = 1075},
-                    {.site = "MusicStorageWorker", .price = 1100},
+                    {.site = "VinylOrangeShelf", .price = 1050},
+                    {.site = "MusicStorageWorker", .price = 1075},
+                    {.site = "MusicChair1", .price = 1100, .after = {"VinylBlueShelf"}},
+                    {.site = "MusicChair2", .price = 1125},
+                    {.site = "MusicDoctor", .price = 1150},
+                    {.site = "MusicChair3", .price = 1175},
                     {.site = "MusicPlant1", .kind = StepKind::Crate},
-                    {.site = "MusicPlant2", .price = 1125},
-                    {.site = "TherapyPlant1", .price = 1150},
+                    {.site = "MusicPlant2", .price = 1200},
+                    {.site = "TherapyPlant1", .price = 1225},
                     {.site = "TherapyPlant2", .kind = StepKind::Dirt},
-                    {.site = "TherapyPlant3", .price = 1175},
-                    {.site = "CafePlant1", .kind = StepKind::Dirt},
-                    {.site = "CafePlant2", .price = 1200},
-                    {.site = "CafePlant3", .price = 1225},
-                    {.site = "TerraceTreeWest1", .price = 1250},
+                    {.site = "TherapyPlant3", .price = 1250},
+                    {.site = "TerraceTreeWest1", .price = 1275},
                     {.site = "TerraceTreeWest2", .kind = StepKind::Crate},
-                    {.site = "TerraceTreeWest3", .price = 1275},
-                    {.site = "TerraceTreeWest4", .price = 1300},
-                    {.site = "TerraceTreeWest5", .price = 1350},
+                    {.site = "TerraceTreeWest3", .price = 1300},
+                    {.site = "TerraceTreeWest4", .price = 1350},
+                    {.site = "TerraceTreeWest5", .price = 1375},
                     {.site = "TerraceTreeWest6", .kind = StepKind::Crate},
-                    {.site = "TerraceTreeWest7", .price = 1375},
-                    {.site = "MusicBookshelf1", .price = 1400},
-                    {.site = "MusicBookshelf2", .price = 1425},
-                    {.site = "TerraceLampWest1", .kind = StepKind::Crate},
-                    {.site = "TerraceLampWest2", .price = 1475},
+                    {.site = "TerraceTreeWest7", .price = 1400},
                 },
             .opens = "ArtDoor",
         },
@@ -484,40 +530,36 @@ const StepTable& ThirdFloorSteps() {
                 {
                     {.site = "PaintLogs", .kind = StepKind::Crate, .after = {"ArtDoor"}},
                     {.site = "PaintTubes", .kind = StepKind::Dirt},
-                    {.site = "PaintSetMachine", .price = 1500},
+                    {.site = "PaintSetMachine", .price = 1425},
                     {.site = "IntroducePaintSet", .kind = StepKind::Fixture},
-                    {.site = "PaintSetShelf", .price = 1525},
-                    {.site = "ArtLabWorker", .price = 1575},
+                    {.site = "PaintSetShelf", .price = 1475},
+                    {.site = "ArtLabWorker", .price = 1500},
                     {.site = "CanvasSlats", .kind = StepKind::Crate},
                     {.site = "CanvasCloth", .kind = StepKind::Dirt},
-                    {.site = "PaintCanvasMachine", .price = 1600},
+                    {.site = "PaintCanvasMachine", .price = 1525},
                     {.site = "IntroducePaintCanvas", .kind = StepKind::Fixture},
-                    {.site = "PaintCanvasShelf", .price = 1650},
-                    {.site = "ArtStorageWorker", .price = 1675},
+                    {.site = "PaintCanvasShelf", .price = 1575},
+                    {.site = "ArtStorageWorker", .price = 1600},
                     {.site = "RewardBag2", .kind = StepKind::Fixture},
+                    {.site = "ArtChair1", .price = 1650, .after = {"PaintSetShelf"}},
+                    {.site = "ArtDoctor", .price = 1675},
+                    {.site = "ArtChair2", .price = 1725},
                     {.site = "ArtPlant1", .kind = StepKind::Crate},
-                    {.site = "ArtPlant2", .price = 1725},
-                    {.site = "ArtPalm1", .price = 1750},
+                    {.site = "ArtPlant2", .price = 1750},
+                    {.site = "ArtPalm1", .price = 1800},
                     {.site = "ArtPalm2", .kind = StepKind::Dirt},
-                    {.site = "TerracePlanterEast1", .price = 1800},
+                    {.site = "TerracePlanterEast1", .price = 1850},
                     {.site = "TerracePlanterEast2", .kind = StepKind::Crate},
-                    {.site = "TerracePlanterEast3", .price = 1850},
-                    {.site = "TerracePlanterEast4", .price = 1875},
-                    {.site = "TerracePlanterEast5", .price = 1925},
+                    {.site = "TerracePlanterEast3", .price = 1875},
+                    {.site = "TerracePlanterEast4", .price = 1925},
+                    {.site = "TerracePlanterEast5", .price = 1975},
                     {.site = "TerracePlanterEast6", .kind = StepKind::Crate},
-                    {.site = "TerracePlanterEast7", .price = 1975},
-                    {.site = "TerracePlanterEast8", .price = 2025},
-                    {.site = "TerraceBenchEast1", .price = 2075},
+                    {.site = "TerracePlanterEast7", .price = 2025},
+                    {.site = "TerracePlanterEast8", .price = 2075},
+                    {.site = "TerraceBenchEast1", .price = 2125},
                     {.site = "TerraceBenchEast2", .kind = StepKind::Dirt},
-                    {.site = "TerraceBenchEast3", .price = 2125},
-                    {.site = "TerraceBenchEast4", .price = 2175},
-                    {.site = "TerraceBenchEast5", .kind = StepKind::Dirt},
-                    {.site = "TerraceBenchEast6", .price = 2225},
-                    {.site = "TerraceBenchEast7", .price = 2275},
-                    {.site = "ArtCabinetWest1", .kind = StepKind::Dirt},
-                    {.site = "ArtCabinetWest2", .price = 2325},
-                    {.site = "ArtCabinetEast1", .price = 2375},
-                    {.site = "ArtCabinetEast2", .price = 2425},
+                    {.site = "TerraceBenchEast3", .price = 2175},
+                    {.site = "TerraceBenchEast4", .price = 2225},
                 },
             .opens = "ScanDoor",
         },
@@ -527,37 +569,38 @@ const StepTable& ThirdFloorSteps() {
                 {
                     {.site = "PaperReams", .kind = StepKind::Crate, .after = {"ScanDoor"}},
                     {.site = "InkPots", .kind = StepKind::Dirt},
-                    {.site = "PrescriptionMachine", .price = 2475},
+                    {.site = "PrescriptionMachine", .price = 2275},
                     {.site = "IntroducePrescription", .kind = StepKind::Fixture},
-                    {.site = "PrescriptionShelf", .price = 2550},
-                    {.site = "ScanLabWorker", .price = 2600},
+                    {.site = "PrescriptionShelf", .price = 2325},
+                    {.site = "ScanLabWorker", .price = 2375},
                     {.site = "BlueInk", .kind = StepKind::Crate},
-                    {.site = "PrescriptionBlueMachine", .price = 2650},
+                    {.site = "PrescriptionBlueMachine", .price = 2425},
                     {.site = "IntroducePrescriptionBlue", .kind = StepKind::Fixture},
-                    {.site = "PrescriptionBlueShelf", .price = 2725},
+                    {.site = "PrescriptionBlueShelf", .price = 2475},
                     {.site = "PurpleInk", .kind = StepKind::Dirt},
-                    {.site = "PrescriptionPurpleMachine", .price = 2775},
+                    {.site = "PrescriptionPurpleMachine", .price = 2550},
                     {.site = "IntroducePrescriptionPurple", .kind = StepKind::Fixture},
-                    {.site = "PrescriptionPurpleShelf", .price = 2850},
-                    {.site = "ScanStorageWorker", .price = 2925},
+                    {.site = "PrescriptionPurpleShelf", .price = 2600},
+                    {.site = "ScanStorageWorker", .price = 2650},
+                    {.site = "ScanBed", .price = 2725, .after = {"PrescriptionShelf"}},
+                    {.site = "ScanWardBed1", .kind = StepKind::Dirt},
+                    {.site = "ScanWardBed2", .price = 2775},
+                    {.site = "ScanDoctor", .price = 2850},
                     {.site = "ScanPlant1", .kind = StepKind::Crate},
-                    {.site = "ScanPlant2", .price = 2975},
+                    {.site = "ScanPlant2", .price = 2925},
                     {.site = "ScanPlant3", .kind = StepKind::Crate},
-                    {.site = "TerraceTreeEast1", .price = 3050},
+                    {.site = "TerraceTreeEast1", .price = 2975},
                     {.site = "TerraceTreeEast2", .kind = StepKind::Dirt},
-                    {.site = "TerraceTreeEast3", .price = 3125},
-                    {.site = "TerraceTreeEast4", .price = 3200},
-                    {.site = "TerraceTreeEast5", .price = 3275},
+                    {.site = "TerraceTreeEast3", .price = 3050},
+                    {.site = "TerraceTreeEast4", .price = 3125},
+                    {.site = "TerraceTreeEast5", .price = 3200},
                     {.site = "TerraceTreeEast6", .kind = StepKind::Dirt},
-                    {.site = "TerraceTreeEast7", .price = 3350},
-                    {.site = "TerracePalmEast1", .price = 3425},
+                    {.site = "TerraceTreeEast7", .price = 3275},
+                    {.site = "TerracePalmEast1", .price = 3350},
                     {.site = "TerracePalmEast2", .kind = StepKind::Crate},
-                    {.site = "TerracePalmEast3", .price = 3500},
-                    {.site = "ScanCabinet1", .price = 3575},
-                    {.site = "ScanCabinet2", .price = 3650},
+                    {.site = "TerracePalmEast3", .price = 3425},
                     {.site = "TerraceFountain", .kind = StepKind::Dirt},
-                    {.site = "TerraceLampEast1", .price = 3750},
-                    {.site = "TerraceLampEast2", .price = 3825},
+                    {.site = "ScanWardBed3", .price = 3500},
                 },
             .opens = "SleepDoor",
         },
@@ -567,19 +610,24 @@ const StepTable& ThirdFloorSteps() {
                 {
                     {.site = "SleepHerbs", .kind = StepKind::Crate, .after = {"SleepDoor"}},
                     {.site = "SleepMilk", .kind = StepKind::Dirt},
-                    {.site = "SleepingPillMachine", .price = 3925},
+                    {.site = "SleepingPillMachine", .price = 3575},
                     {.site = "IntroduceSleepingPill", .kind = StepKind::Fixture},
-                    {.site = "SleepingPillShelf", .price = 4025},
-                    {.site = "SleepLabWorker", .price = 4100},
+                    {.site = "SleepingPillShelf", .price = 3650},
+                    {.site = "SleepLabWorker", .price = 3750},
                     {.site = "MintJars", .kind = StepKind::Crate},
-                    {.site = "SleepingGreenMachine", .price = 4200},
+                    {.site = "SleepingGreenMachine", .price = 3825},
                     {.site = "IntroduceSleepingGreenPill", .kind = StepKind::Fixture},
-                    {.site = "SleepingGreenShelf", .price = 4300},
+                    {.site = "SleepingGreenShelf", .price = 3925},
                     {.site = "HoneyJars", .kind = StepKind::Dirt},
-                    {.site = "SleepingYellowMachine", .price = 4400},
+                    {.site = "SleepingYellowMachine", .price = 4025},
                     {.site = "IntroduceSleepingYellowPill", .kind = StepKind::Fixture},
-                    {.site = "SleepingYellowShelf", .price = 4500},
-                    {.site = "SleepStorageWorker", .price = 4600},
+                    {.site = "SleepingYellowShelf", .price = 4100},
+                    {.site = "SleepStorageWorker", .price = 4200},
+                    {.site = "SleepCouch", .price = 4300, .after = {"SleepingPillShelf"}},
+                    {.site = "SleepBed1", .kind = StepKind::Crate},
+                    {.site = "SleepBed2", .price = 4400},
+                    {.site = "SleepDoctor", .price = 4500},
+                    {.site = "SleepBed3", .price = 4600},
                     {.site = "CoffeeBeans", .kind = StepKind::Crate, .after = {"SleepDoor"}},
                     {.site = "CoffeeMachine", .price = 4700},
                     {.site = "IntroduceCofeCup", .kind = StepKind::Fixture},
@@ -590,19 +638,19 @@ const StepTable& ThirdFloorSteps() {
                     {.site = "IntroduceDonutChocolate", .kind = StepKind::Fixture},
                     {.site = "IntroduceDonutStrawberry", .kind = StepKind::Fixture},
                     {.site = "RewardBag3", .kind = StepKind::Fixture},
-                    {.site = "CafePalm1", .price = 5050},
-                    {.site = "CafePalm2", .kind = StepKind::Dirt},
-                    {.site = "CafePalm3", .price = 5175},
+                    {.site = "CoffeeTable1", .kind = StepKind::Dirt, .after = {"CoffeeMachine"}},
+                    {.site = "CoffeeTable2", .price = 5050},
+                    {.site = "Waitress", .price = 5175},
+                    {.site = "CoffeeTable3", .price = 5275},
+                    {.site = "CoffeeTable4", .price = 5400},
                     {.site = "TerraceBedWest1", .kind = StepKind::Crate},
-                    {.site = "TerraceBedWest2", .price = 5275},
+                    {.site = "TerraceBedWest2", .price = 5525},
                     {.site = "TerraceBedWest3", .kind = StepKind::Crate},
-                    {.site = "TerraceBedWest4", .price = 5400},
-                    {.site = "TerraceBedEast1", .price = 5525},
+                    {.site = "TerraceBedWest4", .price = 5650},
+                    {.site = "TerraceBedEast1", .price = 5800},
                     {.site = "TerraceBedEast2", .kind = StepKind::Dirt},
-                    {.site = "TerraceBedEast3", .price = 5650},
+                    {.site = "TerraceBedEast3", .price = 5925},
                     {.site = "TerraceBedEast4", .kind = StepKind::Dirt},
-                    {.site = "SleepCabinet1", .price = 5800},
-                    {.site = "SleepCabinet2", .price = 5925},
                     {.site = "CafeSofa", .price = 6050},
                     {.site = "CafeSofa2", .price = 6200},
                 },
