@@ -62,14 +62,14 @@ Fixture SleepBed() {
         site.body.AddComponent<NavObstacle>(Vec2{0.5f, 0.46f}, Vec2{0.8f, 0.7f});
         auto& animator = site.root.AddChild("Bed clips").AddComponent<Animator>(SleepBedController());
 
-        const SpotParts parts =
-            AddTreatmentSpot(site, "Bed", models::kSleepBedLie, kBedHandOver,
-                             {ActivitiesObjectEnum::SleepingPatientBed, kTreatmentSeatFromMarker, 180}, &site.body,
-                             [&](GameObject& object) -> TreatmentSpot& {
-                                 auto& bed = object.AddComponent<SleepingPatientTreatment>();
-                                 bed.m_Animator = animator;
-                                 return bed;
-                             });
+        const SpotParts parts = AddTreatmentSpot(
+            site, "Bed", models::kSleepBedLie, kBedHandOver,
+            {ActivitiesObjectEnum::SleepingPatientBed, kTreatmentSeatFromMarker, 180, ItemIcon(SleepingPill)},
+            &site.body, [&](GameObject& object) -> TreatmentSpot& {
+                auto& bed = object.AddComponent<SleepingPatientTreatment>();
+                bed.m_Animator = animator;
+                return bed;
+            });
         auto& bed = dynamic_cast<SleepingPatientTreatment&>(parts.treatment);
         parts.spot.m_Animator = animator;
         bed.m_ParticalSystemHealh = AddEffect(
@@ -143,7 +143,7 @@ Fixture CoffeeTable() {
         table.m_DonutChocolate = onTable("Chocolate doughnut", DonutChocolate, *table.m_DonutMovingPosition);
         table.m_DonutStrawberry = onTable("Strawberry doughnut", DonutStrawberry, *table.m_DonutMovingPosition);
         GameObject& pad = object.AddChild("Pad", kPadAt);
-        table.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("☕")});
+        table.m_RugPlane = AddRug(pad, {}, {.icon = ItemIcon(CofeCup)});
         table.m_RugPlaneHolder = pad;
         table.m_CostumerTips = AddPayPile(site.root, kPadAt + Vec3{0, 0, 1.05f});
         table.m_ParticalSystemLastHealh = AddEffect(site.root, "Yum", {0, 1.5f, -0.3f},

@@ -162,11 +162,12 @@ Fixture TherapyChair(TherapyKind kind) {
         AddModel(site.body, "Armchair", Cached(models::TherapyArmchair, AccentOf(kind)), {}, {0, 180, 0});
         site.body.AddComponent<NavObstacle>(models::kArmchairFootprint);
 
-        const SpotParts parts =
-            AddTreatmentSpot(site, "Chair", kSeat, kHandOverPad, {KindOf(kind), kArmchairSeatFromMarker, 0}, &site.body,
-                             [&](GameObject& object) -> TreatmentSpot& {
-                                 return kind == TherapyKind::Music ? AddMusic(site, object) : AddArt(site, object);
-                             });
+        const SpotParts parts = AddTreatmentSpot(
+            site, "Chair", kSeat, kHandOverPad,
+            {KindOf(kind), kArmchairSeatFromMarker, 0, ItemIcon(kind == TherapyKind::Music ? VinylBlue : PaintSet)},
+            &site.body, [&](GameObject& object) -> TreatmentSpot& {
+                return kind == TherapyKind::Music ? AddMusic(site, object) : AddArt(site, object);
+            });
         auto& treatment = dynamic_cast<TherapyChairTreatment&>(parts.treatment);
         if (kind == TherapyKind::Music)
             parts.treatment.m_MedicineMovingPosition = site.root.AddChild("Record", kDeviceAt + models::kPlatterAt);

@@ -106,7 +106,7 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
     treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
     treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
     GameObject& pad = object.AddChild("Pad", padAt);
-    treatment.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("💊")});
+    treatment.m_RugPlane = AddRug(pad, {}, {.icon = shape.padIcon.value_or(ui::Sprite::Emoji("💊"))});
     treatment.m_RugPlaneHolder = pad;
     treatment.m_CostumerTips = AddPayPile(root, padAt + kPileFromPad);
 

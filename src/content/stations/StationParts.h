@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/floor/Fixture.h"
+#include "engine/ui/Sprite.h"
 #include "patients/agent/Activities.h"
 #include "patients/treatment/IPatientTreatment.h"
 
@@ -74,6 +76,8 @@ struct SpotShape {
     ActivitiesObjectEnum kind;
     Vec3 fromMarker;
     float markerYaw;
+    /// What the hand-over pad shows; a pill when none.
+    std::optional<ui::Sprite> padIcon = std::nullopt;
 };
 SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                            const SpotShape& shape, GameObject* opensWith,
