@@ -42,6 +42,7 @@ std::vector<Case> Cases() {
         {"scan table", ScanTable(kLavender), {}},
         {"therapy couch", TherapyCouch(kLavender), kTherapyCouchFootprint},
         {"sleep bed", SleepBed(kLavender), kSleepBedFootprint},
+        {"sleep study couch", SleepStudyCouch(kLavender), kSleepStudyCouchFootprint},
         {"therapy armchair", TherapyArmchair(kLavender), kArmchairFootprint},
         {"record player", RecordPlayer(kLavender), kRecordPlayerFootprint},
         {"platter", Platter(), {}},

@@ -31,6 +31,10 @@ inline constexpr float kScanSlide = 0.9f;
 Model TherapyCouch(Color accent);
 inline constexpr Vec2 kTherapyCouchFootprint{1.5f, 2.0f};
 
+/// The sleep doctor's couch, where a patient lies under a cap of sensors beside a monitor of sleep waves.
+Model SleepStudyCouch(Color accent);
+inline constexpr Vec2 kSleepStudyCouchFootprint{1.5f, 2.0f};
+
 /// A sleep bed under a starry blanket, with a moon on its headboard and a night light on its stand.
 Model SleepBed(Color accent);
 inline constexpr Vec2 kSleepBedFootprint{1.8f, 2.1f};
