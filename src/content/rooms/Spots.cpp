@@ -31,6 +31,8 @@ using namespace stations;
 using enum MedicineType;
 
 constexpr Vec3 kSalePad{0, 0, -1.9f};
+/// How long a sleeper sleeps, which its effects last.
+constexpr float kSleepSeconds = 5;
 /// The hand-over pad, on the far side from the patient's marker and a little forward.
 constexpr Vec3 kBedHandOver{1.35f, 0, -0.45f};
 
@@ -83,6 +85,7 @@ Fixture SleepBed() {
                                                    .size = {0.12f, 0.2f},
                                                    .speed = {0.2f, 0.5f},
                                                    .spread = 70});
+        bed.m_ParticalSystemLastHealh->duration = kSleepSeconds;
         bed.m_ZParticalSystemHealh = AddEffect(site.root, "Sleep", models::kSleepBedPillow + Vec3{0, 0.2f, 0},
                                                {.shape = Effect::Shape::Disc,
                                                 .colors = {kSky, kWhite},
@@ -92,6 +95,7 @@ Fixture SleepBed() {
                                                 .speed = {0.3f, 0.5f},
                                                 .spread = 20,
                                                 .fadeOut = true});
+        bed.m_ZParticalSystemHealh->duration = kSleepSeconds;
 
         AddDirtySheet(site, bed, animator);
 

@@ -93,6 +93,7 @@ TreatmentSpot& AddMusic(Site& site, GameObject& object) {
                                                  .size = {0.14f, 0.24f},
                                                  .speed = {0.4f, 0.8f},
                                                  .spread = 40});
+    music.m_ParticalSystemLastHealh->duration = music.m_WaitForHealh;
     return music;
 }
 
@@ -127,6 +128,8 @@ TreatmentSpot& AddArt(Site& site, GameObject& object) {
                                                .size = {0.12f, 0.2f},
                                                .speed = {0.3f, 0.7f},
                                                .spread = 50});
+    // Through the whole painting.
+    art.m_ParticalSystemLastHealh->duration = 2 * art.m_PaintingWait + art.m_WaitForHealh;
     return art;
 }
 
