@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/PlayerStandIn.h"
 #include "content/floor/Floor.h"
 #include "content/items/Items.h"
 #include "content/labels/Labels.h"
@@ -73,21 +74,9 @@ protected:
             floor.Place("Cafe", "Cafe", {0, 0, -8}, 0, CoffeeTable());
             floor.FinishWiring();
         });
-        Instantiate("Player", [this](GameObject& root) {
-            root.SetPosition(kAside);
-            root.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0}).visitor = true;
-            auto& mover = root.AddComponent<Mover>();
-            stack = root.AddChild("Stack").AddComponent<MedicineHolder>();
-            stack->m_MaxMedicineHold = 6;
-            root.AddChild("Bubble").AddComponent<PlayerHints>();
-            auto& service = root.AddComponent<ClientService>();
-            service.m_Mover = mover;
-            service.m_MedicineHolder = *stack;
-            service.m_Animator =
-                root.AddChild("Body").AddComponent<Animator>(AnimatorController().State("Stand").Share());
-            AddPatientCare(root);
-            player = root;
-        });
+        player = AddPlayerStandIn(kAside);
+        stack = player->GetComponentInChildren<MedicineHolder>();
+        stack->m_MaxMedicineHold = 6;
         GameObject::Create("Game state").AddComponent<GameManager>();
         MedicineManager& medicines = *MedicineManager::Instance();
         for (const MedicineType kind : {VinylBlue, VinylOrange, SleepingPill}) medicines.AddTolist(kind);

@@ -249,14 +249,7 @@ protected:
         for (double time = 0; time < seconds; time += kFrame) engine.Step(kFrame);
     }
     /// Plays until the condition holds, and answers how long that took; fails after a minute.
-    double Until(const std::function<bool()>& condition) {
-        double waited = 0;
-        for (; !condition(); waited += kFrame) {
-            if (waited > 60) throw std::runtime_error("the room stalls");
-            engine.Step(kFrame);
-        }
-        return waited;
-    }
+    double Until(const std::function<bool()>& condition) { return hospital::Until(engine, condition); }
     /// A patient lies on the bed; the time until the bed is ready.
     std::pair<AiPatientController*, double> NextPatient() {
         Until([this] {
@@ -391,7 +384,11 @@ INSTANTIATE_TEST_SUITE_P(
                  true, true, false},
         RoomCase{"TherapyArt", RoomKind::Therapy, PaintSet, 2.7f, Next::ArtQueue, PaintSet, false, false, false},
         RoomCase{"SleepMusic", RoomKind::Sleep, VinylBlue, 4, Next::MusicQueue, VinylBlue, false, false, false},
-        RoomCase{"SleepPills", RoomKind::Sleep, SleepingPill, 4, Next::SleepBed, SleepingPill, false, false, false}),
+        RoomCase{"SleepPills", RoomKind::Sleep, SleepingPill, 4, Next::SleepBed, SleepingPill, false, false, false},
+        // A need that neither queue takes is treated as the room's own.
+        RoomCase{"TherapyOther", RoomKind::Therapy, SleepingPill, 2.7f, Next::MedicineChair, TherapyMedicine, true,
+                 true, false},
+        RoomCase{"SleepOther", RoomKind::Sleep, TherapyMedicine, 4, Next::SleepBed, SleepingPill, false, false, false}),
     [](const testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

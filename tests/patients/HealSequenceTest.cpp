@@ -211,14 +211,7 @@ protected:
     void Play(double seconds) {
         for (double time = 0; time < seconds; time += kFrame) engine.Step(kFrame);
     }
-    double Until(const std::function<bool()>& condition) {
-        double waited = 0;
-        for (; !condition(); waited += kFrame) {
-            if (waited > 60) throw std::runtime_error("the spot stalls");
-            engine.Step(kFrame);
-        }
-        return waited;
-    }
+    double Until(const std::function<bool()>& condition) { return hospital::Until(engine, condition); }
     void HandOver(MedicineType kind) {
         GameObject& object = GameObject::Create("Item");
         object.SetPosition({0, 1, 3});

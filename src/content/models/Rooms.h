@@ -15,7 +15,7 @@ inline constexpr Vec3 kCouchLie{0, 0.62f, 0.1f};
 /// so that it can sweep while the examination lasts; put it at `kProbeAt`.
 Model UltrasoundCart(Color accent);
 Model UltrasoundProbe();
-inline constexpr Vec2 kUltrasoundCartFootprint{0.6f, 0.6f};
+inline constexpr Vec2 kUltrasoundCartFootprint{0.75f, 0.75f};
 inline constexpr Vec3 kProbeAt{-0.28f, 0.92f, 0};
 
 /// The brain scanner's ring, standing at the head end; its table is apart, so that it can slide the patient in
@@ -31,9 +31,13 @@ inline constexpr float kScanSlide = 0.9f;
 Model TherapyCouch(Color accent);
 inline constexpr Vec2 kTherapyCouchFootprint{1.5f, 2.0f};
 
+/// The sleep doctor's couch, where a patient lies under a cap of sensors beside a monitor of sleep waves.
+Model SleepStudyCouch(Color accent);
+inline constexpr Vec2 kSleepStudyCouchFootprint{1.5f, 2.0f};
+
 /// A sleep bed under a starry blanket, with a moon on its headboard and a night light on its stand.
 Model SleepBed(Color accent);
-inline constexpr Vec2 kSleepBedFootprint{1.6f, 2.1f};
+inline constexpr Vec2 kSleepBedFootprint{1.8f, 2.1f};
 inline constexpr Vec3 kSleepBedLie{0, 0.62f, 0.1f};
 /// The sleeper's Z's float up from here.
 inline constexpr Vec3 kSleepBedPillow{0, 1.0f, 0.7f};
@@ -47,12 +51,12 @@ inline constexpr Vec3 kArmchairSeat{0, 0.5f, 0};
 /// `kPlatterAt`.
 Model RecordPlayer(Color accent);
 Model Platter();
-inline constexpr Vec2 kRecordPlayerFootprint{1.1f, 0.6f};
+inline constexpr Vec2 kRecordPlayerFootprint{1.2f, 0.6f};
 inline constexpr Vec3 kPlatterAt{0, 0.8f, 0};
 
 /// An easel holding a board at `kEaselBoardAt`, turned to whoever sits before it at -Z, and a stool for the paints.
 Model Easel();
-inline constexpr Vec2 kEaselFootprint{0.8f, 0.7f};
+inline constexpr Vec2 kEaselFootprint{1.0f, 0.7f};
 inline constexpr Vec3 kEaselBoardAt{0, 1.15f, 0.02f};
 inline constexpr Vec3 kPaintStoolAt{0.55f, 0, -0.1f};
 /// The painter's palette, which rests on the stool while nobody paints.

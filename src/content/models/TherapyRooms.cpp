@@ -50,12 +50,13 @@ Model UltrasoundCart(Color accent) {
         // The screen on its neck, showing a scan.
         .Box({0.05f, 0.34f, 0.05f}, kSteel, {0.04f, 0.95f, 0.12f})
         .RoundBox({0.5f, 0.36f, 0.06f}, 0.03f, kSlate, {0.04f, 1.24f, 0.1f}, {-10, 0, 0})
-        .Rect({0.42f, 0.28f}, kScreen, {0.04f, 1.24f, 0.066f}, {-100, 0, 0})
-        .Sides(12)
-        .Disc(0.1f, Lighter(kSky, 0.2f), {0.02f, 1.23f, 0.062f}, {-100, 0, 0})
-        .Disc(0.045f, kMint, {0.05f, 1.25f, 0.06f}, {-100, 0, 0})
-        .Rect({0.1f, 0.02f}, kYellow, {0.17f, 1.33f, 0.06f}, {-100, 0, 0})
-        .Unlit()
+        .Add(Model()
+                 .Rect({0.42f, 0.28f}, kScreen, {0.04f, 1.24f, 0.066f}, {-100, 0, 0})
+                 .Sides(12)
+                 .Disc(0.1f, Lighter(kSky, 0.2f), {0.02f, 1.23f, 0.062f}, {-100, 0, 0})
+                 .Disc(0.045f, kMint, {0.05f, 1.25f, 0.06f}, {-100, 0, 0})
+                 .Rect({0.1f, 0.02f}, kYellow, {0.17f, 1.33f, 0.06f}, {-100, 0, 0})
+                 .Unlit())
         // The probe's cradle on the side, and its cable.
         .Box({0.06f, 0.1f, 0.1f}, accent, {-0.28f, 0.86f, 0})
         .Tube({{-0.28f, 0.86f, 0.04f}, {-0.34f, 0.6f, 0.1f}, {-0.26f, 0.4f, 0.2f}}, 0.012f, kSlate)
@@ -78,11 +79,13 @@ Model BrainScanner(Color accent) {
     model.RoundBox({1.5f, 0.5f, 0.7f}, 0.12f, kWhite, {0, 0.25f, kRingAt.z})
         .Sides(28)
         .RoundCylinder(0.82f, kDepth, 0.08f, kWhite, kRingAt, {90, 0, 0})
-        .Disc(0.44f, kSlate, kFace, kStandUp)
-        .Disc(0.36f, kInk, kFace - Vec3{0, 0, 0.002f}, kStandUp)
-        .Ring(0.46f, 0.54f, accent, kFace - Vec3{0, 0, 0.002f}, kStandUp)
-        .Ring(0.7f, 0.74f, Lighter(accent, 0.4f), kFace - Vec3{0, 0, 0.002f}, kStandUp)
-        .Unlit()
+        .Add(Model()
+                 .Sides(28)
+                 .Disc(0.44f, kSlate, kFace, kStandUp)
+                 .Disc(0.36f, kInk, kFace - Vec3{0, 0, 0.002f}, kStandUp)
+                 .Ring(0.46f, 0.54f, accent, kFace - Vec3{0, 0, 0.002f}, kStandUp)
+                 .Ring(0.7f, 0.74f, Lighter(accent, 0.4f), kFace - Vec3{0, 0, 0.002f}, kStandUp)
+                 .Unlit())
         .Sides(0)
         // A small screen on the gantry's shoulder.
         .Slab({0.34f, 0.2f, 0.03f}, 0.04f, kScreen, kFace + Vec3{0.5f, 0.55f, -0.01f}, kStandUp)
@@ -125,6 +128,38 @@ Model TherapyCouch(Color accent) {
     return model;
 }
 
+Model SleepStudyCouch(Color accent) {
+    constexpr float kTop = kCouchLie.y - 0.04f;
+    Model model = Castors({0.62f, 1.6f}, kTop - 0.16f);
+    model.RoundBox({0.74f, 0.1f, 1.86f}, 0.04f, kWood, {0, kTop - 0.16f, 0})
+        .RoundBox({0.72f, 0.16f, 1.82f}, 0.08f, Lighter(accent, 0.35f), {0, kTop - 0.05f, 0})
+        // A soft pillow with a moon, and the cap of sensors hanging over it from an arm.
+        .RoundBox({0.56f, 0.14f, 0.32f}, 0.07f, kWhite, {0, kTop + 0.07f, 0.72f}, {-12, 0, 0})
+        .Sides(14)
+        .Disc(0.07f, kStar, {0, kTop + 0.15f, 0.66f}, {-12, 0, 0})
+        .Sides(0)
+        .Box({0.05f, 1.1f, 0.05f}, kSteel, {-0.48f, 0.55f, 0.95f})
+        .Rod({-0.48f, 1.1f, 0.95f}, {-0.05f, 1.15f, 0.78f}, 0.02f, kSteel)
+        .Dome({0.18f, 0.12f, 0.18f}, accent, {-0.02f, 1.05f, 0.76f})
+        .Tube({{-0.02f, 1.05f, 0.76f}, {-0.3f, 0.98f, 0.86f}, {-0.46f, 0.85f, 0.95f}}, 0.012f, kSlate);
+    // The monitor on its stand, turned to the camera, drawing waves of sleep.
+    constexpr Vec3 kMonitorAt{0.72f, 1.15f, 0.6f};
+    constexpr Vec3 kFace = kMonitorAt - Vec3{0, 0, 0.032f};
+    model.Sides(8)
+        .Cylinder(0.16f, 0.03f, kSteel, {kMonitorAt.x, 0.015f, kMonitorAt.z})
+        .Cylinder(0.025f, kMonitorAt.y - 0.2f, kSteel, {kMonitorAt.x, (kMonitorAt.y - 0.2f) / 2, kMonitorAt.z})
+        .Sides(0)
+        .RoundBox({0.44f, 0.32f, 0.06f}, 0.03f, kSlate, kMonitorAt);
+    Model screen = Model().Rect({0.38f, 0.26f}, kScreen, kFace, kToCamera);
+    for (int wave = 0; wave < 5; ++wave) {
+        const float x = -0.14f + 0.07f * static_cast<float>(wave);
+        const float y = wave % 2 ? 0.05f : -0.03f;
+        screen.Rect({0.06f, 0.025f}, wave % 2 ? kMint : Lighter(accent, 0.3f), kFace + Vec3{x, y, -0.002f}, kToCamera);
+    }
+    model.Add(screen.Unlit());
+    return model.Shadow({1.2f, 1.9f}, {0.15f, 0, 0});
+}
+
 Model SleepBed(Color accent) {
     constexpr float kTop = kSleepBedLie.y - 0.02f;
     constexpr Color kNight = Color::Hex(0x3F4C8C);
@@ -156,9 +191,7 @@ Model SleepBed(Color accent) {
     model.Sides(0)
         .RoundBox({0.44f, 0.5f, 0.4f}, 0.05f, kWood, {0.8f, 0.25f, 0.7f})
         .Rect({0.3f, 0.04f}, kDarkWood, {0.8f, 0.36f, 0.495f}, kToCamera)
-        .Sides(10)
-        .Sphere(0.12f, Lighter(kStar, 0.5f), {0.8f, 0.62f, 0.7f})
-        .Unlit()
+        .Add(Model().Sides(10).Sphere(0.12f, Lighter(kStar, 0.5f), {0.8f, 0.62f, 0.7f}).Unlit())
         .Shadow({1.5f, 2.04f}, {0.15f, 0, 0});
     return model;
 }

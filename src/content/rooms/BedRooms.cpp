@@ -205,10 +205,14 @@ GameObject& BuildBed(Site& site, BedRoomKind kind, Ref<Animator>& device) {
             return table;
         }
         case BedRoomKind::Therapy:
-        case BedRoomKind::Sleep:
-            AddModel(body, "Couch", Cached(models::TherapyCouch, kind == BedRoomKind::Sleep ? kSky : kAccent));
+            AddModel(body, "Couch", Cached(models::TherapyCouch, kAccent));
             body.AddComponent<NavObstacle>(Vec2{0.86f, 1.95f});
             body.AddComponent<NavObstacle>(Vec2{0.44f, 0.44f}, Vec2{0.68f, 0.65f});
+            return site.root;
+        case BedRoomKind::Sleep:
+            AddModel(body, "Couch", Cached(models::SleepStudyCouch, kAccent));
+            body.AddComponent<NavObstacle>(Vec2{0.86f, 1.95f});
+            body.AddComponent<NavObstacle>(Vec2{0.4f, 0.4f}, Vec2{0.72f, 0.6f});
             return site.root;
     }
     throw std::logic_error("unknown room");

@@ -31,11 +31,10 @@ using namespace stations;
 using enum MedicineType;
 
 constexpr Vec3 kSalePad{0, 0, -1.9f};
+/// How long a sleeper sleeps, which its effects last.
+constexpr float kSleepSeconds = 5;
 /// The hand-over pad, on the far side from the patient's marker and a little forward.
 constexpr Vec3 kBedHandOver{1.35f, 0, -0.45f};
-constexpr Vec3 kCleanerStands{1.1f, 0, 0.5f};
-constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
-constexpr Vec3 kCleaningCardAt{0, 2.2f, 0.3f};
 
 /// Whether its patient sleeps, which its effects show.
 ControllerPtr SleepBedController() {
@@ -65,14 +64,14 @@ Fixture SleepBed() {
         site.body.AddComponent<NavObstacle>(Vec2{0.5f, 0.46f}, Vec2{0.8f, 0.7f});
         auto& animator = site.root.AddChild("Bed clips").AddComponent<Animator>(SleepBedController());
 
-        const SpotParts parts =
-            AddTreatmentSpot(site, "Bed", models::kSleepBedLie, kBedHandOver,
-                             {ActivitiesObjectEnum::SleepingPatientBed, kTreatmentSeatFromMarker, 180}, &site.body,
-                             [&](GameObject& object) -> TreatmentSpot& {
-                                 auto& bed = object.AddComponent<SleepingPatientTreatment>();
-                                 bed.m_Animator = animator;
-                                 return bed;
-                             });
+        const SpotParts parts = AddTreatmentSpot(
+            site, "Bed", models::kSleepBedLie, kBedHandOver,
+            {ActivitiesObjectEnum::SleepingPatientBed, kTreatmentSeatFromMarker, 180, ItemIcon(SleepingPill)},
+            &site.body, [&](GameObject& object) -> TreatmentSpot& {
+                auto& bed = object.AddComponent<SleepingPatientTreatment>();
+                bed.m_Animator = animator;
+                return bed;
+            });
         auto& bed = dynamic_cast<SleepingPatientTreatment&>(parts.treatment);
         parts.spot.m_Animator = animator;
         bed.m_ParticalSystemHealh = AddEffect(
@@ -86,6 +85,7 @@ Fixture SleepBed() {
                                                    .size = {0.12f, 0.2f},
                                                    .speed = {0.2f, 0.5f},
                                                    .spread = 70});
+        bed.m_ParticalSystemLastHealh->duration = kSleepSeconds;
         bed.m_ZParticalSystemHealh = AddEffect(site.root, "Sleep", models::kSleepBedPillow + Vec3{0, 0.2f, 0},
                                                {.shape = Effect::Shape::Disc,
                                                 .colors = {kSky, kWhite},
@@ -95,19 +95,9 @@ Fixture SleepBed() {
                                                 .speed = {0.3f, 0.5f},
                                                 .spread = 20,
                                                 .fadeOut = true});
+        bed.m_ZParticalSystemHealh->duration = kSleepSeconds;
 
-        // The mess a sleeper leaves, mopped by standing beside the bed.
-        GameObject& dirt = site.root.AddChild("Dirty sheet");
-        dirt.SetActive(false);
-        dirt.SetTag(tags::kBedCleaning);
-        AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
-        dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
-        auto& cleaning = dirt.AddComponent<CleaningBed>();
-        cleaning.m_LabelPosition = dirt.AddChild("Card", kCleaningCardAt);
-        cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, -90);
-        cleaning.m_PatientTreatment = bed;
-        cleaning.m_Animator = animator;
-        bed.m_CleaningBed = cleaning;
+        AddDirtySheet(site, bed, animator);
 
         site.footprint = {3.6f, 2.8f};
         site.footprintCenter = {0.2f, 0.1f};
@@ -157,7 +147,7 @@ Fixture CoffeeTable() {
         table.m_DonutChocolate = onTable("Chocolate doughnut", DonutChocolate, *table.m_DonutMovingPosition);
         table.m_DonutStrawberry = onTable("Strawberry doughnut", DonutStrawberry, *table.m_DonutMovingPosition);
         GameObject& pad = object.AddChild("Pad", kPadAt);
-        table.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("☕")});
+        table.m_RugPlane = AddRug(pad, {}, {.icon = ItemIcon(CofeCup)});
         table.m_RugPlaneHolder = pad;
         table.m_CostumerTips = AddPayPile(site.root, kPadAt + Vec3{0, 0, 1.05f});
         table.m_ParticalSystemLastHealh = AddEffect(site.root, "Yum", {0, 1.5f, -0.3f},

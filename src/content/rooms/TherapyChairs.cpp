@@ -93,6 +93,7 @@ TreatmentSpot& AddMusic(Site& site, GameObject& object) {
                                                  .size = {0.14f, 0.24f},
                                                  .speed = {0.4f, 0.8f},
                                                  .spread = 40});
+    music.m_ParticalSystemLastHealh->duration = music.m_WaitForHealh;
     return music;
 }
 
@@ -127,6 +128,8 @@ TreatmentSpot& AddArt(Site& site, GameObject& object) {
                                                .size = {0.12f, 0.2f},
                                                .speed = {0.3f, 0.7f},
                                                .spread = 50});
+    // Through the whole painting.
+    art.m_ParticalSystemLastHealh->duration = 2 * art.m_PaintingWait + art.m_WaitForHealh;
     return art;
 }
 
@@ -162,11 +165,12 @@ Fixture TherapyChair(TherapyKind kind) {
         AddModel(site.body, "Armchair", Cached(models::TherapyArmchair, AccentOf(kind)), {}, {0, 180, 0});
         site.body.AddComponent<NavObstacle>(models::kArmchairFootprint);
 
-        const SpotParts parts =
-            AddTreatmentSpot(site, "Chair", kSeat, kHandOverPad, {KindOf(kind), kArmchairSeatFromMarker, 0}, &site.body,
-                             [&](GameObject& object) -> TreatmentSpot& {
-                                 return kind == TherapyKind::Music ? AddMusic(site, object) : AddArt(site, object);
-                             });
+        const SpotParts parts = AddTreatmentSpot(
+            site, "Chair", kSeat, kHandOverPad,
+            {KindOf(kind), kArmchairSeatFromMarker, 0, ItemIcon(kind == TherapyKind::Music ? VinylBlue : PaintSet)},
+            &site.body, [&](GameObject& object) -> TreatmentSpot& {
+                return kind == TherapyKind::Music ? AddMusic(site, object) : AddArt(site, object);
+            });
         auto& treatment = dynamic_cast<TherapyChairTreatment&>(parts.treatment);
         if (kind == TherapyKind::Music)
             parts.treatment.m_MedicineMovingPosition = site.root.AddChild("Record", kDeviceAt + models::kPlatterAt);

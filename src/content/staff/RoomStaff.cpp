@@ -1,7 +1,6 @@
 #include "content/floor/Floor.h"
 #include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
-#include "engine/navigation/NavAgent.h"
 #include "patients/amenities/Trash.h"
 #include "patients/stations/SeatStation.h"
 #include "patients/treatment/NurseTreatment.h"
@@ -10,13 +9,6 @@
 #include "staff/medical/AiDiagnozeDoctor.h"
 
 namespace velmora::content {
-namespace {
-
-constexpr Vec3 kPadBehind{0, 0, -1.6f};
-constexpr Vec2 kPadFootprint{1.2f, 1.2f};
-
-}  // namespace
-
 Fixture Waitress(std::string cafe, std::string counters) {
     return [cafe = std::move(cafe), counters = std::move(counters)](Site& site) {
         auto& waitress = AddWorker<AiWaitressWorkerController>(
@@ -34,15 +26,7 @@ Fixture Waitress(std::string cafe, std::string counters) {
 
 Fixture StationDoctor(std::string station, Role role, LabelEnum pad) {
     return [station = std::move(station), role, pad](Site& site) {
-        const WorkerParts parts =
-            AddWorkerBody(site, {.role = role, .carries = false, .pad = pad, .padAt = kPadBehind});
-        auto& doctor = site.body.AddComponent<AiDiagnozeDoctor>();
-        Join(doctor, parts, site);
-        // It stands at its station for good, where nobody shoulders it aside.
-        parts.agent.SetEnabled(false);
-        site.footprint = kPadFootprint;
-        site.footprintCenter = {kPadBehind.x, kPadBehind.z};
-
+        AiDiagnozeDoctor& doctor = AddStationedDoctor(site, role, pad);
         Floor& floor = site.floor;
         floor.Wire(
             [&floor, &doctor, station] { doctor.DiagnozeManager = floor.Get<SeatStation>(station).gameObject(); });

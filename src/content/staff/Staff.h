@@ -8,6 +8,7 @@
 #include "content/floor/Fixture.h"
 
 namespace velmora {
+class AiDiagnozeDoctor;
 class AiMover;
 class AiWorker;
 class MedicineHolder;
@@ -58,6 +59,10 @@ T& AddWorker(Site& site, const WorkerLook& look) {
 /// gems.
 Fixture Nurse(std::vector<std::string> wards, const std::string& laboratory,
               LabelEnum pad = LabelEnum::UnlockNurseLabel);
+
+/// A doctor in `role`'s uniform who stands on the site for good, hired on `pad` behind it; the caller names its
+/// station.
+AiDiagnozeDoctor& AddStationedDoctor(Site& site, Role role, LabelEnum pad);
 
 /// The office doctor, who examines the patients at the desk of the `office` department in the player's place. The site
 /// is where the doctor stands, behind the desk and facing its patient; the doctor never walks.

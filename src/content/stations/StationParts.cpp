@@ -2,10 +2,14 @@
 
 #include "content/characters/Animations.h"
 #include "content/guidance/Rug.h"
+#include "content/kit/Kit.h"
+#include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "core/money/ClientPayMoney.h"
 #include "engine/physics/Collider.h"
+#include "patients/PatientTags.h"
 #include "patients/agent/AiPatientActivitie.h"
+#include "patients/beds/CleaningBed.h"
 #include "patients/treatment/ActivateRecept.h"
 #include "patients/treatment/NurseTreatment.h"
 #include "patients/treatment/PacientTreatment.h"
@@ -21,6 +25,10 @@ constexpr float kCardHeight = 2.5f;
 constexpr Vec3 kLapFromSeat{0, 0.3f, -0.2f};
 /// The hand-over volume stands on the pad and reaches a little beyond it.
 constexpr Vec3 kHandOverVolume{1.4f, 2, 1.4f};
+/// Where a cleaner stands to mop a bed, and the volume where the player mops it.
+constexpr Vec3 kCleanerStands{1.05f, 0, 0.5f};
+constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
+constexpr Vec3 kCleaningCardAt{0, 2.2f, 0.3f};
 /// The pile lies just behind the pad, where the player walks over it on the way out.
 constexpr Vec3 kPileFromPad{0.1f, 0, 1.05f};
 
@@ -98,7 +106,7 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
     treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
     treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
     GameObject& pad = object.AddChild("Pad", padAt);
-    treatment.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("💊")});
+    treatment.m_RugPlane = AddRug(pad, {}, {.icon = shape.padIcon.value_or(ui::Sprite::Emoji("💊"))});
     treatment.m_RugPlaneHolder = pad;
     treatment.m_CostumerTips = AddPayPile(root, padAt + kPileFromPad);
 
@@ -107,6 +115,21 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
     relay.m_RugPlane = pad;
     treatment.m_ActivateObjects.Subscribe(relay, &ActivateRecept::OffRugPlane);
     return {spot, treatment, relay};
+}
+
+CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator) {
+    GameObject& dirt = site.root.AddChild("Dirty sheet");
+    dirt.SetActive(false);
+    dirt.SetTag(tags::kBedCleaning);
+    AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
+    dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
+    auto& cleaning = dirt.AddComponent<CleaningBed>();
+    cleaning.m_LabelPosition = dirt.AddChild("Card", kCleaningCardAt);
+    cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, -90);
+    cleaning.m_PatientTreatment = treatment;
+    cleaning.m_Animator = animator;
+    treatment.m_CleaningBed = cleaning;
+    return cleaning;
 }
 
 }  // namespace velmora::content::stations

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/floor/Fixture.h"
+#include "engine/ui/Sprite.h"
 #include "patients/agent/Activities.h"
 #include "patients/treatment/IPatientTreatment.h"
 
@@ -13,6 +15,8 @@ class ActivateRecept;
 class AiPatientActivitie;
 class PacientTreatment;
 class TreatmentSpot;
+class CleaningBed;
+class Animator;
 }  // namespace velmora
 
 // What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
@@ -72,9 +76,14 @@ struct SpotShape {
     ActivitiesObjectEnum kind;
     Vec3 fromMarker;
     float markerYaw;
+    /// What the hand-over pad shows; a pill when none.
+    std::optional<ui::Sprite> padIcon = std::nullopt;
 };
 SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                            const SpotShape& shape, GameObject* opensWith,
                            const std::function<TreatmentSpot&(GameObject&)>& make);
+
+/// The mess that a healed patient leaves on a bed, mopped by standing beside it; it becomes the treatment's own.
+CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator);
 
 }  // namespace velmora::content::stations

@@ -19,18 +19,7 @@ using States = AiWaitressWorkerController::AiNurseStates;
 
 constexpr float kStandByCounter = 0.5f;
 
-int OpenNeed(const MedicineRequirement& line) {
-    return line.m_MedicineNeeded - std::max(line.m_MedicineGive, line.m_MedicineAiTake);
-}
-
-int Unserved(const MedicineRequirement& line) {
-    return line.m_MedicineNeeded - line.m_MedicineGive - line.m_MedicineAiTake;
-}
-
-bool AnyOpen(const PacientTreatmentRecept* recept) {
-    return recept &&
-           std::ranges::any_of(recept->m_Medicine, [](const MedicineRequirement& line) { return OpenNeed(line) > 0; });
-}
+using Rounds = CarrierRounds;
 
 }  // namespace
 
@@ -44,12 +33,7 @@ AiWaitressWorkerController::AiWaitressWorkerController()
 void AiWaitressWorkerController::OnCreate() {
     AiWorker::OnCreate();
     m_Label = LabelManager::Instance()->ReturnHiddenLabel(m_LabelEnum, *m_LabelPosition);
-    for (const Ref<NurseTreatment>& marker : m_NurseTreatment) {
-        if (!marker) continue;
-        if (IPatientTreatment* spot = marker->ReturnPatientTreatment()) {
-            m_PacientTreatmentList.push_back({Ref<Component>(dynamic_cast<Component*>(spot)), spot});
-        }
-    }
+    rounds_.Build(m_NurseTreatment);
 }
 
 void AiWaitressWorkerController::OnUpdate() {
@@ -85,21 +69,21 @@ void AiWaitressWorkerController::Then(AiNurseStates next) {
 
 void AiWaitressWorkerController::FindDiagnozeZone() {
     WalkHomeWhenIdle();
-    ReleaseClaim();
-    for (const SpotLink& link : m_PacientTreatmentList) {
+    rounds_.ReleaseClaim();
+    for (const Rounds::SpotLink& link : rounds_.spots()) {
         IPatientTreatment* spot = link.get();
         if (!spot || !spot->IsObjectActivate() || spot->IsNurseComing() || spot->IsPatientHealthy()) continue;
-        m_PacientTreatment = link;
+        rounds_.Remember(link);
         m_MedicineStackHolder = nullptr;
-        m_MedicineRequirement = -1;
+        rounds_.ForgetLine();
         // A table whose guest has just got up holds no order any more.
         const PacientTreatmentRecept* recept = spot->ReturnPacientRecept();
         if (!recept) continue;
         const bool stocked = std::ranges::any_of(recept->m_Medicine, [this](const MedicineRequirement& line) {
-            return OpenNeed(line) > 0 && StockedCounter(line.m_MedicineType);
+            return Rounds::OpenNeed(line) > 0 && StockedCounter(line.m_MedicineType);
         });
         if (!stocked) continue;
-        Claim(link);
+        rounds_.Claim(link);
         if (m_Label) m_Label->DisableLabel();
         Then(States::MedicineNeeded);
         return;
@@ -119,14 +103,14 @@ void AiWaitressWorkerController::FindDiagnozeZone() {
 }
 
 void AiWaitressWorkerController::MedicineNeeded() {
-    IPatientTreatment* spot = m_PacientTreatment.get();
+    IPatientTreatment* spot = rounds_.remembered();
     if (!spot || !spot->IsObjectActivate()) return Then(States::FindDiagnozeZone);
-    if (PacientTreatmentRecept* recept = Recept()) {
+    if (PacientTreatmentRecept* recept = rounds_.Recept()) {
         const auto& lines = recept->m_Medicine;
         for (std::size_t index = 0; index < lines.size(); ++index) {
-            if (OpenNeed(lines[index]) <= 0) continue;
+            if (Rounds::OpenNeed(lines[index]) <= 0) continue;
             if (MedicinePickUpPosition* counter = StockedCounter(lines[index].m_MedicineType)) {
-                m_MedicineRequirement = static_cast<int>(index);
+                rounds_.FetchFor(static_cast<int>(index));
                 m_MedicineStackHolder = counter;
                 m_Target = counter->ReturnAiMovePosition();
                 m_AiNurseStates = States::TakeMedicine;
@@ -139,14 +123,14 @@ void AiWaitressWorkerController::MedicineNeeded() {
         m_AiNurseStates = States::GiveMedicineToPatient;
         return;
     }
-    ReleaseClaim();
+    rounds_.ReleaseClaim();
     m_AiNurseStates = States::FindDiagnozeZone;
 }
 
 void AiWaitressWorkerController::TakeMedicine() {
-    IPatientTreatment* spot = m_PacientTreatment.get();
+    IPatientTreatment* spot = rounds_.remembered();
     if (!spot || !spot->IsObjectActivate()) {
-        ReleaseClaim();
+        rounds_.ReleaseClaim();
         if (!Carrying()) return Then(States::FindDiagnozeZone);
         Then(States::DropMedicine);
         TargetBin();
@@ -155,44 +139,37 @@ void AiWaitressWorkerController::TakeMedicine() {
     if (TakeEnded()) return AfterTake();
     if (IsTaking()) return;
     MedicinePickUpPosition* counter = m_MedicineStackHolder;
-    MedicineRequirement* line = Line();
+    MedicineRequirement* line = rounds_.Line();
     if (!Active(counter) || !counter->MedicinePickUp() || !line) return Then(States::MedicineNeeded);
     if (!m_Target) m_Target = counter->ReturnAiMovePosition();
     if (!MovoToTarget()) return;
     Medicine* item = counter->MedicinePickUp();
-    neededAtTake_ = line->m_MedicineNeeded;
-    givenAtTake_ = line->m_MedicineGive;
-    ++line->m_MedicineAiTake;
+    rounds_.NoteTake(*line);
     counter->TakeMedicine();
     Carry(*item);
 }
 
 void AiWaitressWorkerController::AfterTake() {
-    const MedicineRequirement* line = Line();
-    const PacientTreatmentRecept* recept = Recept();
-    if (!line || !recept) return Then(States::MedicineNeeded);
-    const bool stillOpen = neededAtTake_ - std::max(givenAtTake_, line->m_MedicineAiTake) > 0;
-    if (stillOpen && m_MedicineHolder->IsEmptySlot()) return;
-    const auto& lines = recept->m_Medicine;
-    const bool allTaken = std::ranges::all_of(
-        lines, [](const MedicineRequirement& each) { return each.m_MedicineAiTake >= each.m_MedicineNeeded; });
-    const bool allGiven = std::ranges::all_of(
-        lines, [](const MedicineRequirement& each) { return each.m_MedicineGive >= each.m_MedicineNeeded; });
-    if (!m_MedicineHolder->IsEmptySlot() || allTaken || allGiven) {
-        TargetSpot();
-        m_AiNurseStates = States::GiveMedicineToPatient;
-    } else {
-        Then(States::MedicineNeeded);
+    switch (rounds_.Decide(m_MedicineHolder->IsEmptySlot())) {
+        case Rounds::AfterTake::TakeMore:
+            return;
+        case Rounds::AfterTake::HandOver:
+            TargetSpot();
+            m_AiNurseStates = States::GiveMedicineToPatient;
+            return;
+        case Rounds::AfterTake::ChooseNext:
+            return Then(States::MedicineNeeded);
     }
 }
 
 void AiWaitressWorkerController::GiveMedicineToPatient() {
-    IPatientTreatment* spot = m_PacientTreatment.get();
+    IPatientTreatment* spot = rounds_.remembered();
     if (!spot || !spot->IsObjectActivate()) {
-        ReleaseClaim();
+        rounds_.ReleaseClaim();
         if (!Carrying()) return Then(States::FindDiagnozeZone);
-        if (const SpotLink other = SpotForCarried(true); other.get()) {
-            m_PacientTreatment = other;
+        if (const Rounds::SpotLink other = rounds_.UnclaimedSpotNeeding(m_MedicineHolder->ReturnMedicineList());
+            other.get()) {
+            rounds_.Redirect(other);
             TargetSpot();
             return;
         }
@@ -203,7 +180,7 @@ void AiWaitressWorkerController::GiveMedicineToPatient() {
     TargetSpot();
     if (!MovoToTarget() || spot->IsMedicineGiving()) return;
     const std::vector<Ref<Medicine>> carried = m_MedicineHolder->ReturnMedicineList();
-    if (PacientTreatmentRecept* recept = Recept()) {
+    if (PacientTreatmentRecept* recept = rounds_.Recept()) {
         for (const Ref<Medicine>& item : carried) {
             if (!item) continue;
             const bool fits = std::ranges::any_of(recept->m_Medicine, [&](const MedicineRequirement& line) {
@@ -221,18 +198,20 @@ void AiWaitressWorkerController::GiveMedicineToPatient() {
         TargetBin();
         return;
     }
-    Then(AnyOpen(Recept()) ? States::MedicineNeeded : States::FindDiagnozeZone);
+    Then(Rounds::AnyOpen(rounds_.Recept()) ? States::MedicineNeeded : States::FindDiagnozeZone);
 }
 
 bool AiWaitressWorkerController::CheckPatientsForLeftovers() {
     if (!Carrying()) return false;
-    const SpotLink found = SpotForCarried(false);
-    if (!found.get()) return false;
-    if (found.get() != claimed()) ReleaseClaim();
-    m_PacientTreatment = found;
-    TargetSpot();
-    m_AiNurseStates = States::GiveMedicineToPatient;
-    return true;
+    for (const Ref<Medicine>& item : m_MedicineHolder->ReturnMedicineList()) {
+        const Rounds::SpotLink found = item ? rounds_.SpotLacking(item->m_MedicineType) : Rounds::SpotLink{};
+        if (!found.get()) continue;
+        rounds_.Redirect(found);
+        TargetSpot();
+        m_AiNurseStates = States::GiveMedicineToPatient;
+        return true;
+    }
+    return false;
 }
 
 void AiWaitressWorkerController::DropMedicine() {
@@ -245,50 +224,6 @@ void AiWaitressWorkerController::DropMedicine() {
     Then(States::FindDiagnozeZone);
 }
 
-AiWaitressWorkerController::SpotLink AiWaitressWorkerController::SpotForCarried(bool unclaimedOnly) const {
-    for (const Ref<Medicine>& item : m_MedicineHolder->ReturnMedicineList()) {
-        if (!item) continue;
-        for (const SpotLink& link : m_PacientTreatmentList) {
-            IPatientTreatment* spot = link.get();
-            if (!spot || !spot->IsObjectActivate() || (unclaimedOnly && spot->IsNurseComing())) continue;
-            const PacientTreatmentRecept* recept = spot->ReturnPacientRecept();
-            if (!recept) continue;
-            const bool lacks = std::ranges::any_of(recept->m_Medicine, [&](const MedicineRequirement& line) {
-                return line.m_MedicineType == item->m_MedicineType &&
-                       (unclaimedOnly ? OpenNeed(line) : Unserved(line)) > 0;
-            });
-            if (lacks) return link;
-        }
-    }
-    return {};
-}
-
-void AiWaitressWorkerController::Claim(const SpotLink& spot) {
-    spot.get()->NurseComing(true);
-    claimed_ = spot;
-    claimedRecept_ = spot.get()->ReturnPacientRecept();
-}
-
-void AiWaitressWorkerController::ReleaseClaim() {
-    IPatientTreatment* spot = claimed_.get();
-    if (spot && spot->IsNurseComing() && spot->ReturnPacientRecept() == claimedRecept_) spot->NurseComing(false);
-    claimed_ = {};
-    claimedRecept_ = nullptr;
-}
-
-PacientTreatmentRecept* AiWaitressWorkerController::Recept() const {
-    IPatientTreatment* spot = m_PacientTreatment.get();
-    return spot ? spot->ReturnPacientRecept() : nullptr;
-}
-
-MedicineRequirement* AiWaitressWorkerController::Line() const {
-    PacientTreatmentRecept* recept = Recept();
-    if (!recept || m_MedicineRequirement < 0 || m_MedicineRequirement >= static_cast<int>(recept->m_Medicine.size())) {
-        return nullptr;
-    }
-    return &recept->m_Medicine[static_cast<std::size_t>(m_MedicineRequirement)];
-}
-
 MedicinePickUpPosition* AiWaitressWorkerController::StockedCounter(MedicineType type) const {
     for (const Ref<MedicinePickUpPosition>& counter : m_MedicineStackHolderList) {
         if (Active(counter) && counter->MedicinePickUp() && counter->ReturnType() == type) return counter;
@@ -297,7 +232,7 @@ MedicinePickUpPosition* AiWaitressWorkerController::StockedCounter(MedicineType 
 }
 
 void AiWaitressWorkerController::TargetSpot() {
-    IPatientTreatment* spot = m_PacientTreatment.get();
+    IPatientTreatment* spot = rounds_.remembered();
     m_Target = spot ? spot->ReturnAiMovingPosition() : nullptr;
 }
 

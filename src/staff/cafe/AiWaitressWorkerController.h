@@ -4,14 +4,13 @@
 
 #include "production/items/MedicineType.h"
 #include "staff/AiNurseWorkerController.h"
+#include "staff/CarrierRounds.h"
 
 namespace velmora {
 
 class IPatientTreatment;
 class MedicinePickUpPosition;
 class NurseTreatment;
-struct MedicineRequirement;
-struct PacientTreatmentRecept;
 
 /// Serves the cafeteria: takes food and drink from the counters and brings them to the guests at its tables.
 /// Whatever nobody wants any more goes to another guest who does, or into the bin; never back on a counter.
@@ -31,7 +30,7 @@ public:
 
     AiNurseStates state() const { return m_AiNurseStates; }
     /// The table this waitress holds a claim on, if any.
-    IPatientTreatment* claimed() const { return claimed_.get(); }
+    IPatientTreatment* claimed() const { return rounds_.claimed(); }
     const Label* label() const { return m_Label; }
 
 protected:
@@ -40,14 +39,6 @@ protected:
     void EnterParkedState() override { m_AiNurseStates = AiNurseStates::Upgrade; }
 
 private:
-    /// A table, and the component that keeps it alive.
-    struct SpotLink {
-        Ref<Component> owner;
-        IPatientTreatment* spot = nullptr;
-
-        IPatientTreatment* get() const { return owner ? spot : nullptr; }
-    };
-
     void FindDiagnozeZone();
     void MedicineNeeded();
     void TakeMedicine();
@@ -57,26 +48,15 @@ private:
 
     /// Sends her with what she carries to a guest who still lacks one of the items; true if found.
     bool CheckPatientsForLeftovers();
-    /// The first active table, unclaimed if asked, with a line of a carried kind that nobody serves yet.
-    SpotLink SpotForCarried(bool unclaimedOnly) const;
-    void Claim(const SpotLink& spot);
-    void ReleaseClaim();
-    PacientTreatmentRecept* Recept() const;
-    MedicineRequirement* Line() const;
     MedicinePickUpPosition* StockedCounter(MedicineType type) const;
     void TargetSpot();
     void TargetBin();
     /// Drops the target and goes on from the state.
     void Then(AiNurseStates next);
 
-    std::vector<SpotLink> m_PacientTreatmentList;
-    SpotLink m_PacientTreatment;
-    SpotLink claimed_;
-    const PacientTreatmentRecept* claimedRecept_ = nullptr;
+    /// The tables, the remembered one, the line being fetched and the claim.
+    CarrierRounds rounds_;
     Ref<MedicinePickUpPosition> m_MedicineStackHolder;
-    int m_MedicineRequirement = -1;
-    int neededAtTake_ = 0;
-    int givenAtTake_ = 0;
     Ref<Label> m_Label;
     AiNurseStates m_AiNurseStates = AiNurseStates::FindDiagnozeZone;
 };
