@@ -33,10 +33,11 @@ using namespace props;
 constexpr int kNumber = 3;
 /// Two storeys up: the town's crossroads lie below the terrace.
 constexpr int kStoreysBelow = 2;
-/// Against the lobby's south wall, opening north.
-constexpr Vec3 kElevatorAt{0, 0, -4.6f};
-constexpr float kElevatorFacing = 0;
-constexpr Vec3 kPlayerStart{0, 0, -1};
+/// On the terrace against the lobby's front wall, opening towards the town.
+constexpr Vec3 kElevatorAt{0, 0, -7.5f};
+constexpr float kElevatorFacing = 180;
+/// Just out of the elevator.
+constexpr Vec3 kPlayerStart{0, 0, -10.4f};
 /// What one level-up reward, or one cash bag, pays on this floor: about one purchase.
 constexpr int kRewardCash = 600;
 
@@ -112,7 +113,7 @@ void AddThirdFloorEvent(Floor& floor) {
     constexpr int kEventFrom = 108;
     int steps = 1;
     for (const Level& level : ThirdFloorSteps()) steps += static_cast<int>(level.steps.size());
-    AddEmergencyCallEvent(floor, {.sirenAt = {0, 0, -10.2f},
+    AddEmergencyCallEvent(floor, {.sirenAt = {-3.4f, 0, -10.8f},
                                   .sirenYaw = 180,
                                   .activateFrom = kEventFrom,
                                   .minProgression = kEventFrom,

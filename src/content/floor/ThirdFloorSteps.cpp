@@ -342,7 +342,7 @@ void PlaceFurnishings(Floor& floor) {
 void PlaceRooms(Floor& floor) {
     floor.Place("PatientRegistries", "", {0, 0, -9}, 0, PatientRegistries());
     floor.Place("PatientPool", "", {0, 0, -9}, 0, PatientPool());
-    floor.Place("HospitalExit", "", {2.5f, 0, -5.3f}, 0, HospitalExit());
+    floor.Place("HospitalExit", "", {2.4f, 0, -10.2f}, 0, HospitalExit());
 
     // Therapy: the beds in the middle, the chairs where the tea is drunk along the front, the queue by the door.
     floor.Place("TherapyQueue", "Therapy", {-10, 0, -4.3f}, 0, BedRoomQueue(BedRoomKind::Therapy));
