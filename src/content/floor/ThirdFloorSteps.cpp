@@ -252,7 +252,7 @@ void PlaceStaff(Floor& floor) {
                     StorageWorker(crew.room, {crew.room}, kAsksAt));
     }
     // The coffee shop's chef keeps its machine in beans.
-    floor.Place("CoffeeChef", "Cafe", {-5, 0, 18.5f}, 0, LabWorker("Cafe"));
+    floor.Place("CoffeeChef", "Cafe", {-5, 0, 18.5f}, 0, LabWorker("Cafe", Role::Chef, L::UnlockCoffeChefWorkerLabel));
 }
 
 /// The doors of the rooms that open one after another; each barrier faces the room it is entered from.
