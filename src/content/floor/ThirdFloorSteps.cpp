@@ -240,8 +240,9 @@ void PlaceStaff(Floor& floor) {
         Vec3 lab;
         Vec3 storage;
     };
+    // Each waits out of the aisles in front of its shelves and machines.
     const Crew crews[] = {
-        {"Therapy", {-22, 0, 4.5f}, {-15, 0, 4.5f}}, {"Music", {-21, 0, 18.5f}, {-22, 0, 15.5f}},
+        {"Therapy", {-25, 0, 3.5f}, {-10.5f, 0, 6}}, {"Music", {-21, 0, 18.5f}, {-22, 0, 15.5f}},
         {"Art", {-1, 0, 30.6f}, {1, 0, 30.6f}},      {"Scan", {12, 0, 4}, {14, 0, -2}},
         {"Sleep", {12, 0, 18.5f}, {14, 0, 12}},
     };
@@ -416,12 +417,12 @@ void PlaceThirdFloorFixtures(Floor& floor) {
     static const UpgradeStationRow kStations[] = {
         {.id = "LocalUpgradeStation1",
          .department = "Lobby",
-         .at = {-4.5f, 0, 2.5f},
+         .at = {-4.5f, 0, 4.4f},
          .level = 1,
          .workers = {"TherapyLabWorker", "TherapyStorageWorker"}},
         {.id = "LocalUpgradeStation2",
          .department = "Lobby",
-         .at = {4.5f, 0, 2.5f},
+         .at = {4.5f, 0, 4.4f},
          .level = 2,
          .workers = {"MusicLabWorker", "MusicStorageWorker"}},
         {.id = "LocalUpgradeStation3",
