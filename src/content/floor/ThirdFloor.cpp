@@ -61,7 +61,7 @@ const BuildingPlan& Plan() {
             {
                 {.at = {-5, -6}, .width = 3},
                 {.at = {5, -6}, .width = 3},
-                {.at = {-8, 1}, .width = 3},
+                {.at = {-8, 1}, .width = 4},
                 {.at = {8, 1}, .width = 3, .door = Door::Keyed},
                 {.at = {0, 8}, .width = 4},
                 {.at = {-8, 15}, .width = 3, .door = Door::Keyed},
