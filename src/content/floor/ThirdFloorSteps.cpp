@@ -373,7 +373,7 @@ void PlaceRooms(Floor& floor) {
     floor.Place("ScanBed", "Scan", {14.3f, 0, 1.5f}, 0, RoomBed(BedRoomKind::BrainScan, "ScanWard"));
     floor.Place("ScanWardBed1", "ScanWard", {17.85f, 0, -1.2f}, 0, WardBed());
     floor.Place("ScanWardBed2", "ScanWard", {21.3f, 0, -1.2f}, 0, WardBed());
-    floor.Place("ScanWardBed3", "ScanWard", {19.6f, 0, 2.2f}, 0, WardBed());
+    floor.Place("ScanWardBed3", "ScanWard", {21.3f, 0, 3.4f}, 0, WardBed());
     floor.Place("ScanDoctor", "Scan", {15.55f, 0, 1.15f}, kFacingEast,
                 StationDoctor("ScanBed", Role::Neurologist, L::UnlockBrainScannerDoctorLabel));
 
