@@ -2,6 +2,7 @@
 
 #include "content/floor/GroundFloor.h"
 #include "content/floor/SecondFloor.h"
+#include "content/floor/ThirdFloor.h"
 #include "content/loading/LoadingScene.h"
 #include "engine/core/Scenes.h"
 
@@ -11,6 +12,7 @@ void RegisterScenes() {
     Scenes::Register(kLoadingScene, BuildLoadingScene);
     Scenes::Register("1_Floor", BuildGroundFloor);
     Scenes::Register("2_Floor", BuildSecondFloor);
+    Scenes::Register("3_Floor", BuildThirdFloor);
 }
 
 }  // namespace velmora::content

@@ -40,13 +40,7 @@ std::optional<MedicineType> BaseOf(MedicineType type) {
     }
 }
 
-int OpenNeed(const MedicineRequirement& line) {
-    return line.m_MedicineNeeded - std::max(line.m_MedicineGive, line.m_MedicineAiTake);
-}
-
-int Unserved(const MedicineRequirement& line) {
-    return line.m_MedicineNeeded - line.m_MedicineGive - line.m_MedicineAiTake;
-}
+using Rounds = CarrierRounds;
 
 }  // namespace
 
@@ -59,12 +53,7 @@ AiNurseWorkerController::AiNurseWorkerController()
 void AiNurseWorkerController::OnCreate() {
     AiLabelledWorker::OnCreate();
     if (m_Label && !m_NeedMedicineLabel) m_NeedMedicineLabel = m_Label->GetComponent<WareHouseNeedMedicineLabels>();
-    for (const Ref<NurseTreatment>& marker : m_NurseTreatment) {
-        if (!marker) continue;
-        if (IPatientTreatment* spot = marker->ReturnPatientTreatment()) {
-            m_PacientTreatmentList.push_back({Ref<Component>(dynamic_cast<Component*>(spot)), spot});
-        }
-    }
+    rounds_.Build(m_NurseTreatment);
 }
 
 void AiNurseWorkerController::OnUpdate() {
@@ -106,25 +95,21 @@ void AiNurseWorkerController::OnUpdate() {
     KeepLabelOver();
 }
 
-IPatientTreatment* AiNurseWorkerController::claimed() const {
-    return claimedRecept_ ? claimed_.get() : nullptr;
-}
-
 void AiNurseWorkerController::FindDiagnozeZone() {
     WalkHomeWhenIdle();
-    ReleaseClaim();
-    for (const SpotLink& link : m_PacientTreatmentList) {
+    rounds_.ReleaseClaim();
+    for (const Rounds::SpotLink& link : rounds_.spots()) {
         IPatientTreatment* spot = link.get();
         if (!spot || !spot->IsObjectActivate() || spot->IsNurseComing() || spot->IsPatientHealthy()) continue;
-        m_PacientTreatment = link;
+        rounds_.Remember(link);
         Forget();
         const PacientTreatmentRecept* recept = spot->ReturnPacientRecept();
         if (!recept) continue;
         const bool stocked = std::ranges::any_of(recept->m_Medicine, [this](const MedicineRequirement& line) {
-            return OpenNeed(line) > 0 && StockedShelf(line.m_MedicineType);
+            return Rounds::OpenNeed(line) > 0 && StockedShelf(line.m_MedicineType);
         });
         if (!stocked) continue;
-        Claim(link);
+        rounds_.Claim(link);
         if (m_Label) m_Label->DisableLabel();
         m_AiNurseStates = States::MedicineNeeded;
         return;
@@ -145,18 +130,18 @@ void AiNurseWorkerController::FindDiagnozeZone() {
 }
 
 void AiNurseWorkerController::MedicineNeeded() {
-    IPatientTreatment* spot = Remembered();
+    IPatientTreatment* spot = rounds_.remembered();
     if (!spot || !spot->IsObjectActivate()) {
         m_Target = nullptr;
         m_AiNurseStates = States::FindDiagnozeZone;
         return;
     }
-    if (PacientTreatmentRecept* recept = Recept()) {
+    if (PacientTreatmentRecept* recept = rounds_.Recept()) {
         const auto& lines = recept->m_Medicine;
         for (std::size_t index = 0; index < lines.size(); ++index) {
-            if (OpenNeed(lines[index]) <= 0) continue;
+            if (Rounds::OpenNeed(lines[index]) <= 0) continue;
             if (MedicineStackHolder* shelf = StockedShelf(lines[index].m_MedicineType)) {
-                m_MedicineRequirement = static_cast<int>(index);
+                rounds_.FetchFor(static_cast<int>(index));
                 m_MedicineStackHolder = shelf;
                 m_MedicinePickUpPosition = nullptr;
                 source_ = Source::Shelf;
@@ -168,10 +153,10 @@ void AiNurseWorkerController::MedicineNeeded() {
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const MedicineType type = lines[index].m_MedicineType;
             const std::optional<MedicineType> base = BaseOf(type);
-            if (OpenNeed(lines[index]) <= 0 || !base) continue;
+            if (Rounds::OpenNeed(lines[index]) <= 0 || !base) continue;
             for (const Ref<MedicinePickUpPosition>& point : m_SpetcialMedicinePickUpPositions) {
                 if (!Active(point) || point->ReturnType() != type) continue;
-                m_MedicineRequirement = static_cast<int>(index);
+                rounds_.FetchFor(static_cast<int>(index));
                 m_MedicinePickUpPosition = point;
                 m_MedicineStackHolder = nullptr;
                 source_ = Source::SpecialPoint;
@@ -199,15 +184,15 @@ void AiNurseWorkerController::MedicineNeeded() {
         m_AiNurseStates = States::GiveMedicineToPatient;
         return;
     }
-    ReleaseClaim();
+    rounds_.ReleaseClaim();
     m_AiNurseStates = States::FindDiagnozeZone;
 }
 
 void AiNurseWorkerController::TakeMedicine() {
-    IPatientTreatment* spot = Remembered();
+    IPatientTreatment* spot = rounds_.remembered();
     if (!spot || !spot->IsObjectActivate()) {
         m_Target = nullptr;
-        ReleaseClaim();
+        rounds_.ReleaseClaim();
         if (Carrying()) {
             TargetBin();
             m_AiNurseStates = States::DropMedicine;
@@ -224,7 +209,7 @@ void AiNurseWorkerController::TakeMedicine() {
     const bool sourceGone = source_ == Source::Shelf ? !m_MedicineStackHolder || m_MedicineStackHolder->IsEmpty()
                             : source_ == Source::SpecialPoint ? !Active(m_MedicinePickUpPosition)
                                                               : true;
-    MedicineRequirement* line = Line();
+    MedicineRequirement* line = rounds_.Line();
     if (sourceGone || !line) {
         m_Target = nullptr;
         m_AiNurseStates = States::MedicineNeeded;
@@ -238,9 +223,7 @@ void AiNurseWorkerController::TakeMedicine() {
     Medicine* item =
         source_ == Source::Shelf ? m_MedicineStackHolder->MedicinePickUp() : m_MedicinePickUpPosition->MedicinePickUp();
     if (!item) return;
-    neededAtTake_ = line->m_MedicineNeeded;
-    givenAtTake_ = line->m_MedicineGive;
-    ++line->m_MedicineAiTake;
+    rounds_.NoteTake(*line);
     if (source_ == Source::Shelf) {
         m_MedicineStackHolder->TakeMedicine(*item);
     } else {
@@ -250,46 +233,30 @@ void AiNurseWorkerController::TakeMedicine() {
 }
 
 void AiNurseWorkerController::AfterTake() {
-    const MedicineRequirement* line = Line();
-    const PacientTreatmentRecept* recept = Recept();
-    if (!line || !recept) {
-        m_AiNurseStates = States::MedicineNeeded;
-        return;
-    }
-    const bool stillOpen = neededAtTake_ - std::max(givenAtTake_, line->m_MedicineAiTake) > 0;
-    if (stillOpen && m_MedicineHolder->IsEmptySlot()) return;
-    const auto& lines = recept->m_Medicine;
-    const bool allTaken = std::ranges::all_of(
-        lines, [](const MedicineRequirement& each) { return each.m_MedicineAiTake >= each.m_MedicineNeeded; });
-    const bool allGiven = std::ranges::all_of(
-        lines, [](const MedicineRequirement& each) { return each.m_MedicineGive >= each.m_MedicineNeeded; });
-    if (!m_MedicineHolder->IsEmptySlot() || allTaken || allGiven) {
-        TargetSpot();
-        m_AiNurseStates = States::GiveMedicineToPatient;
-    } else {
-        m_AiNurseStates = States::MedicineNeeded;
+    switch (rounds_.Decide(m_MedicineHolder->IsEmptySlot())) {
+        case Rounds::AfterTake::TakeMore:
+            return;
+        case Rounds::AfterTake::HandOver:
+            TargetSpot();
+            m_AiNurseStates = States::GiveMedicineToPatient;
+            return;
+        case Rounds::AfterTake::ChooseNext:
+            m_AiNurseStates = States::MedicineNeeded;
+            return;
     }
 }
 
 void AiNurseWorkerController::GiveMedicineToPatient() {
-    IPatientTreatment* spot = Remembered();
+    IPatientTreatment* spot = rounds_.remembered();
     if (!spot || !spot->IsObjectActivate()) {
         m_Target = nullptr;
-        ReleaseClaim();
+        rounds_.ReleaseClaim();
         if (!Carrying()) {
             m_AiNurseStates = States::FindDiagnozeZone;
             return;
         }
-        for (const SpotLink& link : m_PacientTreatmentList) {
-            IPatientTreatment* other = link.get();
-            if (!other || !other->IsObjectActivate() || other->IsNurseComing()) continue;
-            const PacientTreatmentRecept* recept = other->ReturnPacientRecept();
-            if (!recept) continue;
-            const bool fits = std::ranges::any_of(recept->m_Medicine, [this](const MedicineRequirement& line) {
-                return OpenNeed(line) > 0 && m_MedicineHolder->IsHolderHaveThisMedicine(line.m_MedicineType);
-            });
-            if (!fits) continue;
-            Redirect(link);
+        if (const Rounds::SpotLink other = rounds_.UnclaimedSpotNeeding(Carried()); other.get()) {
+            rounds_.Redirect(other);
             TargetSpot();
             m_AiNurseStates = States::GiveMedicineToPatient;
             return;
@@ -300,7 +267,7 @@ void AiNurseWorkerController::GiveMedicineToPatient() {
     TargetSpot();
     if (!MovoToTarget() || spot->IsMedicineGiving()) return;
     m_MedicineList = Carried();
-    if (PacientTreatmentRecept* recept = Recept()) {
+    if (PacientTreatmentRecept* recept = rounds_.Recept()) {
         for (const Ref<Medicine>& item : m_MedicineList) {
             if (!item) continue;
             for (MedicineRequirement& line : recept->m_Medicine) {
@@ -315,16 +282,12 @@ void AiNurseWorkerController::GiveMedicineToPatient() {
         }
     }
     if (m_MedicineList.empty()) {
-        const PacientTreatmentRecept* recept = Recept();
-        const bool open = recept && std::ranges::any_of(recept->m_Medicine, [](const MedicineRequirement& line) {
-                              return OpenNeed(line) > 0;
-                          });
-        m_AiNurseStates = open ? States::MedicineNeeded : States::FindDiagnozeZone;
+        m_AiNurseStates = Rounds::AnyOpen(rounds_.Recept()) ? States::MedicineNeeded : States::FindDiagnozeZone;
         return;
     }
-    const SpotLink other = SpotLacking(m_MedicineList.front()->m_MedicineType);
+    const Rounds::SpotLink other = rounds_.SpotLacking(m_MedicineList.front()->m_MedicineType);
     if (other.get()) {
-        Redirect(other);
+        rounds_.Redirect(other);
         TargetSpot();
         return;
     }
@@ -336,12 +299,12 @@ bool AiNurseWorkerController::CheckPatientsForLeftovers() {
     m_MedicineList = Carried();
     for (const Ref<Medicine>& item : m_MedicineList) {
         if (!item) continue;
-        const SpotLink found = SpotLacking(item->m_MedicineType);
+        const Rounds::SpotLink found = rounds_.SpotLacking(item->m_MedicineType);
         if (!found.get()) {
-            m_PacientTreatment = {};
+            rounds_.Remember({});
             continue;
         }
-        Redirect(found);
+        rounds_.Redirect(found);
         TargetSpot();
         m_AiNurseStates = States::GiveMedicineToPatient;
         return true;
@@ -481,42 +444,11 @@ void AiNurseWorkerController::PutIngridiant() {
     });
 }
 
-void AiNurseWorkerController::Claim(const SpotLink& spot) {
-    spot.get()->NurseComing(true);
-    claimed_ = spot;
-    claimedRecept_ = spot.get()->ReturnPacientRecept();
-}
-
-void AiNurseWorkerController::ReleaseClaim() {
-    IPatientTreatment* spot = claimed();
-    if (spot && spot->IsNurseComing() && spot->ReturnPacientRecept() == claimedRecept_) spot->NurseComing(false);
-    claimed_ = {};
-    claimedRecept_ = nullptr;
-}
-
-void AiNurseWorkerController::Redirect(const SpotLink& spot) {
-    if (!(spot == claimed_)) ReleaseClaim();
-    m_PacientTreatment = spot;
-}
-
 void AiNurseWorkerController::Forget() {
     m_MedicineStackHolder = nullptr;
     m_MedicinePickUpPosition = nullptr;
-    m_MedicineRequirement = -1;
+    rounds_.ForgetLine();
     source_ = Source::None;
-}
-
-PacientTreatmentRecept* AiNurseWorkerController::Recept() const {
-    IPatientTreatment* spot = Remembered();
-    return spot ? spot->ReturnPacientRecept() : nullptr;
-}
-
-MedicineRequirement* AiNurseWorkerController::Line() const {
-    PacientTreatmentRecept* recept = Recept();
-    if (!recept || m_MedicineRequirement < 0 || m_MedicineRequirement >= static_cast<int>(recept->m_Medicine.size())) {
-        return nullptr;
-    }
-    return &recept->m_Medicine[static_cast<std::size_t>(m_MedicineRequirement)];
 }
 
 MedicineStackHolder* AiNurseWorkerController::StockedShelf(MedicineType type) const {
@@ -526,22 +458,8 @@ MedicineStackHolder* AiNurseWorkerController::StockedShelf(MedicineType type) co
     return nullptr;
 }
 
-AiNurseWorkerController::SpotLink AiNurseWorkerController::SpotLacking(MedicineType type) const {
-    for (const SpotLink& link : m_PacientTreatmentList) {
-        IPatientTreatment* spot = link.get();
-        if (!spot || !spot->IsObjectActivate()) continue;
-        const PacientTreatmentRecept* recept = spot->ReturnPacientRecept();
-        if (!recept) continue;
-        const bool lacks = std::ranges::any_of(recept->m_Medicine, [type](const MedicineRequirement& line) {
-            return line.m_MedicineType == type && Unserved(line) > 0;
-        });
-        if (lacks) return link;
-    }
-    return {};
-}
-
 void AiNurseWorkerController::TargetSpot() {
-    IPatientTreatment* spot = Remembered();
+    IPatientTreatment* spot = rounds_.remembered();
     Transform* point = spot ? spot->ReturnAiMovingPosition() : nullptr;
     m_Target = point;
 }

@@ -5,6 +5,7 @@
 #include "production/items/MedicineType.h"
 #include "production/machines/IMachine.h"
 #include "staff/AiWorker.h"
+#include "staff/CarrierRounds.h"
 
 namespace velmora {
 
@@ -49,7 +50,7 @@ public:
 
     AiNurseStates state() const { return m_AiNurseStates; }
     /// The spot this nurse holds a claim on, if any.
-    IPatientTreatment* claimed() const;
+    IPatientTreatment* claimed() const { return rounds_.claimed(); }
 
 protected:
     void OnCreate() override;
@@ -57,14 +58,6 @@ protected:
     void EnterParkedState() override { m_AiNurseStates = AiNurseStates::Upgrade; }
 
 private:
-    /// A spot, and the component that keeps it alive.
-    struct SpotLink {
-        Ref<Component> owner;
-        IPatientTreatment* spot = nullptr;
-
-        IPatientTreatment* get() const { return owner ? spot : nullptr; }
-        bool operator==(const SpotLink& other) const { return get() == other.get(); }
-    };
     /// Where the item being fetched comes from: one source at a time.
     enum class Source { None, Shelf, SpecialPoint };
 
@@ -83,23 +76,13 @@ private:
     /// Sends the nurse with what it carries to a patient that still needs one of the items; true if found.
     bool CheckPatientsForLeftovers();
 
-    void Claim(const SpotLink& spot);
-    /// Gives up this nurse's own claim; a claim the spot has since handed to someone else is left alone.
-    void ReleaseClaim();
-    /// Serves another spot without a claim; the nurse's own claim is given up.
-    void Redirect(const SpotLink& spot);
     void Forget();
 
-    IPatientTreatment* Remembered() const { return m_PacientTreatment.get(); }
-    PacientTreatmentRecept* Recept() const;
-    MedicineRequirement* Line() const;
     MedicineStackHolder* StockedShelf(MedicineType type) const;
     /// The first shelf of the kind, stocked or not.
     MedicineStackHolder* ShelfOf(MedicineType type) const;
     /// The first entry of a recipe that the batch does not have exactly one of; none when there is none.
     static const IgridiantNeeded* NextIngredient(const Recipe& recipe);
-    /// The first active spot with a line of the kind that nobody has handed over or fetched in full.
-    SpotLink SpotLacking(MedicineType type) const;
     void Target(Transform& point) { m_Target = point; }
     void TargetSpot();
     void TargetBin();
@@ -112,20 +95,13 @@ private:
     Ref<GameObject> m_Machine;
     Ref<MedicinePickUpPosition> m_MedicinePickUpPosition;
     MedicineType m_IngridiantType{};
-    std::vector<SpotLink> m_PacientTreatmentList;
     std::vector<Ref<Medicine>> m_MedicineList;
-    SpotLink m_PacientTreatment;
     Ref<MedicineStackHolder> m_MedicineStackHolder;
-    /// The prescription line being fetched, by its place in the remembered spot's prescription.
-    int m_MedicineRequirement = -1;
     AiNurseStates m_AiNurseStates = AiNurseStates::FindDiagnozeZone;
 
     Source source_ = Source::None;
-    SpotLink claimed_;
-    const PacientTreatmentRecept* claimedRecept_ = nullptr;
-    /// Counts of the fetched line when the take began.
-    int neededAtTake_ = 0;
-    int givenAtTake_ = 0;
+    /// The spots, the remembered one, the line being fetched and the claim.
+    CarrierRounds rounds_;
 };
 
 }  // namespace velmora

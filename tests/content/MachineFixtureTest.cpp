@@ -38,7 +38,7 @@ namespace {
 
 using Kind = MedicineType;
 
-/// An upgrade machine is fed from a delivery of the medicine it upgrades, enough for two batches.
+/// A machine that works on another's product is fed from a delivery of it, enough for this many batches.
 constexpr int kDelivered = 2;
 
 bool IsIngredient(Kind kind) {
@@ -60,7 +60,8 @@ void BuildFloor(GameObject& root, const MachineSpec& row) {
         if (IsIngredient(kind)) {
             floor.Place(std::string(NameOf(kind)), "Pharmacy", at, 0, Dispenser(kind, row.saleLabel));
         } else {
-            floor.Place(std::string(NameOf(kind)), "Pharmacy", at, 0, SupplyPile(kind, kDelivered));
+            floor.Place(std::string(NameOf(kind)), "Pharmacy", at, 0,
+                        SupplyPile(kind, kDelivered * row.recipe[entry].need));
         }
     }
     floor.Place("Machine", "Pharmacy", {0, 0, 0}, 0, Machine(row.product));
@@ -146,7 +147,11 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
 
     Carrier carrier;
     auto& machine = *FindAllObjects<ProductionMachine>().front();
-    if (const auto speed = GetParam().workSpeed) dynamic_cast<UpgradeableMachine&>(machine).SetWorkingSpeed(*speed);
+    if (const auto speed = GetParam().workSpeed) {
+        auto* upgradeable = dynamic_cast<UpgradeableMachine*>(&machine);
+        if (!upgradeable) GTEST_SKIP() << "its work takes no upgrades";
+        upgradeable->SetWorkingSpeed(*speed);
+    }
     auto& output = *FindAllObjects<OutputHolder>().front();
     const auto& outputPoint = *output.m_MedicinePickUp->GetComponent<MedicinePickUpPosition>();
     auto& shelf = *FindAllObjects<MedicineDropIntoTable>().front();
@@ -159,14 +164,19 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
             // The shelf first, and what it has no room for into the bin.
             const bool room = shelf.ReturnMedicineStackHolder().ReturnIsNeededMedicine();
             carrier.GoTo(room ? shelf.transform() : bin.transform());
+        } else if (!carrier.stack().empty() &&
+                   machine.IsNeededIngridiant(carrier.stack().ReturnMedicineList().front()->m_MedicineType)) {
+            carrier.GoTo(machine.ReturnAiMovePosition());
         } else if (output.m_MedicinePickUp->activeSelf()) {
             carrier.GoTo(outputPoint.ReturnAiMovePosition());
         } else if (!carrier.stack().empty()) {
             carrier.GoTo(machine.ReturnAiMovePosition());
         } else {
-            const auto missing = std::ranges::find_if(*machine.ReturnIngridientList(),
-                                                      [](const IgridiantNeeded& entry) { return !entry.IsComplete(); });
-            if (missing != machine.ReturnIngridientList()->end()) {
+            // The row's own recipe: a machine of two recipes also has one that makes something else.
+            const Recipe& recipe = machine.m_IngridiantNeed;
+            const auto missing =
+                std::ranges::find_if(recipe, [](const IgridiantNeeded& entry) { return !entry.IsComplete(); });
+            if (missing != recipe.end()) {
                 carrier.GoTo(SourceOf(missing->m_IngridiantType));
             }
         }

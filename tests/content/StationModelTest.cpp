@@ -5,6 +5,7 @@
 
 #include "content/kit/Palette.h"
 #include "content/models/Machines.h"
+#include "content/models/Rooms.h"
 #include "content/models/Stations.h"
 
 namespace velmora::content::models {
@@ -34,7 +35,24 @@ std::vector<Case> Cases() {
         {"shelf", MedicineShelf(kOrange), kMedicineShelfFootprint},
         {"trash bin", TrashBin().body, kTrashBinFootprint},
         {"trash bin lid", TrashBin().lid, {}},
+        {"examination couch", ExamCouch(kLavender), kExamCouchFootprint},
+        {"ultrasound cart", UltrasoundCart(kLavender), kUltrasoundCartFootprint},
+        {"ultrasound probe", UltrasoundProbe(), {}},
+        {"brain scanner", BrainScanner(kLavender), kBrainScannerFootprint},
+        {"scan table", ScanTable(kLavender), {}},
+        {"therapy couch", TherapyCouch(kLavender), kTherapyCouchFootprint},
+        {"sleep bed", SleepBed(kLavender), kSleepBedFootprint},
+        {"sleep study couch", SleepStudyCouch(kLavender), kSleepStudyCouchFootprint},
+        {"therapy armchair", TherapyArmchair(kLavender), kArmchairFootprint},
+        {"record player", RecordPlayer(kLavender), kRecordPlayerFootprint},
+        {"platter", Platter(), {}},
+        {"easel", Easel(), kEaselFootprint},
+        {"palette", Palette(), {}},
+        {"café table", CafeTable(kPeach), kCafeTableFootprint},
     };
+    for (int drawing = 0; drawing < kDrawings; ++drawing) {
+        for (int stage = 0; stage < 3; ++stage) cases.push_back({"picture", Picture(drawing, stage), {}});
+    }
     for (const MachineGrade grade : {MachineGrade::Basic, MachineGrade::Golden}) {
         const Vec2 footprint = MachineFootprint(grade);
         const std::string golden = grade == MachineGrade::Golden ? " (golden)" : "";

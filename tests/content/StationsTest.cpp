@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/PlayerStandIn.h"
 #include "content/floor/Floor.h"
 #include "content/items/Items.h"
 #include "content/labels/Labels.h"
@@ -52,20 +53,8 @@ protected:
             floor.Place("Bed", "Ward", {4, 0, 6}, 0, WardBed());
             floor.FinishWiring();
         });
-        Instantiate("Player", [this](GameObject& root) {
-            root.SetPosition(kAside);
-            root.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0}).visitor = true;
-            auto& mover = root.AddComponent<Mover>();
-            stack = root.AddChild("Stack").AddComponent<MedicineHolder>();
-            root.AddChild("Bubble").AddComponent<PlayerHints>();
-            auto& service = root.AddComponent<ClientService>();
-            service.m_Mover = mover;
-            service.m_MedicineHolder = *stack;
-            service.m_Animator =
-                root.AddChild("Body").AddComponent<Animator>(AnimatorController().State("Stand").Share());
-            AddPatientCare(root);
-            player = root;
-        });
+        player = AddPlayerStandIn(kAside);
+        stack = player->GetComponentInChildren<MedicineHolder>();
         GameObject& state = GameObject::Create("Game state");
         state.SetActive(false);
         game = state.AddComponent<GameManager>();

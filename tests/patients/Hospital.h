@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/Gameplay.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -47,6 +50,16 @@ inline ControllerPtr PatientBody() {
         .Transition("Sit", "Get up", {.trigger = "EndActivitie", .fadeSeconds = 0})
         .Transition("Get up", "Stand", {.exitTime = 1, .fadeSeconds = 0})
         .Share();
+}
+
+/// Steps frame by frame until the condition holds, and answers how long that took; throws after a minute.
+inline double Until(Engine& engine, const std::function<bool()>& condition, double frame = 1.0 / 60) {
+    double waited = 0;
+    for (; !condition(); waited += frame) {
+        if (waited > 60) throw std::runtime_error("nothing happens for a minute");
+        engine.Step(frame);
+    }
+    return waited;
 }
 
 /// A floor to walk on, and labels of every kind, each with a bar.

@@ -157,5 +157,12 @@ TEST_F(ElevatorRideTest, ThePanelShowsOncePerVisitWhenThePlayerStopsAndTheElevat
     EXPECT_EQ(Scenes::activeName(), "1_Floor");
 }
 
+TEST_F(ElevatorRideTest, TheThirdFloorOpensOnceTheSecondIsFinished) {
+    Play("jump 2\n");
+    EXPECT_FALSE(OfflineManager::Instance()->IsUnlocked(2));
+    Play("jump 2 end\nride 3\n");
+    EXPECT_EQ(Scenes::activeName(), "3_Floor");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -48,6 +48,8 @@ struct MachineRow {
     std::vector<Kind> recipe;
     Kind product;
     Model model;
+    /// The holder takes one product for each spawn event, and its clips raise those within the work.
+    bool oneByOne = false;
 };
 
 /// Adds a component of class T, as a row's machine or holder.
@@ -68,8 +70,12 @@ inline ControllerPtr ModelController(const MachineRow& row, WorkingClip working)
     controller.State("Idle");
     controller.State("Working", Clip("Working", working.seconds, row.model.spawnEvent, working.spawnCue).Share(),
                      {.speedParameter = "WorkingSpeed"});
+    // As on the floor, a clip that ends before the work waits in "Busy" for the end, which some machines never set.
+    controller.State("Busy");
     controller.Transition(AnimatorController::kAnyState, "Working", {.trigger = "StartWorking"});
+    controller.Transition("Working", "Busy", {.exitTime = 1, .fadeSeconds = 0});
     controller.Transition("Working", "Idle", {.trigger = "EndWorking"});
+    controller.Transition("Busy", "Idle", {.trigger = "EndWorking"});
     for (const Kind kind : row.recipe) {
         const std::string name(NameOf(kind));
         controller.State(name,

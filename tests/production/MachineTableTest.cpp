@@ -7,11 +7,17 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "production/MachineFloor.h"
+#include "production/machines/eatery/EateryMachines.h"
+#include "production/machines/eatery/EateryRelays.h"
 #include "production/machines/holders/SharedHolders.h"
 #include "production/machines/medicine/MedicineMachines.h"
 #include "production/machines/medicine/MedicineRelays.h"
 #include "production/machines/medicine/MedicineUpgradeMachine.h"
 #include "production/machines/medicine/PillMachine.h"
+#include "production/machines/pills/PrescriptionMachines.h"
+#include "production/machines/pills/PrescriptionRelays.h"
+#include "production/machines/therapy/TherapyMachines.h"
+#include "production/machines/therapy/TherapyRelays.h"
 
 namespace velmora {
 namespace {
@@ -54,6 +60,58 @@ const Model kBandageModel{"", "AnimateIngridient", [](GameObject& model, Product
                           }};
 /// The upgrade machines start at the arrival and fill at the timer's end: their clips only show.
 const Model kUpgradeModel{"", "", [](GameObject&, ProductionMachine&) {}};
+
+const Model kTherapyModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                          [](GameObject& model, ProductionMachine& machine) {
+                              auto& relay = model.AddComponent<TherapyMachineAnimationEvents>();
+                              relay.m_MedicineMachine = machine;
+                              relay.m_Water = model.AddChild("Water");
+                              relay.m_BottleMeshRender = Liquid(model, "Bottle");
+                              relay.m_WaterMeshRender = Liquid(model, "Brew");
+                          }};
+const Model kPaintSetModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                           [](GameObject& model, ProductionMachine& machine) {
+                               model.AddComponent<PaintSetMachineAnimationEvent>().m_PaintSetMachine = machine;
+                           }};
+const Model kCanvasModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+                             model.AddComponent<PaintCanvasMachineAnimationEvents>().m_PaintCanvasSetMachine = machine;
+                         }};
+const Model kVinylModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                        [](GameObject& model, ProductionMachine& machine) {
+                            auto& relay = model.AddComponent<VinylMachineAnimationEvents>();
+                            relay.m_VinylMachine = machine;
+                            relay.m_VinylIngridiant = model.AddChild("Puck");
+                            relay.m_WaterObject = model.AddChild("Water");
+                        }};
+const Model kPrinterModel{"", "", [](GameObject& model, ProductionMachine& machine) {
+                              auto& relay = model.AddComponent<PrescriptionMachineAnimationEvents>();
+                              relay.m_Ingridiant1MeshRender = Liquid(model, "Paper");
+                              relay.m_Ingridiant2MeshRender = Liquid(model, "Ink");
+                              relay.m_SyrupWaterMeshRender = Liquid(model, "Mix");
+                              dynamic_cast<PrescriptionMachineManager&>(machine).m_AnimationEvents = relay;
+                          }};
+const Model kStampModel{"ActivateMedicineSpawn", "", [](GameObject& model, ProductionMachine& machine) {
+                            auto& relay = model.AddComponent<PrescriptionUpgradeMachineAnimationEvents>();
+                            relay.m_Machine = machine;
+                            relay.m_Doors = model.AddChild("Doors");
+                            relay.m_Ingridiant1MeshRender = Liquid(model, "Ink");
+                            relay.m_PrecriptionMedicine = model.AddChild("Sheet");
+                            dynamic_cast<PrescritionUpgradeMachine&>(machine).m_AnimationEvents = relay;
+                        }};
+const Model kOvenModel{"SpawnMedicineCheck", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+                           auto& relay = model.AddComponent<SleepingPillMachineAnimationEvents>();
+                           relay.m_Machine = machine;
+                           relay.m_PillHolder = model.AddChild("Tray");
+                           relay.m_PillWater = model.AddChild("Syrup");
+                       }};
+const Model kCoaterModel{"ActivateMachineWorking", "", [](GameObject& model, ProductionMachine& machine) {
+                             auto& relay = model.AddComponent<SleepingUpgradePillMachineAnimationEvents>();
+                             relay.m_SleepingPillUpgradeMachine = machine;
+                             relay.m_Doors = model.AddChild("Doors");
+                         }};
+const Model kCoffeeModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+                             model.AddComponent<CoffeMachineAnimationEvents>().m_CoffeMachine = machine;
+                         }};
 
 // Later machines join by a row here.
 const MachineRow kMachines[] = {
@@ -105,6 +163,64 @@ const MachineRow kMachines[] = {
      {Kind::Syringe},
      Kind::Upgraded_Syringe,
      kUpgradeModel},
+    {"TherapyMedicineMachine",
+     Add<TherapyMedicineMachine>,
+     Add<PillMachineMedicineSpawn>,
+     {Kind::TherapyIngridiant1, Kind::TherapyIngridiant2},
+     Kind::TherapyMedicine,
+     kTherapyModel},
+    {"PaintSetMachine",
+     Add<PaintSetMachine>,
+     Add<OPerationToolsMachineMedicineSpawn>,
+     {Kind::PaintSetIngridiant1, Kind::PaintSetIngridiant2},
+     Kind::PaintSet,
+     kPaintSetModel,
+     true},
+    {"PaintCanvasMachine",
+     Add<PaintCanvasMachine>,
+     Add<PaintCanvasMachineMedicineSpawner>,
+     {Kind::PaintCanvasIngridiant1, Kind::PaintCanvasIngridiant2},
+     Kind::PaintCanvas,
+     kCanvasModel,
+     true},
+    {"VinylMachine",
+     Add<VinylMachine>,
+     Add<OPerationToolsMachineMedicineSpawn>,
+     {Kind::VinylIngridiant1, Kind::VinylIngridiant2},
+     Kind::Vinyl,
+     kVinylModel,
+     true},
+    {"PrescriptionMachineManager",
+     Add<PrescriptionMachineManager>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::PrescriptionIngridiant1, Kind::PrescriptionIngrdiant2},
+     Kind::Prescription,
+     kPrinterModel},
+    {"PrescritionUpgradeMachine",
+     Add<PrescritionUpgradeMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::Prescription, Kind::PrescriptionBlueIngridiant},
+     Kind::PrescriptionBlue,
+     kStampModel},
+    {"SleepingPillMachine",
+     Add<SleepingPillMachine>,
+     Add<SleepingPillMedicineSpawner>,
+     {Kind::SleepingPillIngridiant1, Kind::SleepingPillIngridiant2},
+     Kind::SleepingPill,
+     kOvenModel},
+    {"SleepingPillUpgradeMachine",
+     Add<SleepingPillUpgradeMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::SleepingPill, Kind::SleepingYellowPillIngridiant},
+     Kind::SleepingYellowPill,
+     kCoaterModel},
+    {"CofeMachine",
+     Add<CofeMachine>,
+     Add<CoffeSpawner>,
+     {Kind::CoffeBeansIngridiant},
+     Kind::CofeCup,
+     kCoffeeModel,
+     true},
 };
 
 struct Case {
@@ -119,7 +235,9 @@ std::vector<Case> AllCases() {
     for (const MachineRow& row : kMachines) {
         for (const bool reversed : {false, true}) {
             for (const bool takenAtOnce : {false, true}) {
-                for (const bool slowClip : {false, true}) cases.push_back({&row, reversed, takenAtOnce, slowClip});
+                for (const bool slowClip : {false, true}) {
+                    if (!(slowClip && row.oneByOne)) cases.push_back({&row, reversed, takenAtOnce, slowClip});
+                }
             }
         }
     }
@@ -143,8 +261,10 @@ TEST_P(MachineTableTest, MakesTwoBatchesRunningAndNoMore) {
     for (double time = 0; time < kBudget && taken < kWanted; time += kFrame) {
         engine.Step(kFrame);
         floor.Feed(order);
-        // Without haste, a whole batch is taken at once when it is offered full.
-        if (takenAtOnce || !floor.holder->ReturnIsFreeSpace()) taken += floor.Take(!takenAtOnce);
+        // Without haste, a whole batch is taken at once when it is offered full, and a product handed out alone as
+        // it comes.
+        const bool ready = takenAtOnce || row->oneByOne || !floor.holder->ReturnIsFreeSpace();
+        if (ready) taken += floor.Take(!takenAtOnce);
     }
     ASSERT_EQ(taken, kWanted);
 

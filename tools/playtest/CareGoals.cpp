@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "liveops/tasks/Task.h"
@@ -10,6 +11,7 @@
 #include "patients/beds/CleaningBed.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
+#include "patients/stations/SeatStation.h"
 #include "patients/treatment/TreatmentSpot.h"
 #include "playtest/Hands.h"
 #include "playtest/SceneReading.h"
@@ -18,6 +20,7 @@
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
 #include "production/machines/ProductionMachine.h"
+#include "production/machines/eatery/EateryMachines.h"
 #include "production/machines/holders/OutputHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
@@ -72,22 +75,32 @@ bool StillNeeds(const TreatmentSpot& spot, MedicineType kind) {
            });
 }
 
+/// The tray on which a machine puts products of the kind: a machine of two recipes has one for each.
+OutputHolder* TrayFor(const ProductionMachine& machine, std::optional<MedicineType> kind = std::nullopt) {
+    if (const auto* fryer = dynamic_cast<const DonutMachine*>(&machine); fryer && kind) {
+        OutputHolder* second = fryer->m_DonutStrawberrySpawner.get();
+        if (second && second->ReturnMedicineType() == *kind) return second;
+    }
+    return machine.m_MedicineSpawner.get();
+}
+
 /// The pick-up point of a machine's tray, while products wait there.
-MedicinePickUpPosition* TrayPoint(const ProductionMachine& machine) {
-    OutputHolder* tray = machine.m_MedicineSpawner.get();
+MedicinePickUpPosition* TrayPoint(const ProductionMachine& machine, std::optional<MedicineType> kind = std::nullopt) {
+    OutputHolder* tray = TrayFor(machine, kind);
     if (!tray || !tray->m_MedicinePickUp) return nullptr;
     auto* point = tray->m_MedicinePickUp->GetComponent<MedicinePickUpPosition>();
     return point && point->gameObject().activeInHierarchy() ? point : nullptr;
 }
 
-bool HasProducts(const ProductionMachine& machine) {
-    const MedicinePickUpPosition* point = TrayPoint(machine);
+bool HasProducts(const ProductionMachine& machine, std::optional<MedicineType> kind = std::nullopt) {
+    const MedicinePickUpPosition* point = TrayPoint(machine, kind);
     return point && point->MedicinePickUp();
 }
 
 ProductionMachine* MachineMaking(MedicineType kind) {
     for (ProductionMachine* machine : FindObjects<ProductionMachine>()) {
-        if (machine->m_MedicineSpawner && machine->m_MedicineSpawner->ReturnMedicineType() == kind) return machine;
+        const OutputHolder* tray = TrayFor(*machine, kind);
+        if (tray && tray->ReturnMedicineType() == kind) return machine;
     }
     return nullptr;
 }
@@ -124,6 +137,24 @@ private:
     const void* subject() const override { return desk_.get(); }
 
     Ref<DoctorDiagnozeManager> desk_;
+};
+
+/// Stand still on a bed's or chair's pad until its patient has been served.
+class ServeAtSeat final : public Goal {
+public:
+    explicit ServeAtSeat(SeatStation& station) : station_(station) {}
+
+    GameObject* place() const override { return station_ ? RugOf(station_->m_RugPlane) : nullptr; }
+    bool done() const override { return !station_ || !station_->IsPacientReadyForDiagnoze(); }
+    std::string Describe() const override {
+        return fmt::format("the patient at '{}' ({}) to be served",
+                           station_ ? FixtureName(station_->gameObject()) : "?", station_ ? ClassName(*station_) : "?");
+    }
+
+private:
+    const void* subject() const override { return station_.get(); }
+
+    Ref<SeatStation> station_;
 };
 
 /// Stand on the spot's hand-over pad while carrying what its patient still needs.
@@ -188,13 +219,13 @@ private:
 /// Stand on a machine's tray pad until the products are taken or the hands are full.
 class TakeProducts final : public Goal {
 public:
-    explicit TakeProducts(ProductionMachine& machine) : machine_(machine) {}
+    TakeProducts(ProductionMachine& machine, MedicineType kind) : machine_(machine), kind_(kind) {}
 
     GameObject* place() const override {
-        MedicinePickUpPosition* point = machine_ ? TrayPoint(*machine_) : nullptr;
+        MedicinePickUpPosition* point = machine_ ? TrayPoint(*machine_, kind_) : nullptr;
         return point ? RugOf(point->m_RugPlane) : nullptr;
     }
-    bool done() const override { return !machine_ || !HasProducts(*machine_) || HandsFull(); }
+    bool done() const override { return !machine_ || !HasProducts(*machine_, kind_) || HandsFull(); }
     std::string Describe() const override {
         return fmt::format("the products on the tray of '{}' ({})",
                            machine_ ? FixtureName(machine_->gameObject()) : "?", CarriedNow());
@@ -204,18 +235,19 @@ private:
     const void* subject() const override { return machine_.get(); }
 
     Ref<ProductionMachine> machine_;
+    MedicineType kind_;
 };
 
 /// Wait by a working machine's tray for its products.
 class AwaitProducts final : public Goal {
 public:
-    explicit AwaitProducts(ProductionMachine& machine) : machine_(machine) {}
+    AwaitProducts(ProductionMachine& machine, MedicineType kind) : machine_(machine), kind_(kind) {}
 
     GameObject* place() const override {
-        OutputHolder* tray = machine_ ? machine_->m_MedicineSpawner.get() : nullptr;
+        OutputHolder* tray = machine_ ? TrayFor(*machine_, kind_) : nullptr;
         return tray && tray->m_MedicinePickUp ? tray->m_MedicinePickUp.get() : nullptr;
     }
-    bool done() const override { return !machine_ || HasProducts(*machine_) || machine_->IsOpen(); }
+    bool done() const override { return !machine_ || HasProducts(*machine_, kind_) || machine_->IsOpen(); }
     std::string Describe() const override {
         return fmt::format("'{}' to finish its work ({})", machine_ ? FixtureName(machine_->gameObject()) : "?",
                            machine_ && machine_->working() ? "working" : "idle");
@@ -225,6 +257,7 @@ private:
     const void* subject() const override { return machine_.get(); }
 
     Ref<ProductionMachine> machine_;
+    MedicineType kind_;
 };
 
 /// Stand on a shelf's stock side while carrying its kind, until the shelf is full or the hands hold none.
@@ -297,6 +330,10 @@ GoalPtr Serve() {
         });
         if (chairFree) return std::make_unique<ServeAtDesk>(*desk);
     }
+    // The upper floors' beds and chairs: whoever lies or sits there waits to be served.
+    for (SeatStation* station : FindObjects<SeatStation>()) {
+        if (station->IsPacientReadyForDiagnoze()) return std::make_unique<ServeAtSeat>(*station);
+    }
     return nullptr;
 }
 
@@ -319,21 +356,28 @@ GoalPtr PutAway() {
 }
 
 /// Products of the kind from its machine: take what waits on the tray, wait for the work, or feed the machine.
-GoalPtr Make(MedicineType kind) {
+GoalPtr Make(MedicineType kind, int depth = 0) {
+    // A product made from another machine's product is fetched from that machine; a chain is never long.
+    constexpr int kDeepestChain = 3;
     ProductionMachine* machine = MachineMaking(kind);
-    if (!machine) return nullptr;
-    if (HasProducts(*machine)) return HandsFull() ? nullptr : std::make_unique<TakeProducts>(*machine);
-    if (!machine->IsOpen()) return std::make_unique<AwaitProducts>(*machine);
+    if (!machine || depth > kDeepestChain) return nullptr;
+    if (HasProducts(*machine, kind)) return HandsFull() ? nullptr : std::make_unique<TakeProducts>(*machine, kind);
+    if (!machine->IsOpen()) return std::make_unique<AwaitProducts>(*machine, kind);
     if (!HandsEmpty()) return nullptr;
-    if (const Recipe* recipe = machine->ReturnIngridientList()) {
-        for (const IgridiantNeeded& entry : *recipe) {
-            MedicinePickUpPosition* dispenser = entry.m_MedicinePIckUpPosition.get();
-            if (entry.IsComplete() || !dispenser || !dispenser->gameObject().activeInHierarchy()) continue;
+    const Recipe* recipe = TrayFor(*machine, kind) == machine->m_MedicineSpawner.get()
+                               ? &machine->m_IngridiantNeed
+                               : &dynamic_cast<const DonutMachine&>(*machine).m_DonutStrawberryIngridiants;
+    for (const IgridiantNeeded& entry : *recipe) {
+        if (entry.IsComplete()) continue;
+        MedicinePickUpPosition* dispenser = entry.m_MedicinePIckUpPosition.get();
+        if (dispenser && dispenser->gameObject().activeInHierarchy())
             return std::make_unique<TakeIngredient>(*dispenser);
+        if (!dispenser) {
+            if (GoalPtr goal = Make(entry.m_IngridiantType, depth + 1)) return goal;
         }
     }
     // All given: the machine starts once the last ingredient has landed.
-    return machine->busy() ? std::make_unique<AwaitProducts>(*machine) : nullptr;
+    return machine->busy() ? std::make_unique<AwaitProducts>(*machine, kind) : nullptr;
 }
 
 GoalPtr Fetch(const Need& need) {

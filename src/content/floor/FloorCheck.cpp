@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "core/progression/GameProgressionManager.h"
@@ -47,11 +49,12 @@ void FindLabelsWithoutTemplates(std::vector<std::string>& findings) {
 }
 
 /// The floors whose step table is finished, and so is held to its shape.
-constexpr int kCompleteFloors = 1;
+constexpr int kCompleteFloors[] = {1, 3};
 
 void FindStallingSteps(std::vector<std::string>& findings) {
     for (const GameProgressionManager* progression : FindAllObjects<GameProgressionManager>()) {
-        const bool complete = progression->m_FloorIndex <= kCompleteFloors;
+        const bool complete =
+            std::ranges::find(kCompleteFloors, progression->m_FloorIndex) != std::end(kCompleteFloors);
         for (std::string& finding : CheckProgression(*progression, complete)) findings.push_back(std::move(finding));
     }
 }

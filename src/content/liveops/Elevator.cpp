@@ -1,5 +1,7 @@
 #include "content/liveops/Elevator.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "content/floor/Floor.h"
@@ -146,7 +148,9 @@ void AddElevator(Floor& floor, GameObject& hudCanvas, const Vec3& at, float yaw)
     ElevatorPanel& panel = AddElevatorPanel(hudCanvas);
 
     GameObject& cabin = floor.root().AddChild("Elevator", at, yaw);
-    AddModel(cabin, "Model", Cached(CabinModel, floor.number() == 1 ? kTeal : kBlue));
+    // Each floor's cabin wears that floor's accent.
+    constexpr Color kAccents[] = {kTeal, kBlue, kLavender, kPeach};
+    AddModel(cabin, "Model", Cached(CabinModel, kAccents[std::clamp(floor.number(), 1, 4) - 1]));
     AddCabinWalls(cabin);
     GameObject& inside = cabin.AddChild("Cabin", {0, 0, 0});
     inside.AddComponent<BoxCollider>(Vec3{kInside - 0.4f, 2, kInside - 0.4f}, Vec3{0, 1, 0});

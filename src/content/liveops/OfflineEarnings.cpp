@@ -3,6 +3,7 @@
 #include "content/floor/Floor.h"
 #include "content/floor/GroundFloorSteps.h"
 #include "content/floor/SecondFloor.h"
+#include "content/floor/ThirdFloor.h"
 #include "core/money/ClientPayMoney.h"
 #include "core/progression/UnlockableItem.h"
 #include "core/saving/SaveableEntity.h"
@@ -30,7 +31,7 @@ std::vector<OfflineManager::MoneyAdd> Rows(int floor, int levels) {
 
 std::vector<OfflineManager::OfflineMoney> HospitalOfflineEarnings(int current) {
     const int levels[] = {static_cast<int>(GroundFloorSteps().size()), static_cast<int>(SecondFloorSteps().size()),
-                          kPlannedLevels, kPlannedLevels};
+                          static_cast<int>(ThirdFloorSteps().size()), kPlannedLevels};
     std::vector<OfflineManager::OfflineMoney> floors;
     for (int floor = 1; floor <= static_cast<int>(std::size(levels)); ++floor) {
         floors.push_back({.m_SelectFloor = floor == current,

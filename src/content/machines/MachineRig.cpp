@@ -1,6 +1,7 @@
 #include "content/machines/MachineRig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/floor/Floor.h"
 #include "content/guidance/Rug.h"
@@ -73,6 +74,15 @@ MedicinePickUpPosition* FindDispenser(Floor& floor, const std::string& departmen
     return found;
 }
 
+/// Points each entry at its dispenser once the floor stands. The recipe lives on the machine, which outlives the build.
+void WireDispensers(Site& site, Recipe& recipe) {
+    site.floor.Wire([&floor = site.floor, department = site.department, &recipe] {
+        for (IgridiantNeeded& entry : recipe) {
+            entry.m_MedicinePIckUpPosition = FindDispenser(floor, department, entry.m_IngridiantType);
+        }
+    });
+}
+
 }  // namespace
 
 MachineRig::MachineRig(Site& site, const MachineSpec& row)
@@ -128,11 +138,13 @@ void MachineRig::SetWorkingClips(AnimationClip working, AnimationClip busy, Anim
 
 void MachineRig::Finish() {
     BuildController();
-    BuildHolder();
+    BuildHolder({output, *holder_, row.product, outputAt_});
+    for (const Output& extra : extraOutputs_) BuildHolder(extra);
     BuildInput();
     BuildLabels();
     Describe();
     for (GameObject* part : {&model, &output, &spot}) part->SetActive(true);
+    for (const Output& extra : extraOutputs_) extra.object.SetActive(true);
 }
 
 void MachineRig::BuildController() {
@@ -165,22 +177,23 @@ void MachineRig::BuildController() {
     model.AddComponent<Animator>(controller.Share());
 }
 
-void MachineRig::BuildHolder() {
-    OutputHolder& holder = *holder_;
-    const MedicineType product = row.product;
+void MachineRig::BuildHolder(const Output& out) {
+    OutputHolder& holder = out.holder;
+    const MedicineType product = out.product;
+    const Vec3 trayAt = out.trayAt;
     const Vec3 lift = RestingLift(product);
     const int layers = (row.batch + kFiles - 1) / kFiles;
     for (int slot = 0; slot < row.batch; ++slot) {
         const float file = (static_cast<float>(slot % kFiles) - 0.5f) * kFileSpacing;
-        const Vec3 at = outputAt_ + lift + Vec3{0, 2 * lift.y * static_cast<float>(slot / kFiles), file};
-        holder.m_SpawnMedicine.push_back({.m_SpawnLocation = output.AddChild("Slot", at)});
+        const Vec3 at = trayAt + lift + Vec3{0, 2 * lift.y * static_cast<float>(slot / kFiles), file};
+        holder.m_SpawnMedicine.push_back({.m_SpawnLocation = out.object.AddChild("Slot", at)});
     }
-    holder.m_SpawnPosition = output.AddChild("Exit", exitAt);
-    holder.m_MovePosition = output.AddChild("Ride", outputAt_ + kUp * (2 * lift.y * layers + kRideHeight));
+    holder.m_SpawnPosition = out.object.AddChild("Exit", &out.object == &output ? exitAt : trayAt + kUp * kRideHeight);
+    holder.m_MovePosition = out.object.AddChild("Ride", trayAt + kUp * (2 * lift.y * layers + kRideHeight));
     holder.m_MedicineType = product;
     holder.spawnSound = spawnSound;
 
-    GameObject& point = output.AddChild("PickUp", {outputAt_.x, 0, 0});
+    GameObject& point = out.object.AddChild("PickUp", {trayAt.x, 0, 0});
     point.SetActive(false);
     point.SetTag(tags::kMedicinePickUp);
     auto& pickUp = point.AddComponent<MedicinePickUpPosition>();
@@ -202,7 +215,8 @@ void MachineRig::BuildInput() {
     // An upgrade machine opens its volume once its recipe card is up.
     if (dynamic_cast<MedicineUpgradeMachine*>(&machine)) machine.m_Collider->SetEnabled(false);
     // One ingredient's picture on a pad that takes two would send the player for the wrong one.
-    const ui::Sprite intake = row.recipe.size() == 1 ? ItemIcon(row.recipe.front().kind) : ui::Sprite::Emoji("📥");
+    const bool oneKind = row.recipe.size() == 1 && extraOutputs_.empty();
+    const ui::Sprite intake = oneKind ? ItemIcon(row.recipe.front().kind) : ui::Sprite::Emoji("📥");
     machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = intake});
     machine.m_Ingridiant1MoveSpot = body.AddChild("Intake", intakeAt_ + kUp * kIntakeLanding);
     machine.m_Ingridiant2MoveSpot = body.AddChild("SecondIntake", secondSpotAt);
@@ -223,11 +237,14 @@ void MachineRig::BuildInput() {
         });
     }
 
-    site.floor.Wire([&floor = site.floor, department = site.department, machine = Ref(machine)] {
-        for (IgridiantNeeded& entry : machine->m_IngridiantNeed) {
-            entry.m_MedicinePIckUpPosition = FindDispenser(floor, department, entry.m_IngridiantType);
-        }
-    });
+    WireDispensers(site, machine.m_IngridiantNeed);
+}
+
+void MachineRig::AddRecipe(Recipe& recipe, LabelEnum card) {
+    std::vector<MedicineType> kinds;
+    for (const IgridiantNeeded& entry : recipe) kinds.push_back(entry.m_IngridiantType);
+    SetLabelTemplate(card, RecipeCard(std::move(kinds)));
+    WireDispensers(site, recipe);
 }
 
 void MachineRig::BuildLabels() {
@@ -246,9 +263,12 @@ void MachineRig::Describe() {
     const float padZ = -(machine.y / 2 + kPadGap + kPad / 2);
     spot.SetLocalPosition({intakeAt_.x, 0, padZ});
     output.FindChild("PickUp")->SetLocalPosition({outputAt_.x, 0, padZ});
+    for (const Output& extra : extraOutputs_)
+        extra.object.FindChild("PickUp")->SetLocalPosition({extra.trayAt.x, 0, padZ});
     machine_->m_AiMovePosition = site.AddMarker(body, "Feeder", {intakeAt_.x, 0, padZ});
 
-    const float halfWidth = std::max({machine.x / 2, -intakeAt_.x + kPad / 2, outputAt_.x + kPad / 2});
+    float halfWidth = std::max({machine.x / 2, -intakeAt_.x + kPad / 2, outputAt_.x + kPad / 2});
+    for (const Output& extra : extraOutputs_) halfWidth = std::max(halfWidth, std::abs(extra.trayAt.x) + kPad / 2);
     const float front = -padZ + kPad / 2;
     site.footprint = {2 * halfWidth, front + machine.y / 2};
     site.footprintCenter = {0, (machine.y / 2 - front) / 2};

@@ -35,6 +35,15 @@ public:
         return machine;
     }
     ProductionMachine& machine() const { return *machine_; }
+    /// A second output, for a machine of two recipes: its tray stands at `trayAt`, its pad in the row in front.
+    template <class HolderClass>
+    HolderClass& AddOutput(MedicineType product, Vec3 trayAt) {
+        GameObject& object = body.AddChild("Output" + std::to_string(extraOutputs_.size() + 2));
+        object.SetActive(false);
+        auto& holder = object.AddComponent<HolderClass>();
+        extraOutputs_.push_back({object, holder, product, trayAt});
+        return holder;
+    }
 
     /// Puts up the still body, and takes its intake and tray as the input's and the output's places.
     void SetFrame(models::MachineGrade grade, const models::MachineBody& frame);
@@ -52,6 +61,9 @@ public:
     /// The item's own model, standing in the intake's mouth, hidden until it arrives.
     GameObject& ShowInIntake(MedicineType kind);
     void SetWorkingClips(AnimationClip working, AnimationClip busy, AnimationClip finish);
+
+    /// A recipe card of a further recipe, and the floor's dispensers for it.
+    void AddRecipe(Recipe& recipe, LabelEnum card);
 
     /// Where ingredients of the row's second kind land; the first land in the intake's mouth.
     Vec3 secondSpotAt;
@@ -80,8 +92,15 @@ private:
         std::optional<AnimationClip> clip;
     };
 
+    struct Output {
+        GameObject& object;
+        OutputHolder& holder;
+        MedicineType product;
+        Vec3 trayAt;
+    };
+
     void BuildController();
-    void BuildHolder();
+    void BuildHolder(const Output& output);
     void BuildInput();
     void BuildLabels();
     void Describe();
@@ -93,6 +112,7 @@ private:
     std::vector<AnimationClip> working_;
     Ref<ProductionMachine> machine_;
     Ref<OutputHolder> holder_;
+    std::vector<Output> extraOutputs_;
 };
 
 /// The rows' builds, by the models they use.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <stdexcept>
 
 #include "content/audio/SoundBank.h"
@@ -33,97 +34,101 @@ Upgrade& InstallUpgrade(MachineRig& rig) {
 
 // Rows in the order in which a floor offers them: the four medicines, then their upgrades.
 const std::vector<MachineSpec>& MachineTable() {
-    static const std::vector<MachineSpec> table{
-        {
-            .product = Pill,
-            .recipe = {{Pill_BagIgridiant}, {Pill_BottleIgridiant}},
-            .recipeLabel = L::PillMachineLabel,
-            .saleLabel = L::UnlockPillMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<PillMachine, PillMachineMedicineSpawn>();
-                    BuildPillPress(rig, MachineGrade::Basic);
-                },
-        },
-        {
-            .product = Syrup,
-            .recipe = {{SimpleSyrup_Pink_Bottle_Igridiant}, {SimpleSyrup_Purple_Bottle_Igridiant}},
-            .recipeLabel = L::SyrupMachineLabel,
-            .saleLabel = L::UnlockSyrupMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<SyrupMachine, SyrupMachineMedicineSpawn>();
-                    BuildSyrupMixer(rig, MachineGrade::Basic);
-                },
-        },
-        {
-            .product = Bandage,
-            .recipe = {{Bandage_Thread_Ingridient1}, {Bandage_Thread_Ingridient2}},
-            .recipeLabel = L::BandageMachineLabel,
-            .saleLabel = L::UnlockBandageMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<BandageMachine, SyrupMachineMedicineSpawn>();
-                    BuildBandageRoller(rig, MachineGrade::Basic);
-                },
-        },
-        {
-            .product = Syringe,
-            .recipe = {{Syringe_Ingridient_1}, {Syringe_Ingridient_2}},
-            .recipeLabel = L::SyringeMachineLabel,
-            .saleLabel = L::UnlockSyringeMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<SyringeMachine, SyrupMachineMedicineSpawn>();
-                    BuildSyringeFiller(rig, MachineGrade::Basic);
-                },
-        },
-        {
-            .product = Upgraded_Pill,
-            .recipe = {{Pill}},
-            .recipeLabel = L::UpgradePillMachineReceptLabel,
-            .saleLabel = L::UnlockPillUpgradeMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    InstallUpgrade<PillUpgradeMachine>(rig);
-                    BuildPillPress(rig, MachineGrade::Golden);
-                },
-        },
-        {
-            .product = Upgraded_Syrup,
-            .recipe = {{Syrup}},
-            .recipeLabel = L::UpgradeSyrupMachineReceptLabel,
-            .saleLabel = L::UnlockSyrupUpgradeMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    auto& machine = rig.Install<SyrupUpgradeMachine, SyrupUpgradeMachineMedicineSpawn>();
-                    machine.m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
-                    BuildSyrupMixer(rig, MachineGrade::Golden);
-                },
-        },
-        {
-            .product = Upgraded_Bandage,
-            .recipe = {{Bandage}},
-            .recipeLabel = L::UpgradeBandageMachineReceptLabel,
-            .saleLabel = L::UnlockBandageUpgradeMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    InstallUpgrade<BandageUpgradeMachine>(rig);
-                    BuildBandageRoller(rig, MachineGrade::Golden);
-                },
-        },
-        {
-            .product = Upgraded_Syringe,
-            .recipe = {{Syringe}},
-            .recipeLabel = L::UpgradeSyringeMachineReceptLabel,
-            .saleLabel = L::UnlockSyringeUpgradeMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    InstallUpgrade<SyringeUpgradeMachine>(rig);
-                    BuildSyringeFiller(rig, MachineGrade::Golden);
-                },
-        },
-    };
+    static const std::vector<MachineSpec> table = [] {
+        std::vector<MachineSpec> rows{
+            {
+                .product = Pill,
+                .recipe = {{Pill_BagIgridiant}, {Pill_BottleIgridiant}},
+                .recipeLabel = L::PillMachineLabel,
+                .saleLabel = L::UnlockPillMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<PillMachine, PillMachineMedicineSpawn>();
+                        BuildPillPress(rig, MachineGrade::Basic);
+                    },
+            },
+            {
+                .product = Syrup,
+                .recipe = {{SimpleSyrup_Pink_Bottle_Igridiant}, {SimpleSyrup_Purple_Bottle_Igridiant}},
+                .recipeLabel = L::SyrupMachineLabel,
+                .saleLabel = L::UnlockSyrupMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<SyrupMachine, SyrupMachineMedicineSpawn>();
+                        BuildSyrupMixer(rig, MachineGrade::Basic);
+                    },
+            },
+            {
+                .product = Bandage,
+                .recipe = {{Bandage_Thread_Ingridient1}, {Bandage_Thread_Ingridient2}},
+                .recipeLabel = L::BandageMachineLabel,
+                .saleLabel = L::UnlockBandageMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<BandageMachine, SyrupMachineMedicineSpawn>();
+                        BuildBandageRoller(rig, MachineGrade::Basic);
+                    },
+            },
+            {
+                .product = Syringe,
+                .recipe = {{Syringe_Ingridient_1}, {Syringe_Ingridient_2}},
+                .recipeLabel = L::SyringeMachineLabel,
+                .saleLabel = L::UnlockSyringeMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<SyringeMachine, SyrupMachineMedicineSpawn>();
+                        BuildSyringeFiller(rig, MachineGrade::Basic);
+                    },
+            },
+            {
+                .product = Upgraded_Pill,
+                .recipe = {{Pill}},
+                .recipeLabel = L::UpgradePillMachineReceptLabel,
+                .saleLabel = L::UnlockPillUpgradeMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        InstallUpgrade<PillUpgradeMachine>(rig);
+                        BuildPillPress(rig, MachineGrade::Golden);
+                    },
+            },
+            {
+                .product = Upgraded_Syrup,
+                .recipe = {{Syrup}},
+                .recipeLabel = L::UpgradeSyrupMachineReceptLabel,
+                .saleLabel = L::UnlockSyrupUpgradeMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        auto& machine = rig.Install<SyrupUpgradeMachine, SyrupUpgradeMachineMedicineSpawn>();
+                        machine.m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
+                        BuildSyrupMixer(rig, MachineGrade::Golden);
+                    },
+            },
+            {
+                .product = Upgraded_Bandage,
+                .recipe = {{Bandage}},
+                .recipeLabel = L::UpgradeBandageMachineReceptLabel,
+                .saleLabel = L::UnlockBandageUpgradeMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        InstallUpgrade<BandageUpgradeMachine>(rig);
+                        BuildBandageRoller(rig, MachineGrade::Golden);
+                    },
+            },
+            {
+                .product = Upgraded_Syringe,
+                .recipe = {{Syringe}},
+                .recipeLabel = L::UpgradeSyringeMachineReceptLabel,
+                .saleLabel = L::UnlockSyringeUpgradeMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        InstallUpgrade<SyringeUpgradeMachine>(rig);
+                        BuildSyringeFiller(rig, MachineGrade::Golden);
+                    },
+            },
+        };
+        std::ranges::move(Floor3MachineRows(), std::back_inserter(rows));
+        return rows;
+    }();
     return table;
 }
 

@@ -30,6 +30,8 @@ struct MachineSpec {
 
 /// The machines of all floors.
 const std::vector<MachineSpec>& MachineTable();
+/// Its rows by the floor on which the machines first stand.
+std::vector<MachineSpec> Floor3MachineRows();
 
 /// The machine that makes `product`, fed on the left and emptied on the right. It finds its own dispensers.
 Fixture Machine(MedicineType product);

@@ -3,6 +3,7 @@
 #include "content/items/Items.h"
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
+#include "content/machines/Clips.h"
 #include "content/machines/MachineRig.h"
 #include "content/machines/Trades.h"
 #include "engine/animation/Animator.h"
@@ -26,46 +27,8 @@ constexpr float kWork = 5;
 /// An ingredient's clip asks to start only once it has been poured in or laid down.
 constexpr float kPour = 1.2f;
 constexpr float kFinish = 0.4f;
-constexpr const char* kWhirr = "Whirr";
 constexpr Color kSyrup = Color::Hex(0xE0408A);
 constexpr Color kSerum = Color::Hex(0x4FD86B);
-
-/// Down by `travel` and back up, `times` times in `seconds`.
-std::vector<AnimationKey> Strokes(float seconds, int times, float travel) {
-    std::vector<AnimationKey> keys{{0, kZero}};
-    const float period = seconds / static_cast<float>(times);
-    for (int stroke = 0; stroke < times; ++stroke) {
-        const float start = period * static_cast<float>(stroke);
-        keys.push_back({start + 0.4f * period, {0, -travel, 0}, Ease::InQuad});
-        keys.push_back({start + period, kZero, Ease::OutQuad});
-    }
-    return keys;
-}
-
-std::vector<AnimationKey> Spin(float seconds, Vec3 degrees) {
-    return {{0, kZero}, {seconds, degrees, Ease::Linear}};
-}
-
-/// A clip of `seconds` that whirrs as it starts.
-AnimationClip Working(const char* name, float seconds) {
-    return AnimationClip(name, seconds).Fire(0, kWhirr);
-}
-
-ParticleSystem& Droplets(ParticleSystem& drops, Color color) {
-    drops.mesh = ParticleShapes::SoftDisc();
-    drops.faceCamera = true;
-    drops.colors = {color, Lighter(color, 0.3f)};
-    drops.loop = true;
-    drops.rate = 30;
-    drops.startLifetime = {0.3f, 0.5f};
-    drops.startSize = {0.05f, 0.1f};
-    drops.startSpeed = {0.2f, 0.5f};
-    drops.direction = -kUp;
-    drops.spread = 15;
-    drops.gravity = 2;
-    drops.endScale = 0.5f;
-    return drops;
-}
 
 /// A golden machine shows the medicine it was given and sparkles while it works.
 void GoldenTouches(MachineRig& rig, Vec3 sparklesAt, AnimationClip& working, AnimationClip& finish) {
@@ -110,14 +73,6 @@ MeshPtr UnwindingSpool(MedicineType thread) {
     return std::make_shared<const Mesh>(spool->vertices(), spool->indices(),
                                         std::vector<Mesh::Deformation>{std::move(unwound)});
 }
-
-/// Plays the machine's hum when a clip asks for it.
-class MachineHum final : public Component {
-private:
-    void OnCreate() override {
-        GetComponent<Animator>()->Bind(kWhirr, *this, [this] { SoundBank().whirr.Play3D(transform().position()); });
-    }
-};
 
 }  // namespace
 
@@ -164,7 +119,7 @@ void BuildPillPress(MachineRig& rig, MachineGrade grade) {
         working.Fire(0, "MixingColor").Fire(kWork - 0.3f, "SpawnMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    rig.model.AddComponent<MachineHum>();
+    AddHum(rig);
 }
 
 void BuildSyrupMixer(MachineRig& rig, MachineGrade grade) {
@@ -203,7 +158,7 @@ void BuildSyrupMixer(MachineRig& rig, MachineGrade grade) {
         working.Fire(kWork - 0.2f, "SpawnMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    rig.model.AddComponent<MachineHum>();
+    AddHum(rig);
 }
 
 void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
@@ -247,7 +202,7 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
         finish.Fire(0, "DisableObject").Fire(0, "ResetShapeKeys");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    rig.model.AddComponent<MachineHum>();
+    AddHum(rig);
 }
 
 void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
@@ -326,7 +281,7 @@ void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
             .Fire(kWork - 0.3f, "SpawnSyringeMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    rig.model.AddComponent<MachineHum>();
+    AddHum(rig);
 }
 
 }  // namespace velmora::content

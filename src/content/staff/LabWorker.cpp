@@ -8,10 +8,9 @@
 
 namespace velmora::content {
 
-Fixture LabWorker(const std::string& lab) {
-    return [lab](Site& site) {
-        auto& worker = AddWorker<AiMiniLabWorkerController>(
-            site, {.role = Role::LabWorker, .pad = LabelEnum::UnlockMiniLabWorkerLabel});
+Fixture LabWorker(const std::string& lab, Role role, LabelEnum pad) {
+    return [lab, role, pad](Site& site) {
+        auto& worker = AddWorker<AiMiniLabWorkerController>(site, {.role = role, .pad = pad});
         Floor& floor = site.floor;
         floor.Connect(worker.m_TrashBox);
         floor.Wire([&floor, &worker, lab] {

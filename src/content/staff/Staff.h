@@ -8,6 +8,7 @@
 #include "content/floor/Fixture.h"
 
 namespace velmora {
+class AiDiagnozeDoctor;
 class AiMover;
 class AiWorker;
 class MedicineHolder;
@@ -59,6 +60,10 @@ T& AddWorker(Site& site, const WorkerLook& look) {
 Fixture Nurse(std::vector<std::string> wards, const std::string& laboratory,
               LabelEnum pad = LabelEnum::UnlockNurseLabel);
 
+/// A doctor in `role`'s uniform who stands on the site for good, hired on `pad` behind it; the caller names its
+/// station.
+AiDiagnozeDoctor& AddStationedDoctor(Site& site, Role role, LabelEnum pad);
+
 /// The office doctor, who examines the patients at the desk of the `office` department in the player's place. The site
 /// is where the doctor stands, behind the desk and facing its patient; the doctor never walks.
 Fixture OfficeDoctor(const std::string& office);
@@ -73,8 +78,9 @@ Fixture StretcherCrew();
 /// a medicine that no tray offers, it waits at `waitAt`, relative to the site, asking for it.
 Fixture StorageWorker(const std::string& production, std::vector<std::string> stocks, const Vec3& waitAt);
 
-/// Feeds the machines of the `lab` department from its dispensers.
-Fixture LabWorker(const std::string& lab);
+/// Feeds the machines of the `lab` department from its dispensers, in `role`'s uniform, hired on `pad`.
+Fixture LabWorker(const std::string& lab, Role role = Role::LabWorker,
+                  LabelEnum pad = LabelEnum::UnlockMiniLabWorkerLabel);
 
 /// The worker that `hire` builds, sold for `gems` on a gem pad, which is no step: buying the step on the site
 /// `offeredBy` puts it on offer.

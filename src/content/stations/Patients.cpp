@@ -41,9 +41,33 @@ constexpr float kPatientRadius = 0.3f;
 
 /// What one item earns, in bills of 1.
 const std::vector<MedicineCost> kPrices{
-    {Pill, 30},           {Syrup, 60},           {Bandage, 60},           {Syringe, 75},
-    {ElectricShock, 100}, {Andrenaline, 100},    {SpecBandage, 100},      {SpecialSyrup, 100},
-    {Upgraded_Pill, 120}, {Upgraded_Syrup, 150}, {Upgraded_Bandage, 150}, {Upgraded_Syringe, 180},
+    {Pill, 30},
+    {Syrup, 60},
+    {Bandage, 60},
+    {Syringe, 75},
+    {ElectricShock, 100},
+    {Andrenaline, 100},
+    {SpecBandage, 100},
+    {SpecialSyrup, 100},
+    {Upgraded_Pill, 120},
+    {Upgraded_Syrup, 150},
+    {Upgraded_Bandage, 150},
+    {Upgraded_Syringe, 180},
+    // The third floor's.
+    {TherapyMedicine, 150},
+    {VinylBlue, 180},
+    {VinylOrange, 180},
+    {PaintSet, 170},
+    {PaintCanvas, 150},
+    {Prescription, 160},
+    {PrescriptionBlue, 200},
+    {PrescriptionPurple, 220},
+    {SleepingPill, 170},
+    {SleepingGreenPill, 200},
+    {SleepingYellowPill, 220},
+    {CofeCup, 40},
+    {DonutChocolate, 30},
+    {DonutStrawberry, 30},
 };
 
 /// How each disease shows, and how one walks with it.
@@ -61,6 +85,13 @@ const std::vector<Ailing> kAilings{
     {Andrenaline, kPale | kGreenFace},
     {SpecBandage, kHeadBandage | kLegCast, Gait::Limp},
     {SpecialSyrup, kFever | kGreenFace},
+    {TherapyMedicine, kGloom},
+    {PaintSet, kGloom | kPale},
+    {VinylBlue, kGloom | kGreenFace},
+    {SleepingPill, kSleepless},
+    {Prescription, kDizzy},
+    {PrescriptionBlue, kDizzy | kHeadBandage},
+    {PrescriptionPurple, kDizzy | kPale},
 };
 /// A hard case looks the worse for it.
 constexpr unsigned kHardExtra = kPale;

@@ -2,13 +2,18 @@
 
 #include "content/characters/Animations.h"
 #include "content/guidance/Rug.h"
+#include "content/kit/Kit.h"
+#include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "core/money/ClientPayMoney.h"
 #include "engine/physics/Collider.h"
+#include "patients/PatientTags.h"
 #include "patients/agent/AiPatientActivitie.h"
+#include "patients/beds/CleaningBed.h"
 #include "patients/treatment/ActivateRecept.h"
 #include "patients/treatment/NurseTreatment.h"
 #include "patients/treatment/PacientTreatment.h"
+#include "patients/treatment/TreatmentSpot.h"
 #include "production/Tags.h"
 
 namespace velmora::content::stations {
@@ -20,11 +25,15 @@ constexpr float kCardHeight = 2.5f;
 constexpr Vec3 kLapFromSeat{0, 0.3f, -0.2f};
 /// The hand-over volume stands on the pad and reaches a little beyond it.
 constexpr Vec3 kHandOverVolume{1.4f, 2, 1.4f};
+/// Where a cleaner stands to mop a bed, and the volume where the player mops it.
+constexpr Vec3 kCleanerStands{1.05f, 0, 0.5f};
+constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
+constexpr Vec3 kCleaningCardAt{0, 2.2f, 0.3f};
 /// The pile lies just behind the pad, where the player walks over it on the way out.
 constexpr Vec3 kPileFromPad{0.1f, 0, 1.05f};
 
-Activity Seat(Posture posture, const Vec3& place) {
-    return {.posture = posture, .place = place, .pastime = Pastime::Rest};
+Activity Seat(Posture posture, const Vec3& place, Pastime special = Pastime::Eat) {
+    return {.posture = posture, .place = place, .pastime = Pastime::Rest, .special = special};
 }
 
 }  // namespace
@@ -37,6 +46,13 @@ ActivitieAnimations PatientActivities() {
         {DoctorDiagnozeZone, ill(Seat(Posture::Sit, kDeskSeatFromMarker))},
         {Patient_Room_, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},
         {Toilet, ill(Seat(Posture::Sit, kToiletSeatFromMarker))},
+        {UltraSoundActivitie, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker, Pastime::Rest))},
+        {PsychoBrainScanner, ill(Seat(Posture::Lie, kScanTableFromMarker, Pastime::Rest))},
+        {TherapyBed, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker, Pastime::Sleep))},
+        {SleepingPatientBed, ill(Seat(Posture::Lie, kTreatmentSeatFromMarker, Pastime::Sleep))},
+        {MusicTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Dance))},
+        {ArtTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Paint))},
+        {CoffeShopActivitie, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Eat))},
     };
 }
 
@@ -54,10 +70,26 @@ AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& n
 
 TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                             PatientTreatmentType type, GameObject* opensWith) {
+    PacientTreatment* chair = nullptr;
+    const SpotParts parts =
+        AddTreatmentSpot(site, name, seat, padAt, {ActivitiesObjectEnum::Patient_Room_, kTreatmentSeatFromMarker, 180},
+                         opensWith, [&](GameObject& object) -> TreatmentSpot& {
+                             chair = &object.AddComponent<PacientTreatment>();
+                             chair->m_PatientTreatmentType = type;
+                             return *chair;
+                         });
+    return {parts.spot, *chair, parts.relay};
+}
+
+SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
+                           const SpotShape& shape, GameObject* opensWith,
+                           const std::function<TreatmentSpot&(GameObject&)>& make) {
     GameObject& root = site.root;
-    const Vec3 markerAt{seat.x + kTreatmentSeatFromMarker.x, 0, seat.z};
+    // The marker lies where the seat's offset, turned by the marker's yaw, leads back to the seat.
+    const float flip = shape.markerYaw == 0 ? 1.0f : -1.0f;
+    const Vec3 markerAt{seat.x - flip * shape.fromMarker.x, 0, seat.z};
     AiPatientActivitie& spot =
-        AddSpot(site, root, name, ActivitiesObjectEnum::Patient_Room_, markerAt, 180, {seat.x, kCardHeight, seat.z});
+        AddSpot(site, root, name, shape.kind, markerAt, shape.markerYaw, {seat.x, kCardHeight, seat.z});
     if (opensWith) {
         spot.gameObject().SetActive(false);
         opensWith->AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
@@ -68,14 +100,13 @@ TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& sea
     object.SetActive(false);
     object.SetTag(tags::kPatientTreatment);
     object.AddComponent<BoxCollider>(kHandOverVolume, padAt + kUp * (kHandOverVolume.y / 2));
-    auto& treatment = object.AddComponent<PacientTreatment>();
+    TreatmentSpot& treatment = make(object);
     object.AddComponent<NurseTreatment>();
-    treatment.m_PatientTreatmentType = type;
     treatment.m_AiPatientActivitie = spot;
     treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
     treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
     GameObject& pad = object.AddChild("Pad", padAt);
-    treatment.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("💊")});
+    treatment.m_RugPlane = AddRug(pad, {}, {.icon = shape.padIcon.value_or(ui::Sprite::Emoji("💊"))});
     treatment.m_RugPlaneHolder = pad;
     treatment.m_CostumerTips = AddPayPile(root, padAt + kPileFromPad);
 
@@ -84,6 +115,21 @@ TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& sea
     relay.m_RugPlane = pad;
     treatment.m_ActivateObjects.Subscribe(relay, &ActivateRecept::OffRugPlane);
     return {spot, treatment, relay};
+}
+
+CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator) {
+    GameObject& dirt = site.root.AddChild("Dirty sheet");
+    dirt.SetActive(false);
+    dirt.SetTag(tags::kBedCleaning);
+    AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
+    dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
+    auto& cleaning = dirt.AddComponent<CleaningBed>();
+    cleaning.m_LabelPosition = dirt.AddChild("Card", kCleaningCardAt);
+    cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, -90);
+    cleaning.m_PatientTreatment = treatment;
+    cleaning.m_Animator = animator;
+    treatment.m_CleaningBed = cleaning;
+    return cleaning;
 }
 
 }  // namespace velmora::content::stations

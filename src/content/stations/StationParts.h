@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/floor/Fixture.h"
+#include "engine/ui/Sprite.h"
 #include "patients/agent/Activities.h"
 #include "patients/treatment/IPatientTreatment.h"
 
@@ -11,6 +14,9 @@ namespace velmora {
 class ActivateRecept;
 class AiPatientActivitie;
 class PacientTreatment;
+class TreatmentSpot;
+class CleaningBed;
+class Animator;
 }  // namespace velmora
 
 // What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
@@ -25,6 +31,10 @@ inline constexpr Vec3 kDeskSeatFromMarker{-0.75f, 0.5f, 0};
 inline constexpr Vec3 kToiletSeatFromMarker{0, 0.42f, -0.65f};
 /// A treatment chair's or bed's seat, to the marker's left; the patient reclines there facing the way it does.
 inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
+/// A scanner table's patient, to the marker's left beyond the scanner's broad foot.
+inline constexpr Vec3 kScanTableFromMarker{-1.25f, 0.74f, 0};
+/// An armchair's or a café chair's seat, to the marker's left, facing the way the marker does.
+inline constexpr Vec3 kArmchairSeatFromMarker{-0.85f, 0.5f, 0};
 
 /// How patients sit, at each kind of spot on this floor, while still ill.
 ActivitieAnimations PatientActivities();
@@ -54,5 +64,26 @@ struct TreatmentParts {
 };
 TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                             PatientTreatmentType type, GameObject* opensWith);
+
+/// The same for a spot of another kind, whose seat lies `fromMarker` from a marker turned by `markerYaw`, and whose
+/// treatment `make` adds to the treatment's object.
+struct SpotParts {
+    AiPatientActivitie& spot;
+    TreatmentSpot& treatment;
+    ActivateRecept& relay;
+};
+struct SpotShape {
+    ActivitiesObjectEnum kind;
+    Vec3 fromMarker;
+    float markerYaw;
+    /// What the hand-over pad shows; a pill when none.
+    std::optional<ui::Sprite> padIcon = std::nullopt;
+};
+SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
+                           const SpotShape& shape, GameObject* opensWith,
+                           const std::function<TreatmentSpot&(GameObject&)>& make);
+
+/// The mess that a healed patient leaves on a bed, mopped by standing beside it; it becomes the treatment's own.
+CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator);
 
 }  // namespace velmora::content::stations

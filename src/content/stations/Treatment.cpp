@@ -31,9 +31,6 @@ constexpr Vec2 kTreatmentFootprintCenter{0.25f, 0.1f};
 
 /// Where a crew stops a stretcher, at the foot of a bed, and where a cleaner stands to mop it.
 constexpr Vec3 kStretcherStop{0, 0, -1.75f};
-constexpr Vec3 kCleanerStands{1.05f, 0, 0.5f};
-constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
-constexpr Vec3 kCleaningCardAt{0, 2.2f, 0.3f};
 /// How long the bed takes to settle a patient who walked in, before the treatment starts.
 constexpr float kSettleSeconds = 1;
 
@@ -107,19 +104,7 @@ Fixture WardBed() {
         bed.m_ActivatePatientTreatment.Subscribe(parts.relay, &ActivateRecept::ActivatePacientTreatment);
         site.body.GetComponent<OpensWith>()->objects.emplace_back(free);
 
-        // The mess a healed patient leaves, mopped by standing beside the bed.
-        GameObject& dirt = root.AddChild("Dirty sheet");
-        dirt.SetActive(false);
-        dirt.SetTag(tags::kBedCleaning);
-        AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
-        dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
-        auto& cleaning = dirt.AddComponent<CleaningBed>();
-        cleaning.m_LabelPosition = dirt.AddChild("Card", kCleaningCardAt);
-        cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, -90);
-        cleaning.m_EmptyBed = bed;
-        cleaning.m_PatientTreatment = parts.treatment;
-        cleaning.m_Animator = animator;
-        parts.treatment.m_CleaningBed = cleaning;
+        AddDirtySheet(site, parts.treatment, animator).m_EmptyBed = bed;
     };
 }
 

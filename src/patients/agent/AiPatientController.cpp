@@ -12,6 +12,7 @@
 #include "patients/agent/HospitalExits.h"
 #include "patients/agent/PacientSkinChange.h"
 #include "patients/amenities/ToiletActivitie.h"
+#include "patients/cafe/CoffePatientTreatment.h"
 #include "patients/prescriptions/PacientRecept.h"
 #include "staff/AiMover.h"
 
@@ -231,6 +232,9 @@ void AiPatientController::Arrive(AiPatientActivitie& spot) {
     if (kind != DiagnozeDoctorChair) m_Activities->OverrideAnimations(spot);
     if (kind == Patient_Room_) ShowReceptOverSpotAfter(kLieDownSeconds, m_MedicineTypeNeeded == MedicineType::Syrup);
     if (kind == SleepingPatientBed) ShowReceptOverSpotAfter(kGoToSleepSeconds, false);
+    if (auto* table = kind == CoffeShopActivitie ? spot.GetComponent<ActivateDonutRecept>() : nullptr) {
+        table->ActivatePacientTreatment();
+    }
 
     m_Animator->SetTrigger("StartActivitie");
     // An end that was meant for an earlier patient must not cut this one's stay short.
