@@ -39,6 +39,8 @@ struct Model {
     /// Raised by the working clip; none when the timer's end fills the holder.
     std::string spawnEvent;
     std::function<void(GameObject& model, ProductionMachine& machine)> addRelay;
+    /// The working clip plays once and rests, as a printer's does, rather than waiting for "EndWorking".
+    bool workingClipEnds = false;
 };
 
 struct MachineRow {
@@ -70,6 +72,7 @@ inline ControllerPtr ModelController(const MachineRow& row, WorkingClip working)
                      {.speedParameter = "WorkingSpeed"});
     controller.Transition(AnimatorController::kAnyState, "Working", {.trigger = "StartWorking"});
     controller.Transition("Working", "Idle", {.trigger = "EndWorking"});
+    if (row.model.workingClipEnds) controller.Transition("Working", "Idle", {.exitTime = 1});
     for (const Kind kind : row.recipe) {
         const std::string name(NameOf(kind));
         controller.State(name,
