@@ -9,14 +9,16 @@ namespace {
 
 using namespace testing_floor;
 
-const Model kLegPrinterModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+const Model kLegPrinterModel{"", "SpawnMedicine",
+                             [](GameObject& model, ProductionMachine& machine) {
                                  auto& printer = dynamic_cast<LegPrinterMachine&>(machine);
                                  model.AddComponent<LegPrinterMachineAnimationEvents>().m_LegPrinterMachine = printer;
                                  FindObject<LegPrinterMedicineSpawner>()->m_Animator = model.GetComponent<Animator>();
                              },
                              true};
-const MachineRow kLegPrinter{"LegPrinter", Add<LegPrinterMachine>, Add<LegPrinterMedicineSpawner>,
-                             {Kind::MetalIngridiant}, Kind::LegPrinted, kLegPrinterModel};
+const MachineRow kLegPrinter{
+    "LegPrinter",     Add<LegPrinterMachine>, Add<LegPrinterMedicineSpawner>, {Kind::MetalIngridiant},
+    Kind::LegPrinted, kLegPrinterModel};
 
 const Model kNoRelay{"", "", [](GameObject&, ProductionMachine&) {}};
 const MachineRow kArmSide{"ArmSide",
@@ -132,12 +134,17 @@ TEST_F(PrinterMachineTest, TheTwinSidesShareTheGoldAndLockEachOtherWhileOnePrint
 }
 
 TEST_F(PrinterMachineTest, ThePressPutsOutOneToolBoxForEachEventAndOffersTheFirst) {
-    const Model model{"", "SpawnToolbox", [](GameObject& body, ProductionMachine&) {
-                          body.AddComponent<OperationToolsMachineAnimationEvent>().m_OperationToolsMachineMedicineSpawn =
-                              FindObject<OPerationToolsMachineMedicineSpawn>();
-                      }};
-    const MachineRow press{"ToolPress", Add<OperationToolsMachine>, Add<OPerationToolsMachineMedicineSpawn>,
-                           {Kind::OperationToolBox_Ingridient_Metal}, Kind::OperationToolBox, model};
+    const Model model{
+        "", "SpawnToolbox", [](GameObject& body, ProductionMachine&) {
+            body.AddComponent<OperationToolsMachineAnimationEvent>().m_OperationToolsMachineMedicineSpawn =
+                FindObject<OPerationToolsMachineMedicineSpawn>();
+        }};
+    const MachineRow press{"ToolPress",
+                           Add<OperationToolsMachine>,
+                           Add<OPerationToolsMachineMedicineSpawn>,
+                           {Kind::OperationToolBox_Ingridient_Metal},
+                           Kind::OperationToolBox,
+                           model};
     Floor floor(press, kQuickClip);
     Silence(floor);
     floor.Feed(press.recipe);

@@ -1,5 +1,7 @@
 #include "content/floor/Furniture.h"
 
+#include <algorithm>
+
 #include "content/kit/Kit.h"
 #include "engine/navigation/NavArea.h"
 
@@ -11,6 +13,20 @@ Fixture Furniture(MeshPtr model, Vec2 footprint, std::optional<Sale> sale) {
         site.body.AddComponent<NavObstacle>(footprint);
         site.footprint = footprint;
         site.sale = sale;
+    };
+}
+
+Fixture Furnishing(const Prop& prop, Color color) {
+    constexpr float kPadFront = 1.0f;
+    constexpr float kPadHalf = 0.6f;
+    return [&prop, color](Site& site) {
+        const MeshPtr model = Cached(prop.model, color);
+        Furniture(model, prop.footprint,
+                  Sale{.label = LabelEnum::ExpandLabel, .icon = model, .padAt = {0, 0, -kPadFront}})(site);
+        const float back = prop.footprint.y / 2;
+        const float front = -(kPadFront + kPadHalf);
+        site.footprint = {std::max(prop.footprint.x, 2 * kPadHalf), back - front};
+        site.footprintCenter = {0, (back + front) / 2};
     };
 }
 

@@ -63,21 +63,6 @@ constexpr float kFacingEast = -90;
 constexpr float kFacingWest = 90;
 constexpr float kFacingNorth = 180;
 
-/// A piece of furniture that is found or bought: its pad lies in front of it, and its ground covers both.
-Fixture Furnishing(const Prop& prop, Color color) {
-    constexpr float kPadFront = 1.0f;
-    constexpr float kPadHalf = 0.6f;
-    return [&prop, color](Site& site) {
-        const MeshPtr model = Cached(prop.model, color);
-        Furniture(model, prop.footprint,
-                  Sale{.label = LabelEnum::ExpandLabel, .icon = model, .padAt = {0, 0, -kPadFront}})(site);
-        const float back = prop.footprint.y / 2;
-        const float front = -(kPadFront + kPadHalf);
-        site.footprint = {std::max(prop.footprint.x, 2 * kPadHalf), back - front};
-        site.footprintCenter = {0, (back + front) / 2};
-    };
-}
-
 struct FurnishingRow {
     std::string id;
     std::string department;

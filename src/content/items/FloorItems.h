@@ -6,9 +6,11 @@ namespace velmora::content {
 
 // The item table's rows, by the floor on which each kind first appears.
 std::vector<ItemSpec> Floor1Items();
+std::vector<ItemSpec> Floor2Items();
 
 inline constexpr std::vector<ItemSpec> (*kItemsByFloor[])() = {
     Floor1Items,
+    Floor2Items,
 };
 
 }  // namespace velmora::content

@@ -111,7 +111,7 @@ private:
 void AddProductionManagers(Floor& floor) {
     GameObject& pool = floor.root().AddChild("MedicinePooler");
     auto& pooler = pool.AddComponent<MedicinePooler>();
-    for (const ItemSpec& item : Floor1Items()) {
+    for (const ItemSpec& item : ItemTable()) {
         pooler.m_Medicine[item.kind] = [kind = item.kind](GameObject& root) { BuildItem(root, kind); };
     }
 

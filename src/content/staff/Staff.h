@@ -73,8 +73,9 @@ Fixture StretcherCrew();
 /// a medicine that no tray offers, it waits at `waitAt`, relative to the site, asking for it.
 Fixture StorageWorker(const std::string& production, std::vector<std::string> stocks, const Vec3& waitAt);
 
-/// Feeds the machines of the `lab` department from its dispensers.
-Fixture LabWorker(const std::string& lab);
+/// Feeds the machines of the `lab` department from its dispensers, and from the trays of those of its machines whose
+/// product another of them refines.
+Fixture LabWorker(const std::string& lab, LabelEnum pad = LabelEnum::UnlockMiniLabWorkerLabel);
 
 /// The worker that `hire` builds, sold for `gems` on a gem pad, which is no step: buying the step on the site
 /// `offeredBy` puts it on offer.

@@ -34,11 +34,9 @@ void OperationBandageMachine::ShowRolls() {
         box.SetLocalScale(Vec3(1));
         m_ToolBox->SetActive(true);
         tween::Kill(box);
-        tween::Scale(box, 0, kToolBoxShrink)
-            .SetDelay(kToolBoxShown)
-            .OnComplete([box = Ref(*m_ToolBox)] {
-                if (box) box->SetActive(false);
-            });
+        tween::Scale(box, 0, kToolBoxShrink).SetDelay(kToolBoxShown).OnComplete([box = Ref(*m_ToolBox)] {
+            if (box) box->SetActive(false);
+        });
     }
     float delay = 0;
     for (const Ref<GameObject>& roll : m_BandageIngridients) {

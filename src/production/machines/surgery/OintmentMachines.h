@@ -32,7 +32,8 @@ public:
 class DropperMachine final : public ProductionMachine {
 public:
     DropperMachine()
-        : ProductionMachine({.firstSpotKind = MedicineType::Dropper1_Ingridiant_1, .spawnStart = SpawnStart::WorkStart}) {}
+        : ProductionMachine(
+              {.firstSpotKind = MedicineType::Dropper1_Ingridiant_1, .spawnStart = SpawnStart::WorkStart}) {}
 };
 
 /// Dyes rolls of bandage into the surgical dressing. A roll that arrives tips the tool box out, and its rolls jump

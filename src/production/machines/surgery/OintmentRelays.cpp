@@ -77,12 +77,10 @@ void DropperMachineAnimationEvents::OnCreate() {
     On("StartMachineLiquidMovement", [this] { StartMachineLiquidMovement(); });
     for (const int which : {1, 2}) {
         const std::string dropper = "Dropper" + std::to_string(which);
-        On("Increase" + dropper + "MachineLiquid", [this, which] {
-            PourTo(Dropper(which), m_DropperMachineLiquidDropperIncreaseValue, kPourSeconds);
-        });
-        On("Decrease" + dropper + "MachineLiquid", [this, which] {
-            PourTo(Dropper(which), m_DropperMachineLiquidDropperDecreaseValue, kPourSeconds);
-        });
+        On("Increase" + dropper + "MachineLiquid",
+           [this, which] { PourTo(Dropper(which), m_DropperMachineLiquidDropperIncreaseValue, kPourSeconds); });
+        On("Decrease" + dropper + "MachineLiquid",
+           [this, which] { PourTo(Dropper(which), m_DropperMachineLiquidDropperDecreaseValue, kPourSeconds); });
         On("DecreaseDropperBottle" + std::to_string(which) + "Liquid",
            [this, which] { PourTo(Bottle(which), m_DropperBottleDecreaseValue, kPourSeconds); });
     }

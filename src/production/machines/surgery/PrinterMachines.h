@@ -49,9 +49,8 @@ public:
 class UpgradePrinterMedicineSpawner final : public OutputHolder {
 public:
     UpgradePrinterMedicineSpawner()
-        : OutputHolder({.filling = HolderStyle::Filling::OneItem,
-                        .flight = HolderStyle::Flight::None,
-                        .immediate = true}) {}
+        : OutputHolder(
+              {.filling = HolderStyle::Filling::OneItem, .flight = HolderStyle::Flight::None, .immediate = true}) {}
 };
 
 /// One side of the twin gold printer: it gilds an arm or a leg. The two sides share the gold bar that lies in the

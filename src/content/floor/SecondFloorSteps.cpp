@@ -1,0 +1,364 @@
+#include "content/floor/SecondFloorSteps.h"
+
+#include <string>
+
+#include "content/floor/Floor.h"
+#include "content/floor/Furniture.h"
+#include "content/guidance/Lessons.h"
+#include "content/items/Items.h"
+#include "content/kit/Palette.h"
+#include "content/liveops/RewardBags.h"
+#include "content/machines/Machines.h"
+#include "content/machines/Supplies.h"
+#include "content/money/Cash.h"
+#include "content/progression/KeyRoom.h"
+#include "content/progression/MedicineSteps.h"
+#include "content/props/Props.h"
+#include "content/staff/Staff.h"
+#include "content/stations/Stations.h"
+#include "content/upgrades/LocalUpgrades.h"
+
+namespace velmora::content {
+namespace {
+
+using namespace palette;
+using enum MedicineType;
+using L = LabelEnum;
+
+/// A fixture's turn that puts its front, and so its pads, towards +X, -X or +Z.
+constexpr float kFacingEast = -90;
+constexpr float kFacingWest = 90;
+constexpr float kFacingNorth = 180;
+
+struct Row {
+    std::string id;
+    std::string department;
+    Vec3 at;
+    float yaw;
+    Fixture fixture;
+};
+
+void PlaceRows(Floor& floor, std::vector<Row> rows) {
+    for (Row& row : rows) floor.Place(row.id, row.department, row.at, row.yaw, row.fixture);
+}
+
+/// The ointment laboratory, north of the X-ray room: the three mixers along the back wall, their ingredients by the
+/// walls and the two coloured ointments' shelves by the hall's door.
+void PlaceOintmentLab(Floor& floor) {
+    PlaceRows(floor, {
+                         {"OintmentMachine", "OintmentLab", {-21, 0, 16.6f}, 0, Machine(Ointment)},
+                         {"OintmentGreenMachine", "OintmentLab", {-16.5f, 0, 16.6f}, 0, Machine(Ointment_Color_1)},
+                         {"OintmentBlueMachine", "OintmentLab", {-12, 0, 16.6f}, 0, Machine(Ointment_Color_2)},
+                         {"OintmentCream", "OintmentLab", {-23.4f, 0, 8.5f}, kFacingEast,
+                          Dispenser(Ointment_Ingridient_1, L::UnlockOintmentIngridient1Label)},
+                         {"OintmentHerbs", "OintmentLab", {-23.4f, 0, 11}, kFacingEast,
+                          Dispenser(Ointment_Ingridient_2, L::UnlockOintmentIngridient2Label)},
+                         {"OintmentGreenPaint", "OintmentLab", {-18.5f, 0, 6.6f}, kFacingNorth,
+                          Dispenser(Ointment_ColorPaint_Ingridient_1, L::UnlockOintmentGreenIngridientLabel)},
+                         {"OintmentBluePaint", "OintmentLab", {-16, 0, 6.6f}, kFacingNorth,
+                          Dispenser(Ointment_ColorPaint_Ingridient_2, L::UnlockOintmentBlueIngridientLabel)},
+                         {"OintmentGreenShelf", "OintmentLab", {-8.6f, 0, 10.6f}, kFacingWest,
+                          Shelf(Ointment_Color_1, L::UnlockOintmentGreenStack)},
+                         {"OintmentBlueShelf", "OintmentLab", {-8.6f, 0, 13.1f}, kFacingWest,
+                          Shelf(Ointment_Color_2, L::UnlockOintmentBlueStack)},
+                         {"OintmentLabWorker", "OintmentLab", {-16, 0, 11.5f}, 0, LabWorker("OintmentLab")},
+                     });
+    // The X-ray's first patient is sent for a plain ointment, straight from the mixer's tray.
+    floor.Place("PickUpOintment", "", {}, 0, PickUpLesson(Ointment));
+    const std::pair<MedicineType, std::string> ointments[] = {
+        {Ointment, "Ointment"}, {Ointment_Color_1, "OintmentGreen"}, {Ointment_Color_2, "OintmentBlue"}};
+    for (const auto& [kind, name] : ointments) {
+        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
+    }
+}
+
+/// The surgery's supplies stand in its eastern half, by the hall's door; the operating beds take the west.
+void PlaceSurgeryLab(Floor& floor) {
+    PlaceRows(floor, {
+                         {"SurgeryDoor", "Surgery", {0, 0, -6}, kFacingNorth, KeyDoor(2, 4)},
+                         {"DressingMachine", "Surgery", {-1, 0, -20.6f}, kFacingNorth, Machine(OperationBandage)},
+                         {"ToolPress", "Surgery", {4.5f, 0, -20.6f}, kFacingNorth, Machine(OperationToolBox)},
+                         {"DressingRolls", "Surgery", {-5, 0, -21.4f}, kFacingNorth,
+                          Dispenser(OperationBandage_Ingridient_Bandage,
+                                    L::UnlockOperationLabBandageMachineIngredient1Label)},
+                         {"DressingDye", "Surgery", {-6.8f, 0, -21.4f}, kFacingNorth,
+                          Dispenser(OperationBandage_Ingridient_Paint,
+                                    L::UnlockOperationLabBandageMachineIngredient2Label)},
+                         {"ToolMetal", "Surgery", {7.4f, 0, -17.6f}, kFacingWest,
+                          Dispenser(OperationToolBox_Ingridient_Metal, L::UnlockOperationLabToolMachineIngredient)},
+                         {"DressingShelf", "Surgery", {-5, 0, -6.7f}, 0,
+                          Shelf(OperationBandage, L::UnlockOperationBandageStackLabel)},
+                         {"ToolShelf", "Surgery", {-8, 0, -6.7f}, 0,
+                          Shelf(OperationToolBox, L::UnlockOperationToolStackLabel)},
+                         {"SurgeryTrash", "Surgery", {7.4f, 0, -9}, kFacingWest, Trash()},
+                     });
+}
+
+/// The beds after the operation fill the south of their room; the drip machines stand by the north wall, each with
+/// its two bottles beside it, and the drips' shelves by the beds.
+void PlaceRecovery(Floor& floor) {
+    PlaceRows(floor, {
+                         {"RecoveryDoor", "Recovery", {8, 0, -14}, kFacingWest, KeyDoor(3)},
+                         {"Drip1Machine", "Recovery", {11.5f, 0, -7.4f}, 0, Machine(Dropper_1)},
+                         {"Drip2Machine", "Recovery", {21, 0, -7.4f}, 0, Machine(Dropper_2)},
+                         {"Drip1Bottles", "Recovery", {8.6f, 0, -10.2f}, kFacingEast,
+                          Dispenser(Dropper1_Ingridiant_1, L::UnlockDropper1MachineIngredient1)},
+                         {"Drip1Canisters", "Recovery", {8.6f, 0, -11.9f}, kFacingEast,
+                          Dispenser(Dropper1_Ingridiant_2, L::UnlockDropper1MachineIngredient2)},
+                         {"Drip2Flasks", "Recovery", {23.4f, 0, -10.2f}, kFacingWest,
+                          Dispenser(Dropper2_Ingridiant_1, L::UnlockDropper2MachineIngredient1)},
+                         {"Drip2Canisters", "Recovery", {23.4f, 0, -11.9f}, kFacingWest,
+                          Dispenser(Dropper2_Ingridiant_2, L::UnlockDropper2MachineIngredient2)},
+                         {"Drip1Shelf", "Recovery", {12, 0, -21.3f}, kFacingNorth,
+                          Shelf(Dropper_1, L::UnlockDropper1Stack)},
+                         {"Drip2Shelf", "Recovery", {20, 0, -21.3f}, kFacingNorth,
+                          Shelf(Dropper_2, L::UnlockDropper2Stack)},
+                     });
+}
+
+/// The plaster room's scissors hang by its east wall; the beds and the training floor are the room's own.
+void PlacePlaster(Floor& floor) {
+    PlaceRows(floor, {
+                         {"PlasterDoor", "Plaster", {8, 0, 2}, kFacingWest, KeyDoor(4)},
+                         {"ScissorsBox", "Plaster", {23.4f, 0, 2}, kFacingWest,
+                          Dispenser(Scissors, L::UnlockRehabilitationScissorsLabel)},
+                     });
+}
+
+/// The prosthesis workshop: the arm printer, the gold printer and the leg printer along the back wall, metal and gold
+/// by the west wall, and the four shelves of limbs by the door and the east wall.
+void PlaceProsthesisLab(Floor& floor) {
+    PlaceRows(floor, {
+                         {"ProsthesisDoor", "Prosthesis", {16, 0, 10}, 0, KeyDoor(5)},
+                         {"ArmPrinter", "Prosthesis", {10.6f, 0, 22.6f}, 0, Machine(ArmPrinted)},
+                         {"GoldPrinter", "Prosthesis", {16, 0, 22.6f}, 0, Machine(ArmGoldPrinted)},
+                         {"LegPrinter", "Prosthesis", {21.4f, 0, 22.6f}, 0, Machine(LegPrinted)},
+                         {"ProsthesisMetal", "Prosthesis", {8.6f, 0, 13}, kFacingEast,
+                          Dispenser(MetalIngridiant, L::UnlockProthesesMachineMetalBoxIngridiantLabel)},
+                         {"ProsthesisGold", "Prosthesis", {8.6f, 0, 15.5f}, kFacingEast,
+                          Dispenser(GoldIngridiant, L::UnlockProthesesMachineGoldbarIngridiantLabel)},
+                         {"ArmShelf", "Prosthesis", {11, 0, 10.7f}, kFacingNorth,
+                          Shelf(ArmPrinted, L::UnlockProthesesArmStackLabel)},
+                         {"LegShelf", "Prosthesis", {21, 0, 10.7f}, kFacingNorth,
+                          Shelf(LegPrinted, L::UnlockProthesesLegStackLabel)},
+                         {"ArmGoldShelf", "Prosthesis", {23.4f, 0, 13.5f}, kFacingWest,
+                          Shelf(ArmGoldPrinted, L::UnlockProthesesArmGoldStackLabel)},
+                         {"LegGoldShelf", "Prosthesis", {23.4f, 0, 16.5f}, kFacingWest,
+                          Shelf(LegGoldPrinted, L::UnlockProthesesLegGoldStackLabel)},
+                         {"ProsthesisLabWorker", "Prosthesis", {16, 0, 17}, 0,
+                          LabWorker("Prosthesis", L::UnlockProthesesLabWorkerLabel)},
+                     });
+}
+
+struct FurnishingRow {
+    std::string id;
+    std::string department;
+    const Prop* prop;
+    Color color;
+    Vec3 at;
+    float yaw = 0;
+};
+
+/// What the rooms gain as the floor grows: each piece is a step, found in a crate or bought.
+void PlaceFurnishings(Floor& floor) {
+    using namespace props;
+    const FurnishingRow rows[] = {
+        {"HallSofa", "Hall", &kSofa, kBlue, {-7.2f, 0, -2.5f}, kFacingEast},
+        {"HallPlant", "Hall", &kPlant, kBlue, {7.3f, 0, 6}, kFacingWest},
+        {"HallTable", "Hall", &kCoffeeTable, kBlue, {-5, 0, -4.6f}},
+        {"XrayPlant", "XRay", &kPlant, kSky, {-8.8f, 0, 4.6f}, kFacingWest},
+        {"OintmentCabinet", "OintmentLab", &kMedicineCabinet, kMint, {-23.4f, 0, 13.8f}, kFacingEast},
+        {"SurgeryPlant", "Surgery", &kPlant, kTeal, {7.2f, 0, -7}, kFacingWest},
+        {"SurgeryCabinet", "Surgery", &kCabinet, kTeal, {-11, 0, -6.6f}},
+        {"RecoveryPlant", "Recovery", &kPlant, kLavender, {16, 0, -7}},
+        {"RecoveryCabinet", "Recovery", &kMedicineCabinet, kLavender, {16, 0, -21.4f}, kFacingNorth},
+        {"PlasterPlant", "Plaster", &kPlant, kPeach, {23.2f, 0, 8.8f}, kFacingWest},
+        {"PlasterLockers", "Plaster", &kLockers, kPeach, {23.4f, 0, -2.5f}, kFacingWest},
+        {"ProsthesisPlant", "Prosthesis", &kPlant, kYellow, {13, 0, 10.8f}, kFacingNorth},
+        {"ProsthesisBench", "Prosthesis", &kLabBench, kYellow, {19.5f, 0, 16}, kFacingWest},
+    };
+    for (const FurnishingRow& row : rows)
+        floor.Place(row.id, row.department, row.at, row.yaw, Furnishing(*row.prop, row.color));
+}
+
+}  // namespace
+
+void PlaceSecondFloorFixtures(Floor& floor) {
+    AddMoneyPool(floor.root());
+    floor.Place("PatientRegistries", "", {0, 0, 7}, 0, PatientRegistries());
+    floor.Place("PatientPool", "", {0, 0, 7}, 0, PatientPool());
+    // Patients step out of the elevator and take it down again.
+    floor.Place("HospitalExit", "", {2.6f, 0, 7}, 0, HospitalExit());
+    AddProductionManagers(floor);
+
+    PlaceOintmentLab(floor);
+    PlaceSurgeryLab(floor);
+    PlaceRecovery(floor);
+    PlacePlaster(floor);
+    PlaceProsthesisLab(floor);
+    PlaceFurnishings(floor);
+
+    static const UpgradeStationRow kStations[] = {
+        {.id = "LocalUpgradeStation1", .department = "Hall", .at = {-5, 0, 2}, .level = 1, .workers = {"OintmentLabWorker"}},
+        {.id = "LocalUpgradeStation2", .department = "Hall", .at = {5, 0, 2}, .level = 2},
+        {.id = "LocalUpgradeStation3", .department = "Recovery", .at = {16, 0, -11}, .level = 3},
+        {.id = "LocalUpgradeStation4", .department = "Plaster", .at = {21, 0, 6}, .level = 4},
+        {.id = "LocalUpgradeStation5",
+         .department = "Prosthesis",
+         .at = {12, 0, 16},
+         .level = 5,
+         .workers = {"ProsthesisLabWorker"}},
+    };
+    PlaceLocalUpgradeStations(floor, kStations);
+    // Cash bags on the ways the player walks most: out of the elevator, into the laboratory, into surgery.
+    floor.Place("RewardBag1", "", {-3.5f, 0, 4}, 0, RewardBag());
+    floor.Place("RewardBag2", "", {-14, 0, 9}, 0, RewardBag());
+    floor.Place("RewardBag3", "", {3, 0, -3}, 0, RewardBag());
+}
+
+const StepTable& SecondFloorSteps() {
+    // Prices rise along the table; the pads' ids, and so the tunable price list, follow its order.
+    static const StepTable table{
+        // The X-ray and its ointments.
+        {
+            .steps =
+                {
+                    {.site = "OintmentCream", .kind = StepKind::Crate},
+                    {.site = "OintmentHerbs", .kind = StepKind::Dirt},
+                    {.site = "OintmentMachine", .price = 60},
+                    {.site = "PrescribeOintment", .kind = StepKind::Fixture},
+                    {.site = "PickUpOintment", .kind = StepKind::Fixture},
+                    {.site = "XrayPlant", .kind = StepKind::Crate},
+                    {.site = "OintmentGreenPaint", .kind = StepKind::Crate, .after = {"OintmentMachine"}},
+                    {.site = "OintmentGreenMachine", .price = 90},
+                    {.site = "OintmentGreenShelf", .price = 80},
+                    {.site = "PrescribeOintmentGreen", .kind = StepKind::Fixture},
+                    {.site = "RewardBag1", .kind = StepKind::Fixture},
+                    {.site = "OintmentBluePaint", .kind = StepKind::Dirt, .after = {"OintmentGreenMachine"}},
+                    {.site = "OintmentBlueMachine", .price = 120},
+                    {.site = "OintmentBlueShelf", .price = 110},
+                    {.site = "PrescribeOintmentBlue", .kind = StepKind::Fixture},
+                    {.site = "HallSofa", .price = 100, .after = {"OintmentMachine"}},
+                    {.site = "OintmentCabinet", .kind = StepKind::Crate, .after = {"OintmentBlueMachine"}},
+                    {.site = "OintmentLabWorker", .price = 150},
+                },
+            .opens = "SurgeryDoor",
+        },
+        // Surgery: its dressings and tools.
+        {
+            .steps =
+                {
+                    {.site = "DressingRolls", .kind = StepKind::Crate, .after = {"SurgeryDoor"}},
+                    {.site = "DressingDye", .kind = StepKind::Dirt},
+                    {.site = "DressingMachine", .price = 160},
+                    {.site = "DressingShelf", .price = 150},
+                    {.site = "ToolMetal", .kind = StepKind::Crate, .after = {"SurgeryDoor"}},
+                    {.site = "ToolPress", .price = 180},
+                    {.site = "ToolShelf", .price = 170},
+                    {.site = "SurgeryTrash", .kind = StepKind::Crate, .after = {"SurgeryDoor"}},
+                    {.site = "SurgeryPlant", .kind = StepKind::Dirt},
+                    {.site = "RewardBag2", .kind = StepKind::Fixture, .after = {"DressingMachine"}},
+                    {.site = "SurgeryCabinet", .price = 220, .after = {"ToolPress"}},
+                    {.site = "HallPlant", .price = 200, .after = {"SurgeryDoor"}},
+                },
+            .opens = "RecoveryDoor",
+        },
+        // After the operation: the two drips.
+        {
+            .steps =
+                {
+                    {.site = "Drip1Bottles", .kind = StepKind::Crate, .after = {"RecoveryDoor"}},
+                    {.site = "Drip1Canisters", .kind = StepKind::Dirt},
+                    {.site = "Drip1Machine", .price = 240},
+                    {.site = "Drip1Shelf", .price = 220},
+                    {.site = "Drip2Flasks", .kind = StepKind::Crate, .after = {"Drip1Machine"}},
+                    {.site = "Drip2Canisters", .kind = StepKind::Dirt},
+                    {.site = "Drip2Machine", .price = 280},
+                    {.site = "Drip2Shelf", .price = 260},
+                    {.site = "RecoveryPlant", .kind = StepKind::Crate, .after = {"RecoveryDoor"}},
+                    {.site = "RecoveryCabinet", .price = 300, .after = {"Drip2Machine"}},
+                },
+            .opens = "PlasterDoor",
+        },
+        // Plaster and training.
+        {
+            .steps =
+                {
+                    {.site = "ScissorsBox", .kind = StepKind::Crate, .after = {"PlasterDoor"}},
+                    {.site = "PlasterPlant", .kind = StepKind::Dirt, .after = {"PlasterDoor"}},
+                    {.site = "PlasterLockers", .price = 320},
+                    {.site = "RewardBag3", .kind = StepKind::Fixture, .after = {"PlasterDoor"}},
+                    {.site = "HallTable", .price = 340, .after = {"PlasterDoor"}},
+                },
+            .opens = "ProsthesisDoor",
+        },
+        // Prostheses: the metal limbs, then the gold.
+        {
+            .steps =
+                {
+                    {.site = "ProsthesisMetal", .kind = StepKind::Crate, .after = {"ProsthesisDoor"}},
+                    {.site = "ArmPrinter", .price = 360},
+                    {.site = "ArmShelf", .price = 340},
+                    {.site = "LegPrinter", .price = 380},
+                    {.site = "LegShelf", .price = 360},
+                    {.site = "ProsthesisGold", .kind = StepKind::Dirt, .after = {"ArmPrinter", "LegPrinter"}},
+                    {.site = "GoldPrinter", .price = 450},
+                    {.site = "ArmGoldShelf", .price = 420},
+                    {.site = "LegGoldShelf", .price = 420},
+                    {.site = "ProsthesisLabWorker", .price = 480, .after = {"GoldPrinter"}},
+                    {.site = "ProsthesisPlant", .kind = StepKind::Crate, .after = {"ProsthesisDoor"}},
+                    {.site = "ProsthesisBench", .price = 500, .after = {"ProsthesisDoor"}},
+                },
+        },
+    };
+    return table;
+}
+
+const std::vector<TaskCardRow>& SecondFloorTasks() {
+    using enum Task::TaskTypes;
+    static const std::vector<TaskCardRow> chain{
+        {.kind = UnlockMultipleItems,
+         .title = "Mix ointments",
+         .icon = ItemIcon(Ointment),
+         .target = 2,
+         .reward = 60,
+         .steps = {"OintmentMachine", "OintmentGreenMachine"},
+         .after = {"OintmentHerbs"}},
+        {.kind = UnlockOneItem,
+         .title = "Open a shelf",
+         .icon = ItemIcon(Ointment_Color_1),
+         .reward = 60,
+         .steps = {"OintmentGreenShelf"},
+         .after = {"OintmentGreenMachine"}},
+        {.kind = UnlockMultipleItems,
+         .title = "Supply the surgery",
+         .icon = ItemIcon(OperationToolBox),
+         .target = 2,
+         .reward = 120,
+         .steps = {"DressingMachine", "ToolPress"},
+         .after = {"SurgeryDoor"}},
+        {.kind = UnlockMultipleItems,
+         .title = "Fill the drips",
+         .icon = ItemIcon(Dropper_1),
+         .target = 2,
+         .reward = 160,
+         .steps = {"Drip1Machine", "Drip2Machine"},
+         .after = {"RecoveryDoor"}},
+        {.kind = UnlockMultipleItems,
+         .title = "Print prostheses",
+         .icon = ItemIcon(LegPrinted),
+         .target = 2,
+         .reward = 220,
+         .steps = {"ArmPrinter", "LegPrinter"},
+         .after = {"ProsthesisDoor"}},
+        {.kind = UnlockOneItem,
+         .title = "Gild a limb",
+         .icon = ItemIcon(ArmGoldPrinted),
+         .reward = 260,
+         .steps = {"GoldPrinter"},
+         .after = {"ProsthesisGold"}},
+    };
+    return chain;
+}
+
+}  // namespace velmora::content
