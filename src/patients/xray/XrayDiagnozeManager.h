@@ -42,6 +42,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFirstFrame() override { ActivateSpawn(); }
 
     Routine ActivateClients() override;
     PatientType ReturnDeseasesType() override;
