@@ -1,0 +1,40 @@
+#include "patients/prosthesis/ProthesisDiagnoze.h"
+
+#include "engine/Gameplay.h"
+#include "engine/animation/Animator.h"
+#include "patients/agent/AiPatientController.h"
+#include "patients/prescriptions/Recept.h"
+#include "patients/prosthesis/ProthesisRoomManager.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kWorking = "StartWorking";
+
+}  // namespace
+
+void ProthesisDiagnoze::OnEnable() {
+    Listen(m_ProthesisTreatment->m_HealthyPacient, [this](AiPatientController&) { MovePatientToDiagnoze(); });
+}
+
+void ProthesisDiagnoze::MovePatientToDiagnoze() {
+    m_ProthesisRoomManager->StartMoveInProthesisRoom(*m_PatientActivitie, *this);
+}
+
+void ProthesisDiagnoze::ActivateOperationEffect() {
+    if (m_ProthesisDiagnozeMachineAnimator) m_ProthesisDiagnozeMachineAnimator->SetBool(kWorking, true);
+}
+
+void ProthesisDiagnoze::DisableOperationEffect() {
+    if (m_ProthesisDiagnozeMachineAnimator) m_ProthesisDiagnozeMachineAnimator->SetBool(kWorking, false);
+}
+
+void ProthesisDiagnoze::OnServiceComplete() {
+    AiPatientController& patient = *Ref(m_PatientActivitie->occupant());
+    patient.SetRecept(m_Recept->ReturnRecept(patient.ReturnDeseasesType()));
+    patient.PinReceptToSpot();
+    DisableObject();
+    m_ProthesisTreatment->ActivatePacientTreatment();
+}
+
+}  // namespace velmora
