@@ -108,10 +108,10 @@ MedicineDropIntoTable* DropOf(const MedicineStackHolder& shelf) {
     return nullptr;
 }
 
-/// Stand still on the desk's pad until the patient there has been served.
+/// Stand still on a station's pad until the patient there has been served.
 class ServeAtDesk final : public Goal {
 public:
-    explicit ServeAtDesk(DoctorDiagnozeManager& desk) : desk_(desk) {}
+    explicit ServeAtDesk(ServiceStation& desk) : desk_(desk) {}
 
     GameObject* place() const override { return desk_ ? RugOf(desk_->m_RugPlane) : nullptr; }
     bool done() const override { return !desk_ || !desk_->IsPacientReadyForDiagnoze(); }
@@ -122,7 +122,7 @@ public:
 private:
     const void* subject() const override { return desk_.get(); }
 
-    Ref<DoctorDiagnozeManager> desk_;
+    Ref<ServiceStation> desk_;
 };
 
 /// Stand on the spot's hand-over pad while carrying what its patient still needs.
@@ -296,6 +296,12 @@ GoalPtr Serve() {
         });
         if (chairFree) return std::make_unique<ServeAtDesk>(*desk);
     }
+    // The other stations serve the patient in place: an X-ray, an operation, a training, a fitting.
+    for (ServiceStation* station : FindObjects<ServiceStation>()) {
+        if (dynamic_cast<DoctorDiagnozeManager*>(station) || !station->IsPacientReadyForDiagnoze()) continue;
+        const GameObject* pad = RugOf(station->m_RugPlane);
+        if (pad && pad->activeInHierarchy()) return std::make_unique<ServeAtDesk>(*station);
+    }
     return nullptr;
 }
 
@@ -317,17 +323,26 @@ GoalPtr PutAway() {
     return nullptr;
 }
 
-/// Products of the kind from its machine: take what waits on the tray, wait for the work, or feed the machine.
-GoalPtr Make(MedicineType kind) {
+/// How deep one machine's product may be another's ingredient: a plain ointment coloured, a printed limb gilded.
+constexpr int kMakingDepth = 3;
+
+/// Products of the kind from its machine: take what waits on the tray, wait for the work, or feed the machine, with
+/// an ingredient that another machine makes made first.
+GoalPtr Make(MedicineType kind, int depth = 0) {
     ProductionMachine* machine = MachineMaking(kind);
-    if (!machine) return nullptr;
+    if (!machine || depth > kMakingDepth) return nullptr;
     if (HasProducts(*machine)) return HandsFull() ? nullptr : std::make_unique<TakeProducts>(*machine);
     if (!machine->IsOpen()) return std::make_unique<AwaitProducts>(*machine);
     if (!HandsEmpty()) return nullptr;
     if (const Recipe* recipe = machine->ReturnIngridientList()) {
         for (const IgridiantNeeded& entry : *recipe) {
+            if (entry.IsComplete()) continue;
             MedicinePickUpPosition* dispenser = entry.m_MedicinePIckUpPosition.get();
-            if (entry.IsComplete() || !dispenser || !dispenser->gameObject().activeInHierarchy()) continue;
+            if (!dispenser) {
+                if (GoalPtr goal = Make(entry.m_IngridiantType, depth + 1)) return goal;
+                continue;
+            }
+            if (!dispenser->gameObject().activeInHierarchy()) continue;
             return std::make_unique<TakeIngredient>(*dispenser);
         }
     }

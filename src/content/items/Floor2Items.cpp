@@ -103,7 +103,9 @@ Model Ingot(Color metal) {
     const Model bar = Model()
                           .Cone(0.2f, 0.15f, 0.12f, metal, {0, 0.06f, 0})
                           .Box({0.16f, 0.02f, 0.03f}, Lighter(metal, 0.3f), {0, 0.125f, 0});
-    return Model().Add(bar, {-0.11f, 0, 0}, {}, {0.55f, 1, 0.8f}).Add(bar, {0.11f, 0, 0}, {}, {0.55f, 1, 0.8f})
+    return Model()
+        .Add(bar, {-0.11f, 0, 0}, {}, {0.55f, 1, 0.8f})
+        .Add(bar, {0.11f, 0, 0}, {}, {0.55f, 1, 0.8f})
         .Add(bar, {0, 0.12f, 0}, {0, 90, 0}, {0.55f, 1, 0.8f});
 }
 
@@ -150,7 +152,8 @@ Model ArmShape(Color shell, Color joint) {
                     .Sphere(0.05f, joint, {-0.1f, 0.09f, 0})
                     .Cylinder(0.04f, 0.16f, joint, {0, 0.09f, 0}, kToRight)
                     .RoundBox({0.1f, 0.05f, 0.11f}, 0.025f, shell, {0.13f, 0.09f, 0});
-    for (int digit = 0; digit < 3; ++digit) arm.Add(finger, {0.21f, 0.09f, -0.035f + 0.035f * static_cast<float>(digit)});
+    for (int digit = 0; digit < 3; ++digit)
+        arm.Add(finger, {0.21f, 0.09f, -0.035f + 0.035f * static_cast<float>(digit)});
     return arm.Add(finger, {0.14f, 0.09f, -0.07f}, {0, 50, 0});
 }
 
@@ -188,8 +191,14 @@ std::vector<ItemSpec> Floor2Items() {
 
         {LegPrinted, [] { return LegShape(kWhite, kSteel); }},
         {ArmPrinted, [] { return ArmShape(kWhite, kSteel); }},
-        {LegGoldPrinted, [] { return Gilded(LegShape(kGold, kWhite), {0, 0.5f, 0}); }},
-        {ArmGoldPrinted, [] { return Gilded(ArmShape(kGold, kWhite), {-0.19f, 0.16f, 0}); }},
+        {LegGoldPrinted,
+         [] {
+             return Gilded(LegShape(kGold, kWhite), {0, 0.5f, 0});
+         }},
+        {ArmGoldPrinted,
+         [] {
+             return Gilded(ArmShape(kGold, kWhite), {-0.19f, 0.16f, 0});
+         }},
         {MetalIngridiant, [] { return Ingot(kChrome); }, kIngredient},
         {GoldIngridiant, [] { return Ingot(kGold); }, kIngredient},
     };

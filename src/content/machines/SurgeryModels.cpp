@@ -72,7 +72,8 @@ Color DripColor(MedicineType product) {
 }
 
 MeshRenderer& Liquid(MachineRig& rig, std::string name, const Model& part, Vec3 at, Color color, float level) {
-    MeshRenderer& liquid = rig.AddLiquid(std::move(name), part, at, kEmptyLevel, kFullLevel, Lighter(color, 0.35f), color);
+    MeshRenderer& liquid =
+        rig.AddLiquid(std::move(name), part, at, kEmptyLevel, kFullLevel, Lighter(color, 0.35f), color);
     liquid.material().SetFloat(Material::kFill, level);
     return liquid;
 }
@@ -117,7 +118,8 @@ void BuildOintmentMixer(MachineRig& rig) {
         relay.m_OintmantColorSurfaceColor = Lighter(color, 0.35f);
         relay.m_OintmantColorFrontColor = color;
         for (const MachineSpec::Ingredient& entry : rig.row.recipe) {
-            const char* pour = entry.kind == Ointment ? "IncreaseLiquidOintmantFuel" : "IncreaseLiquidCOlorIngridientFuel";
+            const char* pour =
+                entry.kind == Ointment ? "IncreaseLiquidOintmantFuel" : "IncreaseLiquidCOlorIngridientFuel";
             rig.OnIngredient(entry.kind, nullptr, Poured("Poured in", {pour, "CheckIfCanStartMakeMedicine"}));
         }
     }
@@ -244,8 +246,7 @@ void BuildToolPress(MachineRig& rig) {
     for (int box = 0; box < rig.row.batch; ++box) {
         working.Fire(kWork - 0.3f - 1.4f * static_cast<float>(rig.row.batch - 1 - box), "SpawnToolbox");
     }
-    AnimationClip busy =
-        AnimationClip("Stamping on", period).Move("Head", Strokes(period, 1, parts.travel));
+    AnimationClip busy = AnimationClip("Stamping on", period).Move("Head", Strokes(period, 1, parts.travel));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Stopping", kFinish));
 }
 
@@ -305,22 +306,22 @@ void BuildTwinPrinter(MachineRig& rig, const MachineSpec& legRow) {
 
     // The leg's side is built on the arm's model, once that stands.
     rig.afterFinish.push_back([&rig, &legRow, parts, bedModels, &arm] {
-    MachineRig leg(rig, legRow, parts.secondIntakeAt, parts.secondOutputAt);
-    auto& legSide = leg.Install<UpgradePartsMachine, UpgradePrinterMedicineSpawner>();
-    legSide.m_AnimationString = "PrintLeg";
-    leg.spawnSound = rig.spawnSound;
-    const auto [legPart, legBar] = bedModels(legSide, LegPrinted, LegGoldPrinted, parts.bedAt[1]);
-    leg.OnIngredient(LegPrinted, legPart);
-    leg.OnIngredient(GoldIngridiant, legBar);
-    leg.Finish();
+        MachineRig leg(rig, legRow, parts.secondIntakeAt, parts.secondOutputAt);
+        auto& legSide = leg.Install<UpgradePartsMachine, UpgradePrinterMedicineSpawner>();
+        legSide.m_AnimationString = "PrintLeg";
+        leg.spawnSound = rig.spawnSound;
+        const auto [legPart, legBar] = bedModels(legSide, LegPrinted, LegGoldPrinted, parts.bedAt[1]);
+        leg.OnIngredient(LegPrinted, legPart);
+        leg.OnIngredient(GoldIngridiant, legBar);
+        leg.Finish();
 
-    arm.m_UpgradePartsMachine = legSide;
-    legSide.m_UpgradePartsMachine = arm;
-    auto& relay = rig.model.AddComponent<UpgradePartsMachineAnimationEvents>();
-    relay.m_ArmManager = arm;
-    relay.m_ArmSpawner = arm.m_MedicineSpawner;
-    relay.m_LegManager = legSide;
-    relay.m_LegSpawner = legSide.m_MedicineSpawner;
+        arm.m_UpgradePartsMachine = legSide;
+        legSide.m_UpgradePartsMachine = arm;
+        auto& relay = rig.model.AddComponent<UpgradePartsMachineAnimationEvents>();
+        relay.m_ArmManager = arm;
+        relay.m_ArmSpawner = arm.m_MedicineSpawner;
+        relay.m_LegManager = legSide;
+        relay.m_LegSpawner = legSide.m_MedicineSpawner;
     });
 }
 

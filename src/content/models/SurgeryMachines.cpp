@@ -92,7 +92,8 @@ DressingDyerParts DressingDyer() {
                        .Torus(0.09f, 0.02f, kDye, {0, 0, -0.2f}, kToCamera)
                        .Torus(0.09f, 0.02f, kDye, {0, 0, 0.2f}, kToCamera);
     parts.rollerAt = {Vec3{-0.22f, kBath + 0.5f, 0}, Vec3{0.22f, kBath + 0.5f, 0}};
-    parts.rollsAt = {Vec3{-0.3f, kBath + 0.1f, -0.15f}, Vec3{0, kBath + 0.1f, -0.15f}, Vec3{0.3f, kBath + 0.1f, -0.15f}};
+    parts.rollsAt = {Vec3{-0.3f, kBath + 0.1f, -0.15f}, Vec3{0, kBath + 0.1f, -0.15f},
+                     Vec3{0.3f, kBath + 0.1f, -0.15f}};
     parts.toolBoxAt = {kit::kIntakeX, 1.15f, 0};
     parts.exitAt = {0.55f, kBath + 0.15f, 0};
     return parts;
@@ -182,7 +183,13 @@ void PrintCabinet(Model& body, const kit::Trim& trim, float x, float bedTop) {
             body.RoundBox({0.06f, 1.1f, 0.06f}, 0.02f, trim.trim, {x + side, bedTop + 0.55f, z});
         }
     }
-    body.RoundBox({0.92f, 0.1f, 0.8f}, 0.03f, trim.body, {x, bedTop + 1.12f, 0})
+    // An open frame on top, so that the head shows as it runs.
+    for (const float z : {-0.36f, 0.36f})
+        body.RoundBox({0.92f, 0.08f, 0.08f}, 0.03f, trim.body, {x, bedTop + 1.12f, z});
+    for (const float side : {-0.42f, 0.42f}) {
+        body.RoundBox({0.08f, 0.08f, 0.8f}, 0.03f, trim.body, {x + side, bedTop + 1.12f, 0});
+    }
+    body.Box({0.8f, 0.02f, 0.7f}, kSlate, {x, bedTop + 0.01f, 0})
         .Sides(6)
         .Rod({x - 0.4f, bedTop + 0.95f, 0}, {x + 0.4f, bedTop + 0.95f, 0}, 0.025f, kChrome)
         .Rect({0.8f, 1.0f}, kGlass.WithAlpha(0.25f), {x, bedTop + 0.55f, 0.36f}, kToCamera);
