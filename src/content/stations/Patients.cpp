@@ -41,9 +41,30 @@ constexpr float kPatientRadius = 0.3f;
 
 /// What one item earns, in bills of 1.
 const std::vector<MedicineCost> kPrices{
-    {Pill, 30},           {Syrup, 60},           {Bandage, 60},           {Syringe, 75},
-    {ElectricShock, 100}, {Andrenaline, 100},    {SpecBandage, 100},      {SpecialSyrup, 100},
-    {Upgraded_Pill, 120}, {Upgraded_Syrup, 150}, {Upgraded_Bandage, 150}, {Upgraded_Syringe, 180},
+    {Pill, 30},
+    {Syrup, 60},
+    {Bandage, 60},
+    {Syringe, 75},
+    {ElectricShock, 100},
+    {Andrenaline, 100},
+    {SpecBandage, 100},
+    {SpecialSyrup, 100},
+    {Upgraded_Pill, 120},
+    {Upgraded_Syrup, 150},
+    {Upgraded_Bandage, 150},
+    {Upgraded_Syringe, 180},
+    {Ointment, 90},
+    {Ointment_Color_1, 120},
+    {Ointment_Color_2, 120},
+    {OperationBandage, 110},
+    {OperationToolBox, 130},
+    {Dropper_1, 140},
+    {Dropper_2, 160},
+    {Scissors, 100},
+    {ArmPrinted, 170},
+    {LegPrinted, 170},
+    {ArmGoldPrinted, 260},
+    {LegGoldPrinted, 260},
 };
 
 /// How each disease shows, and how one walks with it.
@@ -61,6 +82,18 @@ const std::vector<Ailing> kAilings{
     {Andrenaline, kPale | kGreenFace},
     {SpecBandage, kHeadBandage | kLegCast, Gait::Limp},
     {SpecialSyrup, kFever | kGreenFace},
+    {Ointment, kArmCast | kBump},
+    {Ointment_Color_1, kBump | kSpots},
+    {Ointment_Color_2, kBump | kFever},
+    {OperationBandage, kBelly | kPale},
+    {OperationToolBox, kBelly | kGreenFace},
+    {Dropper_1, kBelly | kDizzy},
+    {Dropper_2, kBelly | kFever},
+    {Scissors, kLegCast, Gait::Limp},
+    {ArmPrinted, kNoArm},
+    {LegPrinted, kNoLeg, Gait::Limp},
+    {ArmGoldPrinted, kNoArm | kGloom},
+    {LegGoldPrinted, kNoLeg | kGloom, Gait::Limp},
 };
 /// A hard case looks the worse for it.
 constexpr unsigned kHardExtra = kPale;

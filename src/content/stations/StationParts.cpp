@@ -37,6 +37,10 @@ ActivitieAnimations PatientActivities() {
         {DoctorDiagnozeZone, ill(Seat(Posture::Sit, kDeskSeatFromMarker))},
         {Patient_Room_, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},
         {Toilet, ill(Seat(Posture::Sit, kToiletSeatFromMarker))},
+        {XrayDiagnoze, ill(Seat(Posture::Stand, kZero))},
+        {OperationBed, ill(Seat(Posture::Lie, kLieFromMarker))},
+        {AfterLegOperationBed, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},
+        {RebilitationDevice, ill(Seat(Posture::Stand, kZero))},
     };
 }
 
@@ -52,6 +56,34 @@ AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& n
     return spot;
 }
 
+GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& padAt) {
+    GameObject& object = site.root.AddChild(name + " treatment");
+    object.SetActive(false);
+    object.SetTag(tags::kPatientTreatment);
+    object.AddComponent<BoxCollider>(kHandOverVolume, padAt + kUp * (kHandOverVolume.y / 2));
+    object.AddComponent<NurseTreatment>();
+    return object;
+}
+
+ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActivitie& spot, const Vec3& seat,
+                            const Vec3& padAt, PatientTreatmentType type) {
+    GameObject& object = treatment.gameObject();
+    treatment.m_PatientTreatmentType = type;
+    treatment.m_AiPatientActivitie = spot;
+    treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
+    treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
+    GameObject& pad = object.AddChild("Pad", padAt);
+    treatment.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("💊")});
+    treatment.m_RugPlaneHolder = pad;
+    treatment.m_CostumerTips = AddPayPile(site.root, padAt + kPileFromPad);
+
+    auto& relay = spot.gameObject().AddComponent<ActivateRecept>();
+    relay.m_PacientTreatment = treatment;
+    relay.m_RugPlane = pad;
+    treatment.m_ActivateObjects.Subscribe(relay, &ActivateRecept::OffRugPlane);
+    return relay;
+}
+
 TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                             PatientTreatmentType type, GameObject* opensWith) {
     GameObject& root = site.root;
@@ -62,28 +94,8 @@ TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& sea
         spot.gameObject().SetActive(false);
         opensWith->AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
     }
-
-    // A sibling of the spot, so that switching it off never takes the patient's place with it.
-    GameObject& object = root.AddChild(name + " treatment");
-    object.SetActive(false);
-    object.SetTag(tags::kPatientTreatment);
-    object.AddComponent<BoxCollider>(kHandOverVolume, padAt + kUp * (kHandOverVolume.y / 2));
-    auto& treatment = object.AddComponent<PacientTreatment>();
-    object.AddComponent<NurseTreatment>();
-    treatment.m_PatientTreatmentType = type;
-    treatment.m_AiPatientActivitie = spot;
-    treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
-    treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
-    GameObject& pad = object.AddChild("Pad", padAt);
-    treatment.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("💊")});
-    treatment.m_RugPlaneHolder = pad;
-    treatment.m_CostumerTips = AddPayPile(root, padAt + kPileFromPad);
-
-    auto& relay = spot.gameObject().AddComponent<ActivateRecept>();
-    relay.m_PacientTreatment = treatment;
-    relay.m_RugPlane = pad;
-    treatment.m_ActivateObjects.Subscribe(relay, &ActivateRecept::OffRugPlane);
-    return {spot, treatment, relay};
+    auto& treatment = AddHandOver<PacientTreatment>(site, name, spot, seat, padAt, type);
+    return {spot, treatment, *spot.GetComponent<ActivateRecept>()};
 }
 
 }  // namespace velmora::content::stations

@@ -11,6 +11,7 @@ namespace velmora {
 class ActivateRecept;
 class AiPatientActivitie;
 class PacientTreatment;
+class TreatmentSpot;
 }  // namespace velmora
 
 // What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
@@ -25,6 +26,9 @@ inline constexpr Vec3 kDeskSeatFromMarker{-0.75f, 0.5f, 0};
 inline constexpr Vec3 kToiletSeatFromMarker{0, 0.42f, -0.65f};
 /// A treatment chair's or bed's seat, to the marker's left; the patient reclines there facing the way it does.
 inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
+
+/// An operating table's patient lies on its back to the marker's left, as high as the table.
+inline constexpr Vec3 kLieFromMarker{-0.95f, 0.95f, 0.1f};
 
 /// How patients sit, at each kind of spot on this floor, while still ill.
 ActivitieAnimations PatientActivities();
@@ -44,6 +48,23 @@ private:
 /// A spot on `parent` whose marker lies at `at`, turned by `yaw`. Its card floats over `labelAt`.
 AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& name, ActivitiesObjectEnum kind,
                             const Vec3& at, float yaw, const Vec3& labelAt);
+
+/// The object of a spot's treatment, a sibling of the spot's so that switching it off never takes the patient's place
+/// with it: off, with the hand-over volume at `padAt`.
+GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& padAt);
+/// Fits out a treatment that has just been added to such an object: its patient spot, where items land over `seat`,
+/// the pad, a payment pile behind it, and the relay on the spot that switches the treatment on.
+ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActivitie& spot, const Vec3& seat,
+                            const Vec3& padAt, PatientTreatmentType type);
+
+/// A treatment of kind `T` for the patient of `spot`, fitted out as above.
+template <class T>
+T& AddHandOver(Site& site, const std::string& name, AiPatientActivitie& spot, const Vec3& seat, const Vec3& padAt,
+               PatientTreatmentType type) {
+    T& treatment = AddHandOverObject(site, name, padAt).template AddComponent<T>();
+    FitHandOver(site, treatment, spot, seat, padAt, type);
+    return treatment;
+}
 
 /// A seat where a patient reclines and is handed what was prescribed: its spot, off until `opensWith` is on; and its
 /// treatment, off until a patient has settled, with the hand-over pad at `padAt` and a payment pile behind it.
