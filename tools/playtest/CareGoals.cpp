@@ -326,6 +326,25 @@ GoalPtr PutAway() {
 /// How deep one machine's product may be another's ingredient: a plain ointment coloured, a printed limb gilded.
 constexpr int kMakingDepth = 3;
 
+/// Whether a machine takes the kind now, or lacks it while it takes in another item.
+bool SomeMachineWants(MedicineType kind) {
+    return std::ranges::any_of(FindObjects<ProductionMachine>(), [kind](const ProductionMachine* machine) {
+        return machine->IsNeededIngridiant(kind) || machine->IsGivingIngridient(kind);
+    });
+}
+
+/// An ingredient that no machine wants, picked up on a dispenser's crate before its machine stands or fetched twice
+/// with a worker, would keep the hands from all other work.
+GoalPtr ThrowAwayUnwanted() {
+    const MedicineHolder* hands = Hands();
+    if (!hands) return nullptr;
+    for (const Ref<Medicine>& item : hands->ReturnMedicineList()) {
+        if (item && item->m_ObjectType == Medicine::ObjectType::Ingridiant && !SomeMachineWants(item->m_MedicineType))
+            return ThrowAway(item->m_MedicineType);
+    }
+    return nullptr;
+}
+
 /// Products of the kind from its machine: take what waits on the tray, wait for the work, or feed the machine, with
 /// an ingredient that another machine makes made first.
 GoalPtr Make(MedicineType kind, int depth = 0) {
@@ -381,6 +400,7 @@ GoalPtr HospitalWork() {
         if (Carried(need.kind) > 0) return std::make_unique<HandOver>(*need.spot, need.kind);
     }
     if (GoalPtr goal = PutAway()) return goal;
+    if (GoalPtr goal = ThrowAwayUnwanted()) return goal;
     for (const Need& need : needs) {
         if (GoalPtr goal = Fetch(need)) return goal;
     }
