@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/World.h"
 #include "patients/agent/AiPatientActivitie.h"
@@ -10,6 +11,7 @@
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "patients/treatment/TreatmentSpot.h"
+#include "playtest/GameFacts.h"
 #include "playtest/Hands.h"
 #include "playtest/SceneReading.h"
 #include "presentation/widgets/RugPlane.h"
@@ -50,6 +52,8 @@ struct Need {
     int missing;
 };
 
+/// Every waiting patient's missing items, the kinds of spot that have healed fewest first, so that no room is left
+/// to wait while another keeps the hands busy.
 std::vector<Need> Needs() {
     std::vector<Need> needs;
     for (TreatmentSpot* spot : FindObjects<TreatmentSpot>()) {
@@ -60,6 +64,12 @@ std::vector<Need> Needs() {
             if (line.missing() > 0) needs.push_back({spot, line.m_MedicineType, line.missing()});
         }
     }
+    const std::map<std::string, int> healed = PatientsHealed();
+    const auto healedAt = [&healed](const Need& need) {
+        const auto found = healed.find(ClassName(*need.spot));
+        return found == healed.end() ? 0 : found->second;
+    };
+    std::ranges::stable_sort(needs, {}, healedAt);
     return needs;
 }
 

@@ -62,7 +62,7 @@ const BuildingPlan& Plan() {
                 {.at = {-12, 6}, .width = 3, .door = Door::Lab},
                 {.at = {0, -6}, .width = 4, .door = Door::Keyed},
                 {.at = {8, -14}, .width = 3, .door = Door::Keyed},
-                {.at = {8, 2}, .width = 3, .door = Door::Keyed},
+                {.at = {8, 2}, .width = 4, .door = Door::Keyed},
                 {.at = {16, 10}, .width = 3, .door = Door::Keyed},
                 {.at = {16, -6}, .width = 3},
             },

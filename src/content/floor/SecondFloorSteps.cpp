@@ -187,11 +187,11 @@ void PlaceRecovery(Floor& floor) {
 /// The plaster beds along the south wall, either side of the door from the beds after surgery, with the scissors and
 /// a bin beside them; the training floor takes the north of the room.
 void PlacePlaster(Floor& floor) {
-    floor.Place("PlasterDoor", "Plaster", {8, 0, 2}, kFacingWest, KeyDoor(4));
+    floor.Place("PlasterDoor", "Plaster", {8, 0, 2}, kFacingWest, KeyDoor(4, 4));
     floor.Place("PlasterBed", "Plaster", {10.8f, 0, -4.2f}, 0, FirstPlasterBed());
     floor.Place("PlasterBed2", "Plaster", {19.4f, 0, -4.2f}, 0, PlasterBed());
     floor.Place("PlasterBed3", "Plaster", {22.3f, 0, -0.2f}, kFacingWest, PlasterBed());
-    floor.Place("ScissorsBox", "Plaster", {8.6f, 0, -1}, kFacingEast,
+    floor.Place("ScissorsBox", "Plaster", {8.6f, 0, 6}, kFacingEast,
                 Dispenser(Scissors, L::UnlockRehabilitationScissorsLabel));
     floor.Place("PlasterTrash", "Plaster", {13.5f, 0, -5.4f}, kFacingNorth, Trash());
     floor.Place("PlasterChairs", "Plaster", {14, 0, 1.2f}, 0, WaitingChairs());
@@ -280,7 +280,7 @@ void PlaceFurnishings(Floor& floor) {
         {"RecoveryPlant", "Recovery", &kPlant, kLavender, {16, 0, -7}},
         {"RecoveryCabinet", "Recovery", &kMedicineCabinet, kLavender, {16, 0, -21.4f}, kFacingNorth},
         {"PlasterPlant", "Plaster", &kPlant, kPeach, {23.2f, 0, 8.8f}, kFacingWest},
-        {"PlasterLockers", "Plaster", &kLockers, kPeach, {8.6f, 0, 5.6f}, kFacingEast},
+        {"PlasterLockers", "Recovery", &kLockers, kPeach, {23.4f, 0, -14}, kFacingWest},
         {"ProsthesisPlant", "Prosthesis", &kPlant, kYellow, {13, 0, 10.8f}, kFacingNorth},
         {"ProsthesisLabBench", "Prosthesis", &kLabBench, kYellow, {23.3f, 0, 19.4f}, kFacingWest},
     };
