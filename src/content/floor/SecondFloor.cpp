@@ -41,7 +41,8 @@ constexpr Vec3 kPlayerStart{0, 0, 5};
 constexpr int kRewardCash = 120;
 
 /// The elevator's hall in the middle; the X-ray and its ointment laboratory to the west, surgery to the south, the
-/// beds after the operation in the south east, plaster and training to the east and the prosthesis workshop beyond.
+/// beds after the operation in the south east, plaster and training to the east and the prosthesis workshop beyond;
+/// the staff's lounge and store behind the elevator.
 const BuildingPlan& Plan() {
     static const BuildingPlan plan{
         .accent = kBlue,
@@ -54,6 +55,9 @@ const BuildingPlan& Plan() {
                 {.id = "Recovery", .area = {8, -22, 24, -6}, .color = kLavender, .lockedBy = "RecoveryDoor"},
                 {.id = "Plaster", .area = {8, -6, 24, 10}, .color = kPeach, .lockedBy = "PlasterDoor"},
                 {.id = "Prosthesis", .area = {8, 10, 24, 24}, .color = kYellow, .lockedBy = "ProsthesisDoor"},
+                // The staff's side, behind the elevator: a lounge, and a store beyond it.
+                {.id = "Lounge", .area = {-8, 10, 8, 24}, .color = kBlue},
+                {.id = "Store", .area = {-24, 18, -8, 24}, .color = kMint},
             },
         .doorways =
             {
@@ -65,6 +69,8 @@ const BuildingPlan& Plan() {
                 {.at = {8, 2}, .width = 4, .door = Door::Keyed},
                 {.at = {16, 10}, .width = 3, .door = Door::Keyed},
                 {.at = {16, -6}, .width = 3},
+                {.at = {-5, 10}, .width = 3},
+                {.at = {-8, 21}, .width = 3},
             },
         .decor =
             {

@@ -257,6 +257,32 @@ void PlaceProsthesisLab(Floor& floor) {
                      });
 }
 
+/// What each room gains later: a second shelf of each product by the first's, and a second of each worker.
+void PlaceSecondShelvesAndStaff(Floor& floor) {
+    floor.Place("OintmentGreenShelf2", "OintmentLab", {-8.6f, 0, 15.6f}, kFacingWest,
+                Shelf(Ointment_Color_1, L::UnlockOintmentGreenStack));
+    floor.Place("OintmentBlueShelf2", "XRay", {-8.6f, 0, -4}, kFacingWest,
+                Shelf(Ointment_Color_2, L::UnlockOintmentBlueStack));
+    floor.Place("DressingShelf2", "Surgery", {-14, 0, -6.7f}, 0,
+                Shelf(OperationBandage, L::UnlockOperationBandageStackLabel));
+    floor.Place("ToolShelf2", "Surgery", {-17, 0, -6.7f}, 0, Shelf(OperationToolBox, L::UnlockOperationToolStackLabel));
+    floor.Place("Drip1Shelf2", "Recovery", {9.8f, 0, -21.3f}, kFacingNorth, Shelf(Dropper_1, L::UnlockDropper1Stack));
+    floor.Place("Drip2Shelf2", "Recovery", {22.6f, 0, -21.3f}, kFacingNorth, Shelf(Dropper_2, L::UnlockDropper2Stack));
+    floor.Place("ArmShelf2", "Prosthesis", {13.2f, 0, 10.7f}, kFacingNorth,
+                Shelf(ArmPrinted, L::UnlockProthesesArmStackLabel));
+    floor.Place("LegShelf2", "Prosthesis", {18.8f, 0, 10.7f}, kFacingNorth,
+                Shelf(LegPrinted, L::UnlockProthesesLegStackLabel));
+    floor.Place("OintmentChair4", "XRay", {-12, 0, -1}, 0, TreatmentChair());
+    floor.Place("OintmentLabWorker2", "OintmentLab", {-19, 0, 11.5f}, 0, LabWorker("OintmentLab"));
+    floor.Place("ProsthesisLabWorker2", "Prosthesis", {12, 0, 19.4f}, 0,
+                LabWorker("Prosthesis", L::UnlockProthesesLabWorkerLabel));
+    floor.Place("Surgeon3", "Surgery", {-8.7f, 0, -12}, kFacingNorth, SurgeryDoctor("Surgery"));
+    floor.Place("PlasterDoctor2", "Plaster", {19, 0, -1.6f}, 0, RehabilitationDoctor("Plaster"));
+    floor.Place("Trainer2", "Plaster", {11.3f, 0, 6.5f}, 0, Trainer("Plaster"));
+    floor.Place("RewardBag4", "", {2, 0, 19.5f}, 0, RewardBag());
+    floor.Place("RewardBag5", "", {12.5f, 0, -11}, 0, RewardBag());
+}
+
 struct FurnishingRow {
     std::string id;
     std::string department;
@@ -276,13 +302,36 @@ void PlaceFurnishings(Floor& floor) {
         {"XrayPlant", "XRay", &kPlant, kSky, {-8.8f, 0, 4.6f}, kFacingWest},
         {"OintmentCabinet", "OintmentLab", &kMedicineCabinet, kMint, {-23.4f, 0, 13.8f}, kFacingEast},
         {"SurgeryPlant", "Surgery", &kPlant, kTeal, {7.2f, 0, -7}, kFacingWest},
-        {"SurgeryCabinet", "Surgery", &kCabinet, kTeal, {-11, 0, -6.6f}},
+        {"SurgeryCabinet", "Surgery", &kCabinet, kTeal, {-23.3f, 0, -12.5f}, kFacingEast},
         {"RecoveryPlant", "Recovery", &kPlant, kLavender, {16, 0, -7}},
         {"RecoveryCabinet", "Recovery", &kMedicineCabinet, kLavender, {16, 0, -21.4f}, kFacingNorth},
         {"PlasterPlant", "Plaster", &kPlant, kPeach, {23.2f, 0, 8.8f}, kFacingWest},
         {"PlasterLockers", "Recovery", &kLockers, kPeach, {23.4f, 0, -14}, kFacingWest},
-        {"ProsthesisPlant", "Prosthesis", &kPlant, kYellow, {13, 0, 10.8f}, kFacingNorth},
+        {"ProsthesisPlant", "Prosthesis", &kPlant, kYellow, {23.2f, 0, 10.8f}, kFacingNorth},
         {"ProsthesisLabBench", "Prosthesis", &kLabBench, kYellow, {23.3f, 0, 19.4f}, kFacingWest},
+        // The lounge, where the staff rest.
+        {"LoungeSofa", "Lounge", &kSofa, kBlue, {-7.2f, 0, 14}, kFacingEast},
+        {"LoungeSofa2", "Lounge", &kSofa, kBlue, {-7.2f, 0, 18}, kFacingEast},
+        {"LoungeTable", "Lounge", &kCoffeeTable, kBlue, {-4.4f, 0, 16}},
+        {"LoungeVending", "Lounge", &kVendingMachine, kBlue, {-5.6f, 0, 23.2f}},
+        {"LoungeCooler", "Lounge", &kWaterCooler, kBlue, {-3, 0, 23.3f}},
+        {"LoungeAquarium", "Lounge", &kAquarium, kBlue, {0.4f, 0, 23.2f}},
+        {"LoungeBookshelf", "Lounge", &kBookshelf, kBlue, {3.8f, 0, 23.3f}},
+        {"LoungeLockers", "Lounge", &kLockers, kBlue, {7.3f, 0, 20.5f}, kFacingWest},
+        {"LoungeLockers2", "Lounge", &kLockers, kBlue, {7.3f, 0, 17.5f}, kFacingWest},
+        {"LoungePlant", "Lounge", &kPlant, kBlue, {7.2f, 0, 11}, kFacingWest},
+        {"LoungePalm", "Lounge", &kPalm, kBlue, {6.6f, 0, 23.2f}},
+        {"LoungeSofa3", "Lounge", &kSofa, kBlue, {2.5f, 0, 13.6f}, kFacingNorth},
+        {"LoungeTable2", "Lounge", &kCoffeeTable, kBlue, {2.5f, 0, 17}},
+        // The store, for what the laboratories use.
+        {"StoreRack", "Store", &kRack, kMint, {-22.4f, 0, 23.3f}},
+        {"StoreRack2", "Store", &kRack, kMint, {-19.4f, 0, 23.3f}},
+        {"StorePallet", "Store", &kPallet, kMint, {-16.4f, 0, 22.9f}},
+        {"StorePallet2", "Store", &kPallet, kMint, {-14, 0, 22.9f}},
+        {"StoreCabinet", "Store", &kCabinet, kMint, {-11, 0, 23.3f}},
+        {"StoreWasher", "Store", &kWasher, kMint, {-23.3f, 0, 19.6f}, kFacingEast},
+        {"StoreCabinet2", "Store", &kMedicineCabinet, kMint, {-16, 0, 18.7f}, kFacingNorth},
+        {"StorePlant", "Store", &kPlant, kMint, {-9, 0, 18.8f}, kFacingNorth},
     };
     for (const FurnishingRow& row : rows)
         floor.Place(row.id, row.department, row.at, row.yaw, Furnishing(*row.prop, row.color));
@@ -305,21 +354,30 @@ void PlaceSecondFloorFixtures(Floor& floor) {
     PlacePlaster(floor);
     PlaceProsthesisLab(floor);
     PlaceFurnishings(floor);
+    PlaceSecondShelvesAndStaff(floor);
 
     static const UpgradeStationRow kStations[] = {
         {.id = "LocalUpgradeStation1",
          .department = "Hall",
          .at = {-5, 0, 2},
          .level = 1,
-         .workers = {"OintmentLabWorker"}},
-        {.id = "LocalUpgradeStation2", .department = "Hall", .at = {5, 0, 2}, .level = 2},
-        {.id = "LocalUpgradeStation3", .department = "Recovery", .at = {16, 0, -11}, .level = 3},
-        {.id = "LocalUpgradeStation4", .department = "Plaster", .at = {23.2f, 0, -4.2f}, .level = 4},
+         .workers = {"XrayDoctor", "OintmentLabWorker"}},
+        {.id = "LocalUpgradeStation2", .department = "Hall", .at = {5, 0, 2}, .level = 2, .workers = {"Surgeon"}},
+        {.id = "LocalUpgradeStation3",
+         .department = "Recovery",
+         .at = {16, 0, -11},
+         .level = 3,
+         .workers = {"Surgeon2", "Surgeon3"}},
+        {.id = "LocalUpgradeStation4",
+         .department = "Plaster",
+         .at = {23.2f, 0, -4.2f},
+         .level = 4,
+         .workers = {"PlasterDoctor", "Trainer", "PlasterDoctor2", "Trainer2"}},
         {.id = "LocalUpgradeStation5",
          .department = "Prosthesis",
          .at = {9.2f, 0, 19},
          .level = 5,
-         .workers = {"ProsthesisLabWorker"}},
+         .workers = {"Prosthetist", "ProsthesisLabWorker", "OintmentLabWorker2", "ProsthesisLabWorker2"}},
     };
     PlaceLocalUpgradeStations(floor, kStations);
     // Cash bags on the ways the player walks most: out of the elevator, into the laboratory, into surgery.
@@ -356,8 +414,14 @@ const StepTable& SecondFloorSteps() {
                     {.site = "OintmentBlueShelf", .price = 90},
                     {.site = "PrescribeOintmentBlue", .kind = StepKind::Fixture},
                     {.site = "OintmentChair3", .price = 100},
+                    {.site = "OintmentChair4", .price = 110},
+                    {.site = "LoungeSofa", .kind = StepKind::Crate},
+                    {.site = "LoungePlant", .kind = StepKind::Dirt},
                     {.site = "HallSofa", .price = 100, .after = {"OintmentGreenMachine"}},
                     {.site = "XrayDoctor", .price = 120, .after = {"OintmentBlueShelf"}},
+                    {.site = "OintmentGreenShelf2", .price = 130},
+                    {.site = "OintmentBlueShelf2", .price = 130},
+                    {.site = "LoungeCooler", .price = 120, .after = {"HallSofa"}},
                     {.site = "OintmentCabinet", .kind = StepKind::Crate},
                     {.site = "OintmentLabWorker", .price = 140},
                 },
@@ -375,11 +439,18 @@ const StepTable& SecondFloorSteps() {
                     {.site = "ToolMetal", .kind = StepKind::Crate, .after = {"ToolPress"}},
                     {.site = "DressingShelf", .price = 150, .after = {"ToolMetal"}},
                     {.site = "ToolShelf", .price = 160},
+                    {.site = "LoungeTable", .kind = StepKind::Crate},
+                    {.site = "LoungeSofa2", .kind = StepKind::Dirt},
                     {.site = "SurgeryTrash", .kind = StepKind::Crate},
                     {.site = "OperatingTable2", .price = 180},
                     {.site = "SurgeryPlant", .kind = StepKind::Dirt},
                     {.site = "RewardBag2", .kind = StepKind::Fixture},
                     {.site = "Surgeon", .price = 200},
+                    {.site = "DressingShelf2", .price = 230},
+                    {.site = "ToolShelf2", .price = 240},
+                    {.site = "StoreRack", .kind = StepKind::Crate},
+                    {.site = "StoreWasher", .kind = StepKind::Dirt},
+                    {.site = "LoungeVending", .price = 250},
                     {.site = "XrayChairs3", .kind = StepKind::Dirt, .after = {"SurgeryDoor"}},
                     {.site = "SurgeryCabinet", .price = 220, .after = {"ToolPress"}},
                     {.site = "HallPlant", .price = 220, .after = {"SurgeryDoor"}},
@@ -404,6 +475,14 @@ const StepTable& SecondFloorSteps() {
                     {.site = "OperatingTable3", .price = 300, .after = {"RecoveryBed2"}},
                     {.site = "RecoveryBed3", .price = 300},
                     {.site = "Surgeon2", .price = 320},
+                    {.site = "Drip1Shelf2", .price = 350},
+                    {.site = "Drip2Shelf2", .price = 360},
+                    {.site = "RewardBag5", .kind = StepKind::Fixture},
+                    {.site = "StoreRack2", .kind = StepKind::Crate},
+                    {.site = "StorePallet", .kind = StepKind::Dirt},
+                    {.site = "Surgeon3", .price = 380},
+                    {.site = "LoungeLockers", .kind = StepKind::Crate},
+                    {.site = "LoungeAquarium", .price = 370},
                     {.site = "RecoveryBed4", .price = 320},
                     {.site = "RecoveryCabinet", .price = 340, .after = {"Drip2Machine"}},
                 },
@@ -426,6 +505,13 @@ const StepTable& SecondFloorSteps() {
                     {.site = "YogaMatRed", .price = 420},
                     {.site = "PlasterDoctor", .price = 420},
                     {.site = "Trainer", .price = 440},
+                    {.site = "LoungeLockers2", .kind = StepKind::Dirt},
+                    {.site = "StorePallet2", .kind = StepKind::Crate},
+                    {.site = "StoreCabinet", .price = 480},
+                    {.site = "PlasterDoctor2", .price = 500},
+                    {.site = "LoungeBookshelf", .kind = StepKind::Crate},
+                    {.site = "RewardBag4", .kind = StepKind::Fixture},
+                    {.site = "Trainer2", .price = 520},
                     {.site = "PlasterPlant", .kind = StepKind::Dirt, .after = {"PlasterDoor"}},
                     {.site = "RewardBag3", .kind = StepKind::Fixture, .after = {"PlasterDoor"}},
                     {.site = "PlasterBed3", .price = 460, .after = {"PlasterBed2"}},
@@ -451,7 +537,16 @@ const StepTable& SecondFloorSteps() {
                     {.site = "GoldPrinter", .price = 600},
                     {.site = "ArmGoldShelf", .price = 560},
                     {.site = "LegGoldShelf", .price = 560},
+                    {.site = "ArmShelf2", .price = 600},
+                    {.site = "LegShelf2", .price = 620},
+                    {.site = "LoungePalm", .kind = StepKind::Crate},
+                    {.site = "LoungeSofa3", .kind = StepKind::Dirt},
+                    {.site = "OintmentLabWorker2", .price = 650},
                     {.site = "ProsthesisLabWorker", .price = 620, .after = {"GoldPrinter"}},
+                    {.site = "LoungeTable2", .kind = StepKind::Crate},
+                    {.site = "StoreCabinet2", .kind = StepKind::Dirt},
+                    {.site = "StorePlant", .kind = StepKind::Crate},
+                    {.site = "ProsthesisLabWorker2", .price = 680},
                     {.site = "ProsthesisPlant", .kind = StepKind::Crate, .after = {"ProsthesisDoor"}},
                     {.site = "ProsthesisLabBench", .price = 650, .after = {"ProsthesisDoor"}},
                 },
