@@ -46,8 +46,8 @@ TEST(SecondFloorAutoplay, ArrivesByTheElevatorAndPlaysTheXrayLevelOnItsPatientsC
     EXPECT_GE(report["steps_done"], firstLevel);
     EXPECT_EQ(report["errors"], 0);
     EXPECT_LT(report["longest_gap_seconds"], kMostSecondsBetweenSteps);
+    EXPECT_GT(report["made"].value("Ointment", 0), 0) << report["made"];
     EXPECT_GT(report["made"].value("Ointment_Color_1", 0), 0) << report["made"];
-    EXPECT_GT(report["made"].value("Ointment_Color_2", 0), 0) << report["made"];
     EXPECT_GT(report["healed"].value("PacientTreatment", 0), 0) << report["healed"];
 }
 
