@@ -78,7 +78,7 @@ const BuildingPlan& Plan() {
                 {kPalm, {-7.2f, 9.2f}},
                 {kPalm, {7.2f, 9.2f}},
                 {kWaterCooler, {3.4f, 9.4f}},
-                {kHeartPoster, {-3.6f, 10}},
+                {kHeartPoster, {5.8f, 10}},
                 {kRug, {0, 1.5f}},
                 {kCrossSign, {-4, -6}},
                 {kCrossSign, {4, -6}},
