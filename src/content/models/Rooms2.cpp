@@ -147,7 +147,8 @@ Model OperatingTable(Color accent) {
     model.RoundBox({0.18f, 2.6f, 0.18f}, 0.06f, kWhite, {-0.85f, 1.3f, 1.05f})
         .Rod({-0.85f, 2.55f, 1.05f}, {0, 2.45f, 0.35f}, 0.05f, kWhite)
         .Sides(14)
-        .Dome({0.5f, 0.16f, 0.5f}, kWhite, {0, 2.3f, 0.3f}, {180, 0, 0})
+        .Dome({0.5f, 0.18f, 0.5f}, kWhite, {0, 2.3f, 0.3f})
+        .Torus(0.5f, 0.05f, kSilver, {0, 2.3f, 0.3f})
         .Disc(0.44f, Lighter(kYellow, 0.6f), {0, 2.29f, 0.3f}, {180, 0, 0})
         .Sides(8);
     for (int bulb = 0; bulb < 6; ++bulb) {

@@ -26,8 +26,9 @@ using enum MedicineType;
 
 constexpr Vec3 kPadAt{0, 0, -1.9f};
 constexpr Vec3 kCardOverPatient{0, 2.5f, kPadAt.z + 1.35f};
-constexpr Vec2 kFootprint{2.9f, 3.2f};
-constexpr Vec2 kFootprintCenter{-0.15f, -1.05f};
+/// The stand and its pad; the desk's front is left to the radiologist, whose own row puts it there.
+constexpr Vec2 kFootprint{2.2f, 3.2f};
+constexpr Vec2 kFootprintCenter{0.35f, -1.05f};
 constexpr float kSecondsBetweenPatients = 5;
 
 // The device's run: the head comes down over the patient, the bones show, and it rises again before the patient is
