@@ -80,7 +80,7 @@ void BuildPlasterBed(Site& site) {
     spot.gameObject().SetActive(false);
     site.body.AddComponent<stations::OpensWith>().objects.emplace_back(spot.gameObject());
     auto& plaster = stations::AddHandOver<RebilitationTreatment>(site, "Plaster", spot, models::kBedLie, kHandOverPad,
-                                                                 PatientTreatmentType::Bed);
+                                                                 PatientTreatmentType::Bed, "✂");
     GameObject& clips = root.AddChild("Cast");
     plaster.m_Animator = clips.AddComponent<Animator>(CastController());
     GameObject& cast = AddModel(clips, "Open cast", Cached(models::OpenCast), {0.2f, 0.78f, -0.55f});
