@@ -96,7 +96,6 @@ const BuildingPlan& Plan() {
                 {kScale, {23.3f, 9.2f}},
                 {kEyeChart, {12, 10}},
                 // The prosthesis workshop.
-                {kRack, {8.7f, 19}, -90},
                 {kWallScreen, {16, 24}},
             },
     };

@@ -14,6 +14,7 @@
 #include "content/progression/KeyRoom.h"
 #include "content/progression/MedicineSteps.h"
 #include "content/props/Props.h"
+#include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
 #include "content/stations/Stations.h"
 #include "content/upgrades/LocalUpgrades.h"
@@ -40,6 +41,21 @@ struct Row {
 
 void PlaceRows(Floor& floor, std::vector<Row> rows) {
     for (Row& row : rows) floor.Place(row.id, row.department, row.at, row.yaw, row.fixture);
+}
+
+/// The X-ray stand against the north wall, its waiting chairs by the south wall and the chairs where its patients
+/// wait for their ointment between them; the radiologist stands beside the stand.
+void PlaceXray(Floor& floor) {
+    PlaceRows(floor, {
+                         {"XrayRoom", "XRay", {-20, 0, 3.6f}, 0, XrayRoom("XRay")},
+                         {"XrayDoctor", "XRay", {-22.6f, 0, 2.2f}, kFacingEast, XrayDoctor("XRay")},
+                         {"XrayChairs", "XRay", {-20.5f, 0, -3.6f}, 0, WaitingChairs()},
+                         {"XrayChairs2", "XRay", {-16.5f, 0, -3.6f}, 0, WaitingChairs()},
+                         {"XrayChairs3", "XRay", {-12.5f, 0, -3.6f}, 0, WaitingChairs()},
+                         {"OintmentChair", "XRay", {-15.5f, 0, 2}, 0, TreatmentChair()},
+                         {"OintmentChair2", "XRay", {-12, 0, 2}, 0, TreatmentChair()},
+                         {"OintmentChair3", "XRay", {-15.5f, 0, -1}, 0, TreatmentChair()},
+                     });
 }
 
 /// The ointment laboratory, north of the X-ray room: the three mixers along the back wall, their ingredients by the
@@ -92,6 +108,13 @@ void PlaceOintmentLab(Floor& floor) {
 
 /// The surgery's supplies stand in its eastern half, by the hall's door; the operating beds take the west.
 void PlaceSurgeryLab(Floor& floor) {
+    // The operating tables take the west, facing into the room, with their surgeons between them and the door.
+    floor.Place("SurgeryManagers", "", {0, 0, 5}, 0, SurgeryManagers());
+    floor.Place("OperatingTable", "Surgery", {-21.2f, 0, -18.6f}, kFacingNorth, OperatingTable());
+    floor.Place("OperatingTable2", "Surgery", {-16.2f, 0, -18.6f}, kFacingNorth, OperatingTable());
+    floor.Place("OperatingTable3", "Surgery", {-11.2f, 0, -18.6f}, kFacingNorth, OperatingTable());
+    floor.Place("Surgeon", "Surgery", {-18.7f, 0, -12}, kFacingNorth, SurgeryDoctor("Surgery"));
+    floor.Place("Surgeon2", "Surgery", {-13.7f, 0, -12}, kFacingNorth, SurgeryDoctor("Surgery"));
     PlaceRows(
         floor,
         {
@@ -126,6 +149,11 @@ void PlaceSurgeryLab(Floor& floor) {
 /// The beds after the operation fill the south of their room; the drip machines stand by the north wall, each with
 /// its two bottles beside it, and the drips' shelves by the beds.
 void PlaceRecovery(Floor& floor) {
+    const float beds[] = {10.6f, 14.2f, 17.8f, 21.4f};
+    for (int bed = 0; bed < 4; ++bed) {
+        const std::string id = bed == 0 ? "RecoveryBed" : "RecoveryBed" + std::to_string(bed + 1);
+        floor.Place(id, "Recovery", {beds[bed], 0, -17}, 0, RecoveryBed());
+    }
     PlaceRows(floor,
               {
                   {"RecoveryDoor", "Recovery", {8, 0, -14}, kFacingWest, KeyDoor(3)},
@@ -156,21 +184,36 @@ void PlaceRecovery(Floor& floor) {
               });
 }
 
-/// The plaster room's scissors hang by its east wall; the beds and the training floor are the room's own.
+/// The plaster beds along the south wall, either side of the door from the beds after surgery, with the scissors and
+/// a bin beside them; the training floor takes the north of the room.
 void PlacePlaster(Floor& floor) {
-    PlaceRows(floor, {
-                         {"PlasterDoor", "Plaster", {8, 0, 2}, kFacingWest, KeyDoor(4)},
-                         {"ScissorsBox",
-                          "Plaster",
-                          {23.4f, 0, 2},
-                          kFacingWest,
-                          Dispenser(Scissors, L::UnlockRehabilitationScissorsLabel)},
-                     });
+    floor.Place("PlasterDoor", "Plaster", {8, 0, 2}, kFacingWest, KeyDoor(4));
+    floor.Place("PlasterBed", "Plaster", {10.8f, 0, -4.2f}, 0, FirstPlasterBed());
+    floor.Place("PlasterBed2", "Plaster", {19.4f, 0, -4.2f}, 0, PlasterBed());
+    floor.Place("PlasterBed3", "Plaster", {22.3f, 0, -0.2f}, kFacingWest, PlasterBed());
+    floor.Place("ScissorsBox", "Plaster", {8.6f, 0, -1}, kFacingEast,
+                Dispenser(Scissors, L::UnlockRehabilitationScissorsLabel));
+    floor.Place("PlasterTrash", "Plaster", {13.5f, 0, -5.4f}, kFacingNorth, Trash());
+    floor.Place("PlasterChairs", "Plaster", {14, 0, 1.2f}, 0, WaitingChairs());
+    floor.Place("PlasterDoctor", "Plaster", {16, 0, -1.6f}, 0, RehabilitationDoctor("Plaster"));
+    floor.Place("WallBars", "Plaster", {10.5f, 0, 9.3f}, 0, WallBars());
+    floor.Place("WalkingBars", "Plaster", {13.5f, 0, 4.4f}, 0, WalkingBars());
+    floor.Place("Dumbbells", "Plaster", {20, 0, 9.2f}, 0, Dumbbells());
+    const std::string mats[] = {"YogaMatGreen", "YogaMatBlue", "YogaMatRed"};
+    for (int mat = 0; mat < 3; ++mat) {
+        floor.Place(mats[mat], "Plaster", {17.5f + 2.8f * static_cast<float>(mat), 0, 4.6f}, 0, YogaMat(mat));
+    }
+    floor.Place("Trainer", "Plaster", {16.4f, 0, 7.4f}, 0, Trainer("Plaster"));
 }
 
 /// The prosthesis workshop: the arm printer, the gold printer and the leg printer along the back wall, metal and gold
 /// by the west wall, and the four shelves of limbs by the door and the east wall.
 void PlaceProsthesisLab(Floor& floor) {
+    floor.Place("ProsthesisRoom", "Prosthesis", {16, 0, 13}, 0, ProsthesisRoom());
+    floor.Place("ArmBench", "Prosthesis", {12.7f, 0, 16.4f}, 0, ProsthesisBench(false));
+    floor.Place("LegBench", "Prosthesis", {19.3f, 0, 16.4f}, 0, ProsthesisBench(true));
+    floor.Place("ProsthesisChairs", "Prosthesis", {16, 0, 15}, 0, WaitingChairs());
+    floor.Place("Prosthetist", "Prosthesis", {16, 0, 17.2f}, kFacingNorth, ProsthesisDoctor("Prosthesis"));
     PlaceRows(floor, {
                          {"ProsthesisDoor", "Prosthesis", {16, 0, 10}, 0, KeyDoor(5)},
                          {"ArmPrinter", "Prosthesis", {10.6f, 0, 22.6f}, 0, Machine(ArmPrinted)},
@@ -208,7 +251,7 @@ void PlaceProsthesisLab(Floor& floor) {
                           Shelf(LegGoldPrinted, L::UnlockProthesesLegGoldStackLabel)},
                          {"ProsthesisLabWorker",
                           "Prosthesis",
-                          {16, 0, 17},
+                          {16, 0, 19.4f},
                           0,
                           LabWorker("Prosthesis", L::UnlockProthesesLabWorkerLabel)},
                      });
@@ -237,9 +280,9 @@ void PlaceFurnishings(Floor& floor) {
         {"RecoveryPlant", "Recovery", &kPlant, kLavender, {16, 0, -7}},
         {"RecoveryCabinet", "Recovery", &kMedicineCabinet, kLavender, {16, 0, -21.4f}, kFacingNorth},
         {"PlasterPlant", "Plaster", &kPlant, kPeach, {23.2f, 0, 8.8f}, kFacingWest},
-        {"PlasterLockers", "Plaster", &kLockers, kPeach, {23.4f, 0, -2.5f}, kFacingWest},
+        {"PlasterLockers", "Plaster", &kLockers, kPeach, {8.6f, 0, 5.6f}, kFacingEast},
         {"ProsthesisPlant", "Prosthesis", &kPlant, kYellow, {13, 0, 10.8f}, kFacingNorth},
-        {"ProsthesisBench", "Prosthesis", &kLabBench, kYellow, {19.5f, 0, 16}, kFacingWest},
+        {"ProsthesisLabBench", "Prosthesis", &kLabBench, kYellow, {23.3f, 0, 19.4f}, kFacingWest},
     };
     for (const FurnishingRow& row : rows)
         floor.Place(row.id, row.department, row.at, row.yaw, Furnishing(*row.prop, row.color));
@@ -255,6 +298,7 @@ void PlaceSecondFloorFixtures(Floor& floor) {
     floor.Place("HospitalExit", "", {2.6f, 0, 7}, 0, HospitalExit());
     AddProductionManagers(floor);
 
+    PlaceXray(floor);
     PlaceOintmentLab(floor);
     PlaceSurgeryLab(floor);
     PlaceRecovery(floor);
@@ -270,10 +314,10 @@ void PlaceSecondFloorFixtures(Floor& floor) {
          .workers = {"OintmentLabWorker"}},
         {.id = "LocalUpgradeStation2", .department = "Hall", .at = {5, 0, 2}, .level = 2},
         {.id = "LocalUpgradeStation3", .department = "Recovery", .at = {16, 0, -11}, .level = 3},
-        {.id = "LocalUpgradeStation4", .department = "Plaster", .at = {21, 0, 6}, .level = 4},
+        {.id = "LocalUpgradeStation4", .department = "Plaster", .at = {23.2f, 0, -4.2f}, .level = 4},
         {.id = "LocalUpgradeStation5",
          .department = "Prosthesis",
-         .at = {12, 0, 16},
+         .at = {9.2f, 0, 19},
          .level = 5,
          .workers = {"ProsthesisLabWorker"}},
     };
@@ -287,64 +331,81 @@ void PlaceSecondFloorFixtures(Floor& floor) {
 const StepTable& SecondFloorSteps() {
     // Prices rise along the table; the pads' ids, and so the tunable price list, follow its order.
     static const StepTable table{
-        // The X-ray and its ointments.
+        // The X-ray and its ointments: the first patients are served with what lies about, and pay for the rest.
         {
             .steps =
                 {
+                    {.site = "XrayRoom", .kind = StepKind::Crate},
+                    {.site = "XrayChairs", .kind = StepKind::Dirt},
+                    {.site = "OintmentChair", .kind = StepKind::Crate},
                     {.site = "OintmentCream", .kind = StepKind::Crate},
                     {.site = "OintmentHerbs", .kind = StepKind::Dirt},
-                    {.site = "OintmentMachine", .price = 60},
+                    {.site = "OintmentMachine", .kind = StepKind::Dirt},
                     {.site = "PrescribeOintment", .kind = StepKind::Fixture},
                     {.site = "PickUpOintment", .kind = StepKind::Fixture},
+                    {.site = "OintmentChair2", .price = 30, .after = {"PickUpOintment"}},
                     {.site = "XrayPlant", .kind = StepKind::Crate},
-                    {.site = "OintmentGreenPaint", .kind = StepKind::Crate, .after = {"OintmentMachine"}},
-                    {.site = "OintmentGreenMachine", .price = 90},
-                    {.site = "OintmentGreenShelf", .price = 80},
+                    {.site = "OintmentGreenPaint", .kind = StepKind::Crate, .after = {"OintmentChair2"}},
+                    {.site = "OintmentGreenMachine", .price = 60},
+                    {.site = "OintmentGreenShelf", .price = 60},
                     {.site = "PrescribeOintmentGreen", .kind = StepKind::Fixture},
+                    {.site = "XrayChairs2", .kind = StepKind::Dirt},
                     {.site = "RewardBag1", .kind = StepKind::Fixture},
-                    {.site = "OintmentBluePaint", .kind = StepKind::Dirt, .after = {"OintmentGreenMachine"}},
-                    {.site = "OintmentBlueMachine", .price = 120},
-                    {.site = "OintmentBlueShelf", .price = 110},
+                    {.site = "OintmentBluePaint", .kind = StepKind::Dirt, .after = {"OintmentGreenShelf"}},
+                    {.site = "OintmentBlueMachine", .price = 90},
+                    {.site = "OintmentBlueShelf", .price = 90},
                     {.site = "PrescribeOintmentBlue", .kind = StepKind::Fixture},
-                    {.site = "HallSofa", .price = 100, .after = {"OintmentMachine"}},
-                    {.site = "OintmentCabinet", .kind = StepKind::Crate, .after = {"OintmentBlueMachine"}},
-                    {.site = "OintmentLabWorker", .price = 150},
+                    {.site = "OintmentChair3", .price = 100},
+                    {.site = "HallSofa", .price = 100, .after = {"OintmentGreenMachine"}},
+                    {.site = "XrayDoctor", .price = 120, .after = {"OintmentBlueShelf"}},
+                    {.site = "OintmentCabinet", .kind = StepKind::Crate},
+                    {.site = "OintmentLabWorker", .price = 140},
                 },
             .opens = "SurgeryDoor",
         },
-        // Surgery: its dressings and tools.
+        // Surgery: the tables, their dressings and tools, and the surgeons.
         {
             .steps =
                 {
-                    {.site = "DressingRolls", .kind = StepKind::Crate, .after = {"SurgeryDoor"}},
+                    {.site = "OperatingTable", .price = 120, .after = {"SurgeryDoor"}},
+                    {.site = "DressingRolls", .kind = StepKind::Crate},
                     {.site = "DressingDye", .kind = StepKind::Dirt},
-                    {.site = "DressingMachine", .price = 160},
+                    {.site = "DressingMachine", .price = 140},
+                    {.site = "ToolMetal", .kind = StepKind::Crate},
+                    {.site = "ToolPress", .price = 150},
                     {.site = "DressingShelf", .price = 150},
-                    {.site = "ToolMetal", .kind = StepKind::Crate, .after = {"SurgeryDoor"}},
-                    {.site = "ToolPress", .price = 180},
-                    {.site = "ToolShelf", .price = 170},
-                    {.site = "SurgeryTrash", .kind = StepKind::Crate, .after = {"SurgeryDoor"}},
+                    {.site = "ToolShelf", .price = 160},
+                    {.site = "SurgeryTrash", .kind = StepKind::Crate},
+                    {.site = "OperatingTable2", .price = 180},
                     {.site = "SurgeryPlant", .kind = StepKind::Dirt},
-                    {.site = "RewardBag2", .kind = StepKind::Fixture, .after = {"DressingMachine"}},
+                    {.site = "RewardBag2", .kind = StepKind::Fixture},
+                    {.site = "Surgeon", .price = 200},
+                    {.site = "XrayChairs3", .kind = StepKind::Dirt, .after = {"SurgeryDoor"}},
                     {.site = "SurgeryCabinet", .price = 220, .after = {"ToolPress"}},
-                    {.site = "HallPlant", .price = 200, .after = {"SurgeryDoor"}},
+                    {.site = "HallPlant", .price = 220, .after = {"SurgeryDoor"}},
                 },
             .opens = "RecoveryDoor",
         },
-        // After the operation: the two drips.
+        // After the operation: the beds and the two drips.
         {
             .steps =
                 {
-                    {.site = "Drip1Bottles", .kind = StepKind::Crate, .after = {"RecoveryDoor"}},
+                    {.site = "RecoveryBed", .price = 240, .after = {"RecoveryDoor"}},
+                    {.site = "Drip1Bottles", .kind = StepKind::Crate},
                     {.site = "Drip1Canisters", .kind = StepKind::Dirt},
                     {.site = "Drip1Machine", .price = 240},
                     {.site = "Drip1Shelf", .price = 220},
+                    {.site = "RecoveryBed2", .price = 260},
                     {.site = "Drip2Flasks", .kind = StepKind::Crate, .after = {"Drip1Machine"}},
                     {.site = "Drip2Canisters", .kind = StepKind::Dirt},
                     {.site = "Drip2Machine", .price = 280},
                     {.site = "Drip2Shelf", .price = 260},
                     {.site = "RecoveryPlant", .kind = StepKind::Crate, .after = {"RecoveryDoor"}},
-                    {.site = "RecoveryCabinet", .price = 300, .after = {"Drip2Machine"}},
+                    {.site = "OperatingTable3", .price = 300, .after = {"RecoveryBed2"}},
+                    {.site = "RecoveryBed3", .price = 300},
+                    {.site = "Surgeon2", .price = 320},
+                    {.site = "RecoveryBed4", .price = 320},
+                    {.site = "RecoveryCabinet", .price = 340, .after = {"Drip2Machine"}},
                 },
             .opens = "PlasterDoor",
         },
@@ -352,30 +413,47 @@ const StepTable& SecondFloorSteps() {
         {
             .steps =
                 {
-                    {.site = "ScissorsBox", .kind = StepKind::Crate, .after = {"PlasterDoor"}},
+                    {.site = "PlasterBed", .price = 340, .after = {"PlasterDoor"}},
+                    {.site = "ScissorsBox", .kind = StepKind::Crate},
+                    {.site = "PlasterChairs", .kind = StepKind::Dirt},
+                    {.site = "PlasterTrash", .kind = StepKind::Crate},
+                    {.site = "WallBars", .price = 360},
+                    {.site = "WalkingBars", .price = 360},
+                    {.site = "Dumbbells", .price = 380},
+                    {.site = "YogaMatGreen", .price = 380},
+                    {.site = "PlasterBed2", .price = 400},
+                    {.site = "YogaMatBlue", .price = 400},
+                    {.site = "YogaMatRed", .price = 420},
+                    {.site = "PlasterDoctor", .price = 420},
+                    {.site = "Trainer", .price = 440},
                     {.site = "PlasterPlant", .kind = StepKind::Dirt, .after = {"PlasterDoor"}},
-                    {.site = "PlasterLockers", .price = 320},
                     {.site = "RewardBag3", .kind = StepKind::Fixture, .after = {"PlasterDoor"}},
-                    {.site = "HallTable", .price = 340, .after = {"PlasterDoor"}},
+                    {.site = "PlasterBed3", .price = 460, .after = {"PlasterBed2"}},
+                    {.site = "PlasterLockers", .price = 460, .after = {"PlasterDoor"}},
+                    {.site = "HallTable", .price = 480, .after = {"PlasterDoor"}},
                 },
             .opens = "ProsthesisDoor",
         },
-        // Prostheses: the metal limbs, then the gold.
+        // Prostheses: the benches and the metal limbs, then the gold.
         {
             .steps =
                 {
-                    {.site = "ProsthesisMetal", .kind = StepKind::Crate, .after = {"ProsthesisDoor"}},
-                    {.site = "ArmPrinter", .price = 360},
-                    {.site = "ArmShelf", .price = 340},
-                    {.site = "LegPrinter", .price = 380},
-                    {.site = "LegShelf", .price = 360},
+                    {.site = "ArmBench", .price = 480, .after = {"ProsthesisDoor"}},
+                    {.site = "ProsthesisChairs", .kind = StepKind::Dirt},
+                    {.site = "ProsthesisMetal", .kind = StepKind::Crate},
+                    {.site = "ArmPrinter", .price = 500},
+                    {.site = "ArmShelf", .price = 480},
+                    {.site = "LegBench", .price = 520},
+                    {.site = "LegPrinter", .price = 520},
+                    {.site = "LegShelf", .price = 500},
+                    {.site = "Prosthetist", .price = 560},
                     {.site = "ProsthesisGold", .kind = StepKind::Dirt, .after = {"ArmPrinter", "LegPrinter"}},
-                    {.site = "GoldPrinter", .price = 450},
-                    {.site = "ArmGoldShelf", .price = 420},
-                    {.site = "LegGoldShelf", .price = 420},
-                    {.site = "ProsthesisLabWorker", .price = 480, .after = {"GoldPrinter"}},
+                    {.site = "GoldPrinter", .price = 600},
+                    {.site = "ArmGoldShelf", .price = 560},
+                    {.site = "LegGoldShelf", .price = 560},
+                    {.site = "ProsthesisLabWorker", .price = 620, .after = {"GoldPrinter"}},
                     {.site = "ProsthesisPlant", .kind = StepKind::Crate, .after = {"ProsthesisDoor"}},
-                    {.site = "ProsthesisBench", .price = 500, .after = {"ProsthesisDoor"}},
+                    {.site = "ProsthesisLabBench", .price = 650, .after = {"ProsthesisDoor"}},
                 },
         },
     };
