@@ -82,14 +82,14 @@ Fixture XrayRoom(std::string treatment) {
         GameObject& bones = AddModel(device, "Skeleton", Cached(models::Skeleton), models::kXrayPatientAt, {0, 180, 0});
         bones.SetActive(false);
 
-        GameObject& object = site.root.AddChild("X-ray");
+        // On the body, so that the room starts once it stands.
+        GameObject& object = body.AddChild("X-ray");
         auto& room = object.AddComponent<XrayDiagnozeManager>();
         room.m_DiagnozeType = DiagnozeType::XrayDiagnoze;
         rooms::FitStation(site, room, LabelEnum::XrayDiagnozeLabel, kPadAt, {-1.05f, 0, -0.6f}, "🦴");
         room.m_AiMovingPosition = object;
-        room.m_PacientDiagnozeZone =
-            stations::AddSpot(site, site.root, "X-ray patient", ActivitiesObjectEnum::XrayDiagnoze,
-                              models::kXrayPatientAt, 180, kCardOverPatient);
+        room.m_PacientDiagnozeZone = stations::AddSpot(site, body, "X-ray patient", ActivitiesObjectEnum::XrayDiagnoze,
+                                                       models::kXrayPatientAt, 180, kCardOverPatient);
         room.m_XrayAnimator = clips;
         room.m_ClientSpawnTime = kSecondsBetweenPatients;
         room.m_DeseasesTypes = {{Ointment}, {Ointment_Color_1}, {Ointment_Color_2}};
