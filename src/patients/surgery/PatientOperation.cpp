@@ -6,6 +6,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
+#include "patients/agent/PacientSkinChange.h"
 #include "patients/beds/PatientBedManager.h"
 #include "patients/emergency/AiMedicalStretcherSpawner.h"
 #include "patients/emergency/MedicalStretcherController.h"
@@ -65,7 +66,8 @@ void PatientOperation::OnServiceComplete() {
     if (m_CostumerTips) m_CostumerTips->ClientPay(1, patient->m_PacientRecept->ReturnCost());
 
     if (severity == DeseasesType::Hard) {
-        patient->ChangeSkinandAnimationAfterDiagnoze();
+        // It keeps lying as it does on the table until it is moved over.
+        patient->m_PacientSkinChange->ChangeSkinAfterDiagnoze();
         StartRoutine(CheckFreeBad(patient));
         return;
     }
@@ -92,6 +94,7 @@ Routine PatientOperation::CheckFreeBad(Ref<AiPatientController> patient) {
     lying.EnvironmentUsingStarts(*patient);
     Transform& body = patient->transform();
     const Pose before = body.worldPose();
+    patient->m_PacientSkinChange->OverrideAnimationsAfterDiagnoze();
     patient->SetInterenctiveEmergencyPatient(lying, false);
     // Moved over from the bed, not put in place.
     const Vec3 onStretcher = body.localPosition() + kOnStretcher;
