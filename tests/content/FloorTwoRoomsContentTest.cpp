@@ -26,6 +26,7 @@
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/PacientRecept.h"
 #include "patients/prosthesis/ProthesisDiagnoze.h"
+#include "patients/rehab/GypsumRebilitationManager.h"
 #include "patients/rehab/RebilitationStations.h"
 #include "patients/rehab/RebilitationTreatment.h"
 #include "patients/surgery/AiOperatingPatientSpawner.h"
@@ -79,6 +80,9 @@ protected:
 
             floor.Place("Plaster", "Gym", {-14, 0, 12}, 0, FirstPlasterBed());
             floor.Place("Yoga", "Gym", {-8, 0, 12}, 0, YogaMat(1));
+            floor.Place("WallBars", "Gym", {-20, 0, 12}, 0, WallBars());
+            floor.Place("WalkingBars", "Gym", {-14, 0, 17}, 0, WalkingBars());
+            floor.Place("Dumbbells", "Gym", {-8, 0, 17}, 0, Dumbbells());
 
             floor.Place("ProsthesisRoom", "Prosthesis", {14, 0, 12}, 0, ProsthesisRoom());
             floor.Place("ArmBench", "Prosthesis", {8, 0, 12}, 0, ProsthesisBench(false));
@@ -215,15 +219,28 @@ TEST_F(FloorTwoRoomsContent, AHardCaseRecoversOnItsDripAndLeavesTheBedDirty) {
     EXPECT_TRUE(PlayUntil([&] { return !dirt.IsBedClean(); }, 5)) << "getting up leaves the bed dirty";
 }
 
-TEST_F(FloorTwoRoomsContent, APlasterIsCutOffAndThePatientTrainsOnTheMatAndPaysItsFee) {
+TEST_F(FloorTwoRoomsContent, APatientOutOfPlasterReachesEachTrainingPlaceTrainsAndPaysItsFee) {
+    auto& room = *FindAllObjects<GypsumRebilitationManager>().at(0);
+    const std::vector<RebilitiationPos> places = room.m_RebilitationPositions;
+    ASSERT_EQ(places.size(), 4u);
     auto& plaster = *FindAllObjects<RebilitationTreatment>().at(0);
-    ASSERT_TRUE(PlayUntil([&] { return plaster.IsObjectActivate(); }, 60)) << "nobody lies in the plaster bed";
-    ASSERT_TRUE(HandOver(plaster));
-    auto& yoga = *FindAllObjects<YogaRebilitation>().at(0);
-    ASSERT_TRUE(PlayUntil([&] { return yoga.IsPacientReadyForDiagnoze(); }, 30)) << "the patient never reaches the mat";
-    const int before = yoga.m_CostumerTips->value();
-    ASSERT_TRUE(Serve(yoga));
-    EXPECT_TRUE(PlayUntil([&] { return yoga.m_CostumerTips->value() == before + RebilitationStation::kFee; }, 7));
+    for (const RebilitiationPos& place : places) {
+        RebilitationStation* station =
+            place.m_ArmRebilitation   ? static_cast<RebilitationStation*>(place.m_ArmRebilitation.get())
+            : place.m_LegRebilitation ? static_cast<RebilitationStation*>(place.m_LegRebilitation.get())
+                                      : place.m_YogaRebilitation.get();
+        SCOPED_TRACE(station->gameObject().parent()->name());
+        room.m_RebilitationPositions = {place};
+        ASSERT_TRUE(PlayUntil([&] { return plaster.IsObjectActivate(); }, 60)) << "nobody lies in the plaster bed";
+        ASSERT_TRUE(HandOver(plaster));
+        ASSERT_TRUE(PlayUntil([&] { return station->IsPacientReadyForDiagnoze(); }, 30))
+            << "the place is never reached";
+        const int before = station->m_CostumerTips->value();
+        ASSERT_TRUE(Serve(*station));
+        EXPECT_TRUE(
+            PlayUntil([&] { return station->m_CostumerTips->value() == before + RebilitationStation::kFee; }, 7));
+        EXPECT_TRUE(PlayUntil([&] { return !place.m_AiPatientActivitie->IsUsed(); }, 3));
+    }
 }
 
 TEST_F(FloorTwoRoomsContent, AProsthesisPatientWaitsIsMeasuredAndFitted) {
