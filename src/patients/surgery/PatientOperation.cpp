@@ -24,8 +24,6 @@ constexpr float kItemJumpSeconds = 0.8f;
 constexpr float kItemSpacingSeconds = 0.25f;
 constexpr float kLookAgainSeconds = 1;
 constexpr float kStretcherLift = 0.7f;
-/// Where the patient lies on the stretcher, from the stretcher's own resting place.
-constexpr Vec3 kOnStretcher{0.75f, 0.25f, -0.2f};
 constexpr float kMoveOverSeconds = 1.5f;
 
 }  // namespace
@@ -97,7 +95,7 @@ Routine PatientOperation::CheckFreeBad(Ref<AiPatientController> patient) {
     patient->m_PacientSkinChange->OverrideAnimationsAfterDiagnoze();
     patient->SetInterenctiveEmergencyPatient(lying, false);
     // Moved over from the bed, not put in place.
-    const Vec3 onStretcher = body.localPosition() + kOnStretcher;
+    const Vec3 onStretcher = body.localPosition();
     body.SetPosition(before.position);
     body.SetRotation(before.rotation);
     tween::Kill(body);
