@@ -217,6 +217,7 @@ TEST_F(FloorTwoRoomsContent, AHardCaseRecoversOnItsDripAndLeavesTheBedDirty) {
     ASSERT_TRUE(HandOver(drips));
     auto& dirt = *FindAllObjects<CleaningBed>().at(0);
     EXPECT_TRUE(PlayUntil([&] { return !dirt.IsBedClean(); }, 5)) << "getting up leaves the bed dirty";
+    EXPECT_TRUE(PlayUntil([&] { return !patient.gameObject().activeSelf(); }, 40)) << "the patient never leaves";
 }
 
 TEST_F(FloorTwoRoomsContent, APatientOutOfPlasterReachesEachTrainingPlaceTrainsAndPaysItsFee) {
@@ -236,10 +237,12 @@ TEST_F(FloorTwoRoomsContent, APatientOutOfPlasterReachesEachTrainingPlaceTrainsA
         ASSERT_TRUE(PlayUntil([&] { return station->IsPacientReadyForDiagnoze(); }, 30))
             << "the place is never reached";
         const int before = station->m_CostumerTips->value();
+        const Ref<AiPatientController> trainee = place.m_AiPatientActivitie->occupant();
         ASSERT_TRUE(Serve(*station));
         EXPECT_TRUE(
             PlayUntil([&] { return station->m_CostumerTips->value() == before + RebilitationStation::kFee; }, 7));
-        EXPECT_TRUE(PlayUntil([&] { return !place.m_AiPatientActivitie->IsUsed(); }, 3));
+        EXPECT_FALSE(place.m_AiPatientActivitie->IsUsed());
+        EXPECT_TRUE(PlayUntil([&] { return !trainee->gameObject().activeSelf(); }, 40)) << "the patient never leaves";
     }
 }
 
