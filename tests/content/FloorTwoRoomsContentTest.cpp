@@ -185,7 +185,7 @@ TEST_F(FloorTwoRoomsContent, AnOperationIsBroughtUpHandedItsItemsOperatedAndPaid
     const int price = patient.m_PacientRecept->ReturnCost();
     ASSERT_TRUE(Serve(station));
     EXPECT_TRUE(PlayUntil([&] { return station.m_CostumerTips->value() == price; }, 3));
-    EXPECT_TRUE(patient.ReturnIsleavingGym());
+    EXPECT_TRUE(PlayUntil([&] { return !patient.gameObject().activeSelf(); }, 40)) << "the patient never leaves";
 }
 
 TEST_F(FloorTwoRoomsContent, AHardCaseRecoversOnItsDripAndLeavesTheBedDirty) {
@@ -252,9 +252,11 @@ TEST_F(FloorTwoRoomsContent, AProsthesisPatientWaitsIsMeasuredAndFitted) {
     ASSERT_TRUE(Serve(bench));
     auto& fitting = *FindAllObjects<ProthesisTreatment>().at(0);
     ASSERT_TRUE(PlayUntil([&] { return fitting.IsObjectActivate(); }, 3));
-    const int price = fitting.m_AiPatientActivitie->occupant()->m_PacientRecept->ReturnCost();
+    AiPatientController& patient = *fitting.m_AiPatientActivitie->occupant();
+    const int price = patient.m_PacientRecept->ReturnCost();
     ASSERT_TRUE(HandOver(fitting));
     EXPECT_TRUE(PlayUntil([&] { return fitting.m_CostumerTips->value() == price; }, 3));
+    EXPECT_TRUE(PlayUntil([&] { return !patient.gameObject().activeSelf(); }, 40)) << "the patient never leaves";
 }
 
 }  // namespace
