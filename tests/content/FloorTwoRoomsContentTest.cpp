@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 
 #include "content/floor/Floor.h"
 #include "content/floor/FloorCheck.h"
@@ -22,6 +23,8 @@
 #include "patients/agent/PacientSkinChange.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/beds/EmptyBed.h"
+#include "patients/emergency/AiPatientReceiverPickUp.h"
+#include "patients/emergency/HealthStage.h"
 #include "patients/emergency/MedicalStretcherController.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/PacientRecept.h"
@@ -33,6 +36,7 @@
 #include "patients/surgery/LegOperationPatientTreatment.h"
 #include "patients/surgery/OperationTreatment.h"
 #include "patients/surgery/PatientOperation.h"
+#include "patients/treatment/PacientTreatment.h"
 #include "patients/xray/XrayDiagnozeManager.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/MedicineHolder.h"
@@ -257,6 +261,94 @@ TEST_F(FloorTwoRoomsContent, AProsthesisPatientWaitsIsMeasuredAndFitted) {
     ASSERT_TRUE(HandOver(fitting));
     EXPECT_TRUE(PlayUntil([&] { return fitting.m_CostumerTips->value() == price; }, 3));
     EXPECT_TRUE(PlayUntil([&] { return !patient.gameObject().activeSelf(); }, 40)) << "the patient never leaves";
+}
+
+/// Every room, with every patient tended as soon as it can be: each station served, each spot handed what it asks for,
+/// each hard case laid in a free recovery bed, each dirty bed cleaned. What each kind of station and spot finishes in
+/// one stretch of play.
+class TendedFloor : public FloorTwoRoomsContent {
+protected:
+    using Tally = std::map<std::string, int>;
+
+    Tally Tend(double seconds) {
+        Tally finished;
+        for (double time = 0; time < seconds; time += kFrame) {
+            for (ServiceStation* station : FindObjects<ServiceStation>()) {
+                if (!station->IsPacientReadyForDiagnoze()) continue;
+                station->ClientService(static_cast<float>(kFrame));
+                if (!station->IsPacientReadyForDiagnoze()) ++finished[Name(*station)];
+            }
+            // A spot stays healthy until its next patient, also once it has switched itself off.
+            for (TreatmentSpot* spot : FindAllObjects<TreatmentSpot>()) {
+                const bool healthy = spot->IsPatientHealthy();
+                if (healthy && !wasHealthy_[spot]) ++finished[Name(*spot)];
+                wasHealthy_[spot] = healthy;
+                if (spot->IsObjectActivate() && !healthy && !spot->IsMedicineGiving() && spot->ReturnPacientRecept()) {
+                    HandEverything(*spot);
+                }
+            }
+            for (MedicalStretcherController* stretcher : FindObjects<MedicalStretcherController>()) {
+                if (!stretcher->m_PickUpSprite->activeSelf() || !stretcher->m_HealthStage->IsHealthy()) continue;
+                for (EmptyBed* bed : FindObjects<EmptyBed>()) {
+                    if (!bed->IsVacant()) continue;
+                    // Pushed there in no time.
+                    stretcher->Attach(*hands_);
+                    stretcher->Detach(hands_);
+                    bed->SetBedActivitieToAiCharacter(
+                        *stretcher->m_AiPatientReceiverPickup->ReturnAiPatientActivitie().occupant());
+                    stretcher->ResetMedicalStretcher();
+                    break;
+                }
+            }
+            for (CleaningBed* dirt : FindObjects<CleaningBed>()) dirt->CleanBed(static_cast<float>(kFrame));
+            engine.Step(kFrame);
+        }
+        return finished;
+    }
+
+private:
+    /// The kind, by the most derived of the floor's classes.
+    static std::string Name(const Component& component) {
+        const auto is = [&component]<class T>(T*) { return dynamic_cast<const T*>(&component) != nullptr; };
+        if (is(static_cast<XrayDiagnozeManager*>(nullptr))) return "X-ray";
+        if (is(static_cast<PatientOperation*>(nullptr))) return "operation";
+        if (is(static_cast<ProthesisDiagnoze*>(nullptr))) return "measuring";
+        if (is(static_cast<YogaRebilitation*>(nullptr))) return "yoga";
+        if (is(static_cast<LegRebilitation*>(nullptr))) return "walk";
+        if (is(static_cast<ArmRebilitation*>(nullptr))) return "arms";
+        if (is(static_cast<OperationTreatment*>(nullptr))) return "pre-op";
+        if (is(static_cast<LegOperationPatientTreatment*>(nullptr))) return "recovery";
+        if (is(static_cast<RebilitationTreatment*>(nullptr))) return "plaster";
+        if (is(static_cast<ProthesisTreatment*>(nullptr))) return "fitting";
+        if (is(static_cast<PacientTreatment*>(nullptr))) return "ointment chair";
+        return "other";
+    }
+    void HandEverything(TreatmentSpot& spot) {
+        for (MedicineRequirement& line : spot.ReturnPacientRecept()->m_Medicine) {
+            while (line.missing() > 0) {
+                Medicine& item = *Instantiate("Item", [&](GameObject& root) {
+                                      BuildItem(root, line.m_MedicineType);
+                                  }).GetComponent<Medicine>();
+                spot.IncreaseMedineGivedCount(line.m_MedicineType);
+                spot.GiveMedicineToPacient(item);
+                tween::DelayedCall(item.gameObject(), kItemLifetime, [&item] { Destroy(item.gameObject()); });
+            }
+        }
+    }
+
+    static constexpr float kItemLifetime = 3;
+    Ref<GameObject> hands_ = GameObject::Create("Hands");
+    std::map<const TreatmentSpot*, bool> wasHealthy_;
+};
+
+TEST_F(TendedFloor, EveryKindOfStationAndSpotKeepsFinishingPatients) {
+    MedicineManager::Instance()->AddTolist(Dropper_1);  // hard cases come too
+    Tend(10 * 60);
+    const Tally late = Tend(5 * 60);
+    for (const char* kind : {"X-ray", "operation", "measuring", "yoga", "walk", "arms", "pre-op", "recovery", "plaster",
+                             "fitting", "ointment chair"}) {
+        EXPECT_GT(late.contains(kind) ? late.at(kind) : 0, 0) << kind << " finished nobody in the last five minutes";
+    }
 }
 
 }  // namespace

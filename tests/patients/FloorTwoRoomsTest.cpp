@@ -249,6 +249,7 @@ protected:
             station.m_RugPlane = stationObject.AddChild("Pad").AddComponent<RugPlane>();
             station.m_ProthesisRoomManager = made.room;
             station.m_ProthesisTreatment = fitting;
+            fitting.m_ProthesisDiagnoze = station;
             station.m_PatientActivitie = seat;
             station.m_Recept = stationObject.AddComponent<Recept>();
             station.m_Recept->m_PacientTreatmentRecept = {Needs(ArmPrinted)};

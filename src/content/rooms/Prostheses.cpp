@@ -109,6 +109,7 @@ Fixture ProsthesisBench(bool leg) {
                           leg ? LabelEnum::ProthesesLegDiagnozeLabel : LabelEnum::ProthesesArmDiagnozeLabel,
                           kMeasuringPad, kProsthetistAt, leg ? "🦿" : "🦾");
         station.m_ProthesisTreatment = fitting;
+        fitting.m_ProthesisDiagnoze = station;
         station.m_PatientActivitie = spot;
         station.m_Recept = object.AddComponent<Recept>();
         station.m_Recept->m_PacientTreatmentRecept = LimbPrescriptions(leg);

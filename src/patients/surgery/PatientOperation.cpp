@@ -105,7 +105,7 @@ Routine PatientOperation::CheckFreeBad(Ref<AiPatientController> patient) {
     });
 
     // However short the push that takes it away, the bed is freed for the next.
-    while (!stretcher->WasTaken()) co_await Seconds(kLookAgainSeconds);
+    co_await Until([&stretcher] { return stretcher->WasTaken(); });
     m_EmptyOperationBed->ActivateEmptyBed();
     DisableObject();
 }
