@@ -249,6 +249,7 @@ protected:
             station.m_RugPlane = stationObject.AddChild("Pad").AddComponent<RugPlane>();
             station.m_ProthesisRoomManager = made.room;
             station.m_ProthesisTreatment = fitting;
+            fitting.m_ProthesisDiagnoze = station;
             station.m_PatientActivitie = seat;
             station.m_Recept = stationObject.AddComponent<Recept>();
             station.m_Recept->m_PacientTreatmentRecept = {Needs(ArmPrinted)};
@@ -540,6 +541,25 @@ TEST_F(FloorTwoRooms, EveryPlasterBedIsFilledOnceEvenOneBoughtWhilePatientsWait)
         }
     }
     EXPECT_EQ(gym.room->waiting().size(), 3u) << "the chairs fill up again";
+}
+
+TEST_F(FloorTwoRooms, OperatingPatientsAskedForTogetherComeUpFiveSecondsApart) {
+    Surgery place = Operating(DeseasesType::Simple);
+    auto& arrivals = *FindObject<AiOperatingPatientSpawner>();
+    const auto cameUp = [] { return FindObjects<AiPatientController>().size(); };
+    engine.Step(kFrame);  // the bed asks on its first frame
+    arrivals.SpawnOperatingPatient(*place.bed);
+    arrivals.SpawnOperatingPatient(*place.bed);
+    Play(AiOperatingPatientSpawner::kArrivalSpacing - 0.1);
+    EXPECT_EQ(cameUp(), 1u);
+    Play(AiOperatingPatientSpawner::kArrivalSpacing);
+    EXPECT_EQ(cameUp(), 2u);
+    Play(0.2);
+    EXPECT_EQ(cameUp(), 3u);
+    Play(AiOperatingPatientSpawner::kArrivalSpacing);
+    arrivals.SpawnOperatingPatient(*place.bed);
+    Play(0.1);
+    EXPECT_EQ(cameUp(), 4u) << "the spacing is spent once they have come";
 }
 
 TEST_F(FloorTwoRooms, AHardCaseFreesItsOperatingPlaceOnTheShortestPushAndLeavesItsAfterOperationBedDirty) {

@@ -147,7 +147,8 @@ Model OperatingTable(Color accent) {
     model.RoundBox({0.18f, 2.6f, 0.18f}, 0.06f, kWhite, {-0.85f, 1.3f, 1.05f})
         .Rod({-0.85f, 2.55f, 1.05f}, {0, 2.45f, 0.35f}, 0.05f, kWhite)
         .Sides(14)
-        .Dome({0.5f, 0.16f, 0.5f}, kWhite, {0, 2.3f, 0.3f}, {180, 0, 0})
+        .Dome({0.5f, 0.18f, 0.5f}, kWhite, {0, 2.3f, 0.3f})
+        .Torus(0.5f, 0.05f, kSilver, {0, 2.3f, 0.3f})
         .Disc(0.44f, Lighter(kYellow, 0.6f), {0, 2.29f, 0.3f}, {180, 0, 0})
         .Sides(8);
     for (int bulb = 0; bulb < 6; ++bulb) {
@@ -237,16 +238,14 @@ Model PlasterBed(Color accent) {
         .RoundBox({1.04f, 0.9f, 0.08f}, 0.06f, kWhite, {0, 0.6f, 0.98f})
         .RoundBox({1.04f, 0.55f, 0.08f}, 0.06f, kWhite, {0, 0.38f, -0.98f})
         .Add(Castors({0.88f, 1.76f}));
-    // The traction frame over the foot of the bed, with a sling and its weight.
-    model.AddMirrored(Model().Rod({0.5f, 0.6f, -0.95f}, {0.5f, 1.75f, -0.95f}, 0.03f, kSteel))
-        .Rod({-0.5f, 1.75f, -0.95f}, {0.5f, 1.75f, -0.95f}, 0.03f, kSteel)
-        .Rod({0, 1.75f, -0.95f}, {0, 1.75f, 0.2f}, 0.025f, kSteel)
-        .Rod({0, 1.75f, 0.2f}, {0, 0.6f, 0.98f}, 0.025f, kSteel)
-        .Rod({0.1f, 1.73f, -0.55f}, {0.1f, 0.95f, -0.55f}, 0.008f, kWhite)
-        .RoundBox({0.26f, 0.05f, 0.16f}, 0.02f, accent, {0.1f, 0.92f, -0.55f})
-        .Rod({0, 1.72f, -0.95f}, {0, 1.2f, -1.0f}, 0.008f, kWhite)
+    // The traction frame at the foot of the bed, its sling holding the leg up, and the weight over the end.
+    model.AddMirrored(Model().Rod({0.5f, 0.6f, -0.95f}, {0.5f, 1.6f, -0.95f}, 0.03f, kSteel))
+        .Rod({-0.5f, 1.6f, -0.95f}, {0.5f, 1.6f, -0.95f}, 0.03f, kSteel)
+        .Rod({0.05f, 1.58f, -0.95f}, {0.05f, 0.92f, -0.72f}, 0.008f, kWhite)
+        .RoundBox({0.26f, 0.05f, 0.16f}, 0.02f, accent, {0.05f, 0.9f, -0.72f})
+        .Rod({-0.25f, 1.58f, -0.95f}, {-0.25f, 1.25f, -1.05f}, 0.008f, kWhite)
         .Sides(8)
-        .Cylinder(0.06f, 0.12f, kSlate, {0, 1.14f, -1.0f})
+        .Cylinder(0.06f, 0.12f, kSlate, {-0.25f, 1.19f, -1.05f})
         .Shadow(kPlasterBedFootprint);
     return model;
 }

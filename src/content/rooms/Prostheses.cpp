@@ -92,7 +92,7 @@ Fixture ProsthesisBench(bool leg) {
         body.AddComponent<stations::OpensWith>().objects.emplace_back(spot.gameObject());
         auto& fitting = stations::AddHandOver<ProthesisTreatment>(
             site, "Fitting", spot, models::kProsthesisSeat, kHandOverPad,
-            leg ? PatientTreatmentType::LegProtheses : PatientTreatmentType::ArmtProtheses);
+            leg ? PatientTreatmentType::LegProtheses : PatientTreatmentType::ArmtProtheses, leg ? "🦿" : "🦾");
         fitting.m_ParticalSystemLastHealh = AddEffect(site.root, "Fitted", models::kProsthesisSeat + Vec3{0, 0.5f, 0},
                                                       {.shape = Effect::Shape::Sparkle,
                                                        .colors = {kStar, kWhite, kOrange},
@@ -109,6 +109,7 @@ Fixture ProsthesisBench(bool leg) {
                           leg ? LabelEnum::ProthesesLegDiagnozeLabel : LabelEnum::ProthesesArmDiagnozeLabel,
                           kMeasuringPad, kProsthetistAt, leg ? "🦿" : "🦾");
         station.m_ProthesisTreatment = fitting;
+        fitting.m_ProthesisDiagnoze = station;
         station.m_PatientActivitie = spot;
         station.m_Recept = object.AddComponent<Recept>();
         station.m_Recept->m_PacientTreatmentRecept = LimbPrescriptions(leg);

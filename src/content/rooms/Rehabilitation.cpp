@@ -80,7 +80,7 @@ void BuildPlasterBed(Site& site) {
     spot.gameObject().SetActive(false);
     site.body.AddComponent<stations::OpensWith>().objects.emplace_back(spot.gameObject());
     auto& plaster = stations::AddHandOver<RebilitationTreatment>(site, "Plaster", spot, models::kBedLie, kHandOverPad,
-                                                                 PatientTreatmentType::Bed);
+                                                                 PatientTreatmentType::Bed, "✂");
     GameObject& clips = root.AddChild("Cast");
     plaster.m_Animator = clips.AddComponent<Animator>(CastController());
     GameObject& cast = AddModel(clips, "Open cast", Cached(models::OpenCast), {0.2f, 0.78f, -0.55f});
@@ -112,11 +112,17 @@ void ConnectPositions(Floor& floor, const std::string& department, GypsumRebilit
 
 /// A training place: its model, the patient's place on `at` facing along `yaw`, and its station `T`, hidden until
 /// a patient stands there.
+/// What a training place keeps people off: a size and its centre. The patient's own place stays free.
+struct Blocked {
+    Vec2 size;
+    Vec2 center{0};
+};
+
 template <class T>
-T& AddTraining(Site& site, MeshPtr model, Vec2 footprint, LabelEnum sale, DiagnozeType kind, const Vec3& at,
-               float yaw) {
+T& AddTraining(Site& site, MeshPtr model, Vec2 footprint, const std::vector<Blocked>& blocked, LabelEnum sale,
+               DiagnozeType kind, const Vec3& at, float yaw) {
     AddModel(site.body, "Model", std::move(model));
-    site.body.AddComponent<NavObstacle>(footprint);
+    for (const Blocked& part : blocked) site.body.AddComponent<NavObstacle>(part.size, part.center);
     site.sale = Sale{.label = sale, .padAt = kTrainingPad};
     site.footprint = {std::max(footprint.x, 2.4f), footprint.y + 1.6f};
     site.footprintCenter = {0, -0.8f};
@@ -184,17 +190,21 @@ Fixture PlasterBed() {
 
 Fixture WallBars() {
     return [](Site& site) {
-        auto& bars = AddTraining<ArmRebilitation>(site, Cached(models::WallBars, kBlue), models::kWallBarsFootprint,
-                                                  LabelEnum::UnlockRehabilitationLadderLabel,
-                                                  DiagnozeType::RehabilitationLadder, {0, 0, -0.45f}, 0);
+        auto& bars = AddTraining<ArmRebilitation>(
+            site, Cached(models::WallBars, kBlue), models::kWallBarsFootprint, {{models::kWallBarsFootprint}},
+            LabelEnum::UnlockRehabilitationLadderLabel, DiagnozeType::RehabilitationLadder, {0, 0, -0.45f}, 0);
         bars.m_ArmRebilitationAnim = Training(Pastime::Climb);
     };
 }
 
 Fixture WalkingBars() {
     return [](Site& site) {
+        // Only the rails block: the patient walks the lane between them.
+        constexpr Vec2 kRail{0.12f, models::kWalkingBarsLength + 0.3f};
+        constexpr float kRailX = 0.45f;
         auto& walk = AddTraining<LegRebilitation>(
             site, Cached(models::WalkingBars, kBlue), models::kWalkingBarsFootprint,
+            {{kRail, {-kRailX, models::kWalkingBarsLength / 2}}, {kRail, {kRailX, models::kWalkingBarsLength / 2}}},
             LabelEnum::UnlockRehabilitationWalkLadderLabel, DiagnozeType::RehablititationWalk, {0, 0, 0}, 0);
         walk.m_LegRebilitationAnim = Training(Pastime::Stride);
         walk.m_AiPatientHoldForAnim = site.root.AddChild("Walker");
@@ -207,9 +217,10 @@ Fixture WalkingBars() {
 
 Fixture Dumbbells() {
     return [](Site& site) {
-        auto& weights = AddTraining<ArmRebilitation>(
-            site, Cached(models::DumbbellRack, kBlue), models::kDumbbellRackFootprint,
-            LabelEnum::UnlockRehabilitationHantelsLabel, DiagnozeType::RehabilitationPump, {0, 0, -0.7f}, 180);
+        auto& weights = AddTraining<ArmRebilitation>(site, Cached(models::DumbbellRack, kBlue),
+                                                     models::kDumbbellRackFootprint, {{models::kDumbbellRackFootprint}},
+                                                     LabelEnum::UnlockRehabilitationHantelsLabel,
+                                                     DiagnozeType::RehabilitationPump, {0, 0, -0.7f}, 180);
         weights.m_ArmRebilitationAnim = Training(Pastime::Dumbbells);
     };
 }
@@ -221,8 +232,10 @@ Fixture YogaMat(int mat) {
                                                      LabelEnum::UnlockRehabilitationYogaRugRedLabel};
     return [mat](Site& site) {
         const std::size_t which = static_cast<std::size_t>(mat) % kMats.size();
-        auto& yoga = AddTraining<YogaRebilitation>(site, Cached(models::YogaMat, kMats[which]), Vec2{0.2f, 0.2f},
-                                                   kSales[which], DiagnozeType::RehabilitationYoga, {0, 0, 0}, 180);
+        // A mat lies flat, in nobody's way.
+        auto& yoga =
+            AddTraining<YogaRebilitation>(site, Cached(models::YogaMat, kMats[which]), models::kYogaMatFootprint, {},
+                                          kSales[which], DiagnozeType::RehabilitationYoga, {0, 0, 0}, 180);
         yoga.m_ArmRebilitationAnim = {Training(Pastime::Stretch), Training(Pastime::Balance),
                                       Training(Pastime::StarJumps)};
         site.footprint = {2.4f, models::kYogaMatFootprint.y + 1.6f};

@@ -200,7 +200,7 @@ Fixture OperatingTable() {
         station.m_DiagnozeRug->SetActive(false);
 
         auto& preOp = stations::AddHandOver<OperationTreatment>(site, "Pre-op", spot, models::kOperatingLie,
-                                                                kHandOverPad, PatientTreatmentType::Bed);
+                                                                kHandOverPad, PatientTreatmentType::Bed, "🩹");
         preOp.m_PatientOperation = station;
         for (std::size_t kind = 0; kind < std::size(kLaidOut); ++kind) {
             preOp.m_MedicineMovingPositions.push_back(
@@ -244,8 +244,8 @@ Fixture RecoveryBed() {
         spot.gameObject().SetActive(false);
         auto& opens = site.body.AddComponent<stations::OpensWith>();
         opens.objects.emplace_back(spot.gameObject());
-        auto& drips = stations::AddHandOver<LegOperationPatientTreatment>(site, "Drips", spot, models::kBedLie,
-                                                                          kBedHandOverPad, PatientTreatmentType::Bed);
+        auto& drips = stations::AddHandOver<LegOperationPatientTreatment>(
+            site, "Drips", spot, models::kBedLie, kBedHandOverPad, PatientTreatmentType::Bed, "💧");
         drips.m_MedicineMovingPosition->SetLocalPosition(models::kDripHooks[0]);
         drips.m_DropperList = {{Dropper_1, AddDrip(root, models::kDripHooks[0], kYellow)},
                                {Dropper_2, AddDrip(root, models::kDripHooks[1], kSky)}};

@@ -26,8 +26,9 @@ using enum MedicineType;
 
 constexpr Vec3 kPadAt{0, 0, -1.9f};
 constexpr Vec3 kCardOverPatient{0, 2.5f, kPadAt.z + 1.35f};
-constexpr Vec2 kFootprint{2.9f, 3.2f};
-constexpr Vec2 kFootprintCenter{-0.15f, -1.05f};
+/// The stand and its pad; the desk's front is left to the radiologist, whose own row puts it there.
+constexpr Vec2 kFootprint{2.2f, 3.2f};
+constexpr Vec2 kFootprintCenter{0.35f, -1.05f};
 constexpr float kSecondsBetweenPatients = 5;
 
 // The device's run: the head comes down over the patient, the bones show, and it rises again before the patient is
@@ -81,14 +82,14 @@ Fixture XrayRoom(std::string treatment) {
         GameObject& bones = AddModel(device, "Skeleton", Cached(models::Skeleton), models::kXrayPatientAt, {0, 180, 0});
         bones.SetActive(false);
 
-        GameObject& object = site.root.AddChild("X-ray");
+        // On the body, so that the room starts once it stands.
+        GameObject& object = body.AddChild("X-ray");
         auto& room = object.AddComponent<XrayDiagnozeManager>();
         room.m_DiagnozeType = DiagnozeType::XrayDiagnoze;
         rooms::FitStation(site, room, LabelEnum::XrayDiagnozeLabel, kPadAt, {-1.05f, 0, -0.6f}, "🦴");
         room.m_AiMovingPosition = object;
-        room.m_PacientDiagnozeZone =
-            stations::AddSpot(site, site.root, "X-ray patient", ActivitiesObjectEnum::XrayDiagnoze,
-                              models::kXrayPatientAt, 180, kCardOverPatient);
+        room.m_PacientDiagnozeZone = stations::AddSpot(site, body, "X-ray patient", ActivitiesObjectEnum::XrayDiagnoze,
+                                                       models::kXrayPatientAt, 180, kCardOverPatient);
         room.m_XrayAnimator = clips;
         room.m_ClientSpawnTime = kSecondsBetweenPatients;
         room.m_DeseasesTypes = {{Ointment}, {Ointment_Color_1}, {Ointment_Color_2}};

@@ -66,14 +66,14 @@ GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& p
 }
 
 ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActivitie& spot, const Vec3& seat,
-                            const Vec3& padAt, PatientTreatmentType type) {
+                            const Vec3& padAt, PatientTreatmentType type, const char* icon) {
     GameObject& object = treatment.gameObject();
     treatment.m_PatientTreatmentType = type;
     treatment.m_AiPatientActivitie = spot;
     treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
     treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
     GameObject& pad = object.AddChild("Pad", padAt);
-    treatment.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji("💊")});
+    treatment.m_RugPlane = AddRug(pad, {}, {.icon = ui::Sprite::Emoji(icon)});
     treatment.m_RugPlaneHolder = pad;
     treatment.m_CostumerTips = AddPayPile(site.root, padAt + kPileFromPad);
 

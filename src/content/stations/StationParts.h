@@ -53,16 +53,16 @@ AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& n
 /// with it: off, with the hand-over volume at `padAt`.
 GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& padAt);
 /// Fits out a treatment that has just been added to such an object: its patient spot, where items land over `seat`,
-/// the pad, a payment pile behind it, and the relay on the spot that switches the treatment on.
+/// the pad that shows `icon`, a payment pile behind it, and the relay on the spot that switches the treatment on.
 ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActivitie& spot, const Vec3& seat,
-                            const Vec3& padAt, PatientTreatmentType type);
+                            const Vec3& padAt, PatientTreatmentType type, const char* icon = "💊");
 
 /// A treatment of kind `T` for the patient of `spot`, fitted out as above.
 template <class T>
 T& AddHandOver(Site& site, const std::string& name, AiPatientActivitie& spot, const Vec3& seat, const Vec3& padAt,
-               PatientTreatmentType type) {
+               PatientTreatmentType type, const char* icon = "💊") {
     T& treatment = AddHandOverObject(site, name, padAt).template AddComponent<T>();
-    FitHandOver(site, treatment, spot, seat, padAt, type);
+    FitHandOver(site, treatment, spot, seat, padAt, type, icon);
     return treatment;
 }
 

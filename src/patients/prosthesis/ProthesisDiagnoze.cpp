@@ -3,6 +3,7 @@
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
 #include "patients/agent/AiPatientController.h"
+#include "patients/prescriptions/PacientRecept.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/prosthesis/ProthesisRoomManager.h"
 
@@ -10,11 +11,22 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kWorking = "StartWorking";
+constexpr float kGetUpSeconds = 0.5f;
 
 }  // namespace
 
-void ProthesisDiagnoze::OnEnable() {
-    Listen(m_ProthesisTreatment->m_HealthyPacient, [this](AiPatientController&) { MovePatientToDiagnoze(); });
+Routine ProthesisTreatment::LastHealhPacient() {
+    const Ref<AiPatientController> healed = patient();
+    Celebrate();
+    Pay(healed->m_PacientRecept->ReturnCost(), &transform());
+    ReportHealed();
+    co_await Seconds(kGetUpSeconds);
+
+    StopCelebrating();
+    healed->Discharge();
+    m_HealthyPacient.Raise(*healed);
+    m_ProthesisDiagnoze->MovePatientToDiagnoze();
+    Close();
 }
 
 void ProthesisDiagnoze::MovePatientToDiagnoze() {

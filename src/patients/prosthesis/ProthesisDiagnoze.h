@@ -1,7 +1,7 @@
 #pragma once
 
 #include "patients/stations/ServiceStation.h"
-#include "patients/treatment/PacientTreatment.h"
+#include "patients/treatment/TreatmentSpot.h"
 
 namespace velmora {
 
@@ -9,8 +9,17 @@ class Animator;
 class ProthesisRoomManager;
 class Recept;
 
-/// The treatment at a prosthesis station: the patient, already measured, takes the printed limb and pays.
-class ProthesisTreatment final : public PacientTreatment {};
+class ProthesisDiagnoze;
+
+/// The treatment at a prosthesis station: the patient, already measured, takes the printed limb, pays, and gets up
+/// half a second later; only then is the next patient called, so that the one leaving frees its place first.
+class ProthesisTreatment final : public TreatmentSpot {
+public:
+    Required<ProthesisDiagnoze> m_ProthesisDiagnoze;
+
+private:
+    Routine LastHealhPacient() override;
+};
 
 /// A prosthesis station, where a called patient is measured for 2 s whoever serves, and then waits on the same spot
 /// for the limb prescribed. It calls the next patient on its first frame and after each that is fitted.
@@ -31,7 +40,6 @@ public:
     void DisableOperationEffect() override;
 
 private:
-    void OnEnable() override;
     void OnFirstFrame() override { MovePatientToDiagnoze(); }
     void OnServiceComplete() override;
 };

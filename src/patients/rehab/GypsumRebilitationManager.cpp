@@ -113,7 +113,8 @@ void GypsumRebilitationManager::ActivateSpawnAfterHealhyPacient(AiPatientControl
 }
 
 Routine GypsumRebilitationManager::CheckFreeRebilitationPosition(Ref<AiPatientController> patient) {
-    patient->ChangeSkinandAnimationAfterDiagnoze();
+    // The plaster is off; it walks as after a diagnosis only once it has got out of bed and to its position.
+    patient->m_PacientSkinChange->ChangeSkinAfterDiagnoze();
     RebilitiationPos* position = nullptr;
     while (!(position = ReturnChairFreeAcitivieWaitingMedicine())) co_await Seconds(kLookAgainSeconds);
     patient->MoveOnTo(*position->m_AiPatientActivitie);
@@ -125,6 +126,7 @@ Routine GypsumRebilitationManager::ActivateRebilitationSpot(Ref<AiPatientControl
                                                             RebilitiationPos position) {
     const Ref<Transform> place = position.m_AiPatientActivitie->m_StartInteractivePosition.get();
     while (Distance(patient->transform().position(), place->position()) > kAtSpotRadius) co_await NextFrame();
+    patient->m_PacientSkinChange->OverrideAnimationsAfterDiagnoze();
     if (position.m_ArmRebilitation) position.m_ArmRebilitation->ActivateArmRebilitation();
     if (position.m_LegRebilitation) position.m_LegRebilitation->ActivateLegRebilitation();
     if (position.m_YogaRebilitation) position.m_YogaRebilitation->ActivateYogaRebilitation();

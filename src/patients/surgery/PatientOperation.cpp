@@ -6,6 +6,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
+#include "patients/agent/PacientSkinChange.h"
 #include "patients/beds/PatientBedManager.h"
 #include "patients/emergency/AiMedicalStretcherSpawner.h"
 #include "patients/emergency/MedicalStretcherController.h"
@@ -23,8 +24,6 @@ constexpr float kItemJumpSeconds = 0.8f;
 constexpr float kItemSpacingSeconds = 0.25f;
 constexpr float kLookAgainSeconds = 1;
 constexpr float kStretcherLift = 0.7f;
-/// Where the patient lies on the stretcher, from the stretcher's own resting place.
-constexpr Vec3 kOnStretcher{0.75f, 0.25f, -0.2f};
 constexpr float kMoveOverSeconds = 1.5f;
 
 }  // namespace
@@ -65,7 +64,8 @@ void PatientOperation::OnServiceComplete() {
     if (m_CostumerTips) m_CostumerTips->ClientPay(1, patient->m_PacientRecept->ReturnCost());
 
     if (severity == DeseasesType::Hard) {
-        patient->ChangeSkinandAnimationAfterDiagnoze();
+        // It keeps lying as it does on the table until it is moved over.
+        patient->m_PacientSkinChange->ChangeSkinAfterDiagnoze();
         StartRoutine(CheckFreeBad(patient));
         return;
     }
@@ -92,9 +92,10 @@ Routine PatientOperation::CheckFreeBad(Ref<AiPatientController> patient) {
     lying.EnvironmentUsingStarts(*patient);
     Transform& body = patient->transform();
     const Pose before = body.worldPose();
+    patient->m_PacientSkinChange->OverrideAnimationsAfterDiagnoze();
     patient->SetInterenctiveEmergencyPatient(lying, false);
     // Moved over from the bed, not put in place.
-    const Vec3 onStretcher = body.localPosition() + kOnStretcher;
+    const Vec3 onStretcher = body.localPosition();
     body.SetPosition(before.position);
     body.SetRotation(before.rotation);
     tween::Kill(body);
@@ -104,7 +105,7 @@ Routine PatientOperation::CheckFreeBad(Ref<AiPatientController> patient) {
     });
 
     // However short the push that takes it away, the bed is freed for the next.
-    while (!stretcher->WasTaken()) co_await Seconds(kLookAgainSeconds);
+    co_await Until([&stretcher] { return stretcher->WasTaken(); });
     m_EmptyOperationBed->ActivateEmptyBed();
     DisableObject();
 }
