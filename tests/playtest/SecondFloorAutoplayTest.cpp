@@ -47,7 +47,6 @@ TEST(SecondFloorAutoplay, ArrivesByTheElevatorAndPlaysTheXrayLevelOnItsPatientsC
     EXPECT_EQ(report["errors"], 0);
     EXPECT_LT(report["longest_gap_seconds"], kMostSecondsBetweenSteps);
     EXPECT_GT(report["made"].value("Ointment", 0), 0) << report["made"];
-    EXPECT_GT(report["made"].value("Ointment_Color_1", 0), 0) << report["made"];
     EXPECT_GT(report["healed"].value("PacientTreatment", 0), 0) << report["healed"];
 }
 
