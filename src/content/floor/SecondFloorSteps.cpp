@@ -106,6 +106,18 @@ void PlaceOintmentLab(Floor& floor) {
     }
 }
 
+/// What the surgery, the beds after it and the prosthesis room may ask for, once each is made.
+void PlaceLaterPrescriptions(Floor& floor) {
+    const std::pair<MedicineType, std::string> medicines[] = {
+        {OperationBandage, "Dressing"}, {OperationToolBox, "ToolBox"}, {Dropper_1, "Drip1"},
+        {Dropper_2, "Drip2"},           {ArmPrinted, "Arm"},           {LegPrinted, "Leg"},
+        {ArmGoldPrinted, "ArmGold"},    {LegGoldPrinted, "LegGold"},
+    };
+    for (const auto& [kind, name] : medicines) {
+        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
+    }
+}
+
 /// The surgery's supplies stand in its eastern half, by the hall's door; the operating beds take the west.
 void PlaceSurgeryLab(Floor& floor) {
     // The operating tables take the west, facing into the room, with their surgeons between them and the door.
@@ -321,7 +333,6 @@ void PlaceFurnishings(Floor& floor) {
         {"LoungeLockers2", "Lounge", &kLockers, kBlue, {7.3f, 0, 17.5f}, kFacingWest},
         {"LoungePlant", "Lounge", &kPlant, kBlue, {7.2f, 0, 11}, kFacingWest},
         {"LoungePalm", "Lounge", &kPalm, kBlue, {6.6f, 0, 23.2f}},
-        {"LoungeSofa3", "Lounge", &kSofa, kBlue, {2.5f, 0, 13.6f}, kFacingNorth},
         {"LoungeTable2", "Lounge", &kCoffeeTable, kBlue, {2.5f, 0, 17}},
         // The store, for what the laboratories use.
         {"StoreRack", "Store", &kRack, kMint, {-22.4f, 0, 23.3f}},
@@ -332,20 +343,13 @@ void PlaceFurnishings(Floor& floor) {
         {"StoreWasher", "Store", &kWasher, kMint, {-23.3f, 0, 19.6f}, kFacingEast},
         {"StoreCabinet2", "Store", &kMedicineCabinet, kMint, {-16, 0, 18.3f}, kFacingNorth},
         {"StorePlant", "Store", &kPlant, kMint, {-9.4f, 0, 18.3f}, kFacingNorth},
-        {"StoreRack3", "Store", &kRack, kMint, {-20.5f, 0, 18.35f}, kFacingNorth},
-        {"StorePallet3", "Store", &kPallet, kMint, {-12.5f, 0, 18.5f}, kFacingNorth},
-        {"LoungePlant2", "Lounge", &kPlant, kBlue, {-7.3f, 0, 23.3f}},
         {"LoungeSofa4", "Lounge", &kSofa, kBlue, {-1, 0, 13.6f}, kFacingNorth},
-        {"LoungeTable3", "Lounge", &kCoffeeTable, kBlue, {-1, 0, 17}},
         {"LoungeBookshelf2", "Lounge", &kBookshelf, kBlue, {5.2f, 0, 23.3f}},
         // And what each room gains as the floor grows.
         {"HallVending", "Hall", &kVendingMachine, kBlue, {-7.3f, 0, 4.5f}, kFacingEast},
         {"XraySofa", "XRay", &kSofa, kSky, {-23.3f, 0, -0.5f}, kFacingEast},
         {"SurgeryLockers", "Surgery", &kLockers, kTeal, {-23.3f, 0, -14.5f}, kFacingEast},
-        {"SurgeryTrolley", "Surgery", &kTrolley, kTeal, {2.5f, 0, -10}},
         {"RecoverySofa", "Recovery", &kSofa, kLavender, {16, 0, -13.5f}},
-        {"RecoveryPlant2", "Recovery", &kPlant, kLavender, {9, 0, -7}},
-        {"ProsthesisPlant2", "Prosthesis", &kPlant, kYellow, {8.8f, 0, 10.6f}, kFacingNorth},
         {"LoungePlant3", "Lounge", &kPlant, kBlue, {4.6f, 0, 12.2f}, kFacingNorth},
         {"LoungeCooler2", "Lounge", &kWaterCooler, kBlue, {5, 0, 16.5f}},
         {"LoungeCooler3", "Lounge", &kWaterCooler, kBlue, {4.8f, 0, 20.3f}},
@@ -380,6 +384,7 @@ void PlaceSecondFloorFixtures(Floor& floor) {
     PlaceProsthesisLab(floor);
     PlaceFurnishings(floor);
     PlaceSecondShelvesAndStaff(floor);
+    PlaceLaterPrescriptions(floor);
 
     static const UpgradeStationRow kStations[] = {
         {.id = "LocalUpgradeStation1",
@@ -450,7 +455,6 @@ const StepTable& SecondFloorSteps() {
                     {.site = "OintmentCabinet", .kind = StepKind::Crate},
                     {.site = "HallVending", .price = 130},
                     {.site = "XrayPlant2", .price = 140},
-                    {.site = "LoungePlant2", .kind = StepKind::Dirt},
                     {.site = "OintmentLabWorker", .price = 140},
                 },
             .opens = "SurgeryDoor",
@@ -461,9 +465,11 @@ const StepTable& SecondFloorSteps() {
                 {
                     {.site = "OperatingTable", .price = 120, .after = {"SurgeryDoor"}},
                     {.site = "DressingMachine", .price = 140, .after = {"OperatingTable"}},
+                    {.site = "PrescribeDressing", .kind = StepKind::Fixture},
                     {.site = "DressingRolls", .kind = StepKind::Crate, .after = {"DressingMachine"}},
                     {.site = "DressingDye", .kind = StepKind::Dirt},
                     {.site = "ToolPress", .price = 150, .after = {"DressingDye"}},
+                    {.site = "PrescribeToolBox", .kind = StepKind::Fixture},
                     {.site = "ToolMetal", .kind = StepKind::Crate, .after = {"ToolPress"}},
                     {.site = "DressingShelf", .price = 150, .after = {"ToolMetal"}},
                     {.site = "ToolShelf", .price = 160},
@@ -479,7 +485,6 @@ const StepTable& SecondFloorSteps() {
                     {.site = "StoreRack", .kind = StepKind::Crate},
                     {.site = "StoreWasher", .kind = StepKind::Dirt},
                     {.site = "LoungeVending", .price = 250},
-                    {.site = "SurgeryTrolley", .kind = StepKind::Crate},
                     {.site = "SurgeryLockers", .price = 260},
                     {.site = "SurgeryPlant2", .price = 270},
                     {.site = "HallWheelchair", .price = 280},
@@ -495,11 +500,13 @@ const StepTable& SecondFloorSteps() {
                 {
                     {.site = "RecoveryBed", .price = 240, .after = {"RecoveryDoor"}},
                     {.site = "Drip1Machine", .price = 240, .after = {"RecoveryBed"}},
+                    {.site = "PrescribeDrip1", .kind = StepKind::Fixture},
                     {.site = "Drip1Bottles", .kind = StepKind::Crate, .after = {"Drip1Machine"}},
                     {.site = "Drip1Canisters", .kind = StepKind::Dirt},
                     {.site = "Drip1Shelf", .price = 220, .after = {"Drip1Canisters"}},
                     {.site = "RecoveryBed2", .price = 260},
                     {.site = "Drip2Machine", .price = 280, .after = {"RecoveryBed2"}},
+                    {.site = "PrescribeDrip2", .kind = StepKind::Fixture},
                     {.site = "Drip2Flasks", .kind = StepKind::Crate, .after = {"Drip2Machine"}},
                     {.site = "Drip2Canisters", .kind = StepKind::Dirt},
                     {.site = "Drip2Shelf", .price = 260, .after = {"Drip2Canisters"}},
@@ -515,7 +522,6 @@ const StepTable& SecondFloorSteps() {
                     {.site = "Surgeon3", .price = 380},
                     {.site = "LoungeLockers", .kind = StepKind::Crate},
                     {.site = "LoungeAquarium", .price = 370},
-                    {.site = "RecoveryPlant2", .kind = StepKind::Dirt},
                     {.site = "RecoverySofa", .price = 380},
                     {.site = "XraySofa", .price = 390},
                     {.site = "LoungePlant3", .price = 400},
@@ -549,7 +555,6 @@ const StepTable& SecondFloorSteps() {
                     {.site = "LoungeBookshelf", .kind = StepKind::Crate},
                     {.site = "RewardBag4", .kind = StepKind::Fixture},
                     {.site = "Trainer2", .price = 520},
-                    {.site = "StoreRack3", .kind = StepKind::Crate},
                     {.site = "LoungeSofa4", .price = 530},
                     {.site = "LoungeCooler2", .price = 540},
                     {.site = "HallBookshelf", .price = 550},
@@ -568,28 +573,28 @@ const StepTable& SecondFloorSteps() {
                     {.site = "ArmBench", .price = 480, .after = {"ProsthesisDoor"}},
                     {.site = "ProsthesisChairs", .kind = StepKind::Dirt},
                     {.site = "ArmPrinter", .price = 500, .after = {"ProsthesisChairs"}},
+                    {.site = "PrescribeArm", .kind = StepKind::Fixture},
                     {.site = "ProsthesisMetal", .kind = StepKind::Crate, .after = {"ArmPrinter"}},
                     {.site = "ArmShelf", .price = 480, .after = {"ProsthesisMetal"}},
                     {.site = "LegBench", .price = 520},
                     {.site = "LegPrinter", .price = 520},
+                    {.site = "PrescribeLeg", .kind = StepKind::Fixture},
                     {.site = "LegShelf", .price = 500},
                     {.site = "Prosthetist", .price = 560},
                     {.site = "ProsthesisGold", .kind = StepKind::Dirt, .after = {"ArmPrinter", "LegPrinter"}},
                     {.site = "GoldPrinter", .price = 600},
+                    {.site = "PrescribeArmGold", .kind = StepKind::Fixture},
+                    {.site = "PrescribeLegGold", .kind = StepKind::Fixture},
                     {.site = "ArmGoldShelf", .price = 560},
                     {.site = "LegGoldShelf", .price = 560},
                     {.site = "ArmShelf2", .price = 600},
                     {.site = "LegShelf2", .price = 620},
                     {.site = "LoungePalm", .kind = StepKind::Crate},
-                    {.site = "LoungeSofa3", .kind = StepKind::Dirt},
                     {.site = "OintmentLabWorker2", .price = 650},
                     {.site = "ProsthesisLabWorker", .price = 620, .after = {"GoldPrinter"}},
                     {.site = "LoungeTable2", .kind = StepKind::Crate},
                     {.site = "StoreCabinet2", .kind = StepKind::Dirt},
                     {.site = "StorePlant", .kind = StepKind::Crate},
-                    {.site = "StorePallet3", .kind = StepKind::Dirt},
-                    {.site = "ProsthesisPlant2", .kind = StepKind::Crate},
-                    {.site = "LoungeTable3", .kind = StepKind::Dirt},
                     {.site = "LoungeBookshelf2", .price = 660},
                     {.site = "StoreCabinet3", .price = 670},
                     {.site = "StoreWasher2", .price = 690},
