@@ -10,6 +10,7 @@
 #include "content/labels/Labels.h"
 #include "content/machines/Machines.h"
 #include "content/machines/Supplies.h"
+#include "content/models/Stations.h"
 #include "core/upgrades/UpgradeController.h"
 #include "engine/Gameplay.h"
 #include "engine/core/Scenes.h"
@@ -123,7 +124,7 @@ std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (const MachineSpec& row : MachineTable()) {
         cases.push_back({&row, std::nullopt});
-        cases.push_back({&row, kUpgraded});
+        if (row.upgradeable) cases.push_back({&row, kUpgraded});
     }
     return cases;
 }
@@ -187,7 +188,9 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
     carrier.GoTo(bin.transform());
     Play(1);
     EXPECT_TRUE(carrier.stack().empty()) << "what the shelf had no room for is in the bin";
-    EXPECT_FALSE(shelf.ReturnMedicineStackHolder().ReturnIsNeededMedicine());
+    if (row.batch >= std::ssize(models::kShelfSlots)) {
+        EXPECT_FALSE(shelf.ReturnMedicineStackHolder().ReturnIsNeededMedicine()) << "the shelf is full";
+    }
     for (CheckToDestroyObject* pile : FindAllObjects<CheckToDestroyObject>()) {
         EXPECT_FALSE(pile->gameObject().activeSelf()) << "a used-up delivery is gone";
     }

@@ -32,7 +32,8 @@ TEST(OfferPurchase, APackPaidForOnOneFloorIsGrantedAsShownWhenItsDeliveryLandsOn
     const std::vector<Json> second =
         PlayOn(folder, "jump 2\nwait 3\nreport\ntap $15.99\nwait 1\ntap Buy\nkill\n", kClock, std::nullopt, nullptr,
                [&shown] { shown = FindObject<NewFloorOffer>()->m_Money; });
-    ASSERT_EQ(shown, 3000);
+    // Thirty of the second floor's bags of 120, rounded up to the next five hundred.
+    ASSERT_EQ(shown, 4000);
     ASSERT_THAT(second.back()["texts"], Contains("New floor pack"));
     // The player had ridden down before the store answered, and the game was killed there.
     EditSave(folder, [](KeyValueStore& store) { store.SetString(SceneLoader::LAST_SCENE_KEY, "1_Floor"); });

@@ -33,7 +33,7 @@ TEST(OfferWindows, TheNewFloorPackOpensFourSecondsIntoTheFirstVisitAndIsBoughtOn
     const Json& bought = reports[3];
     EXPECT_THAT(arrived["texts"], Not(Contains("New floor pack")));
     EXPECT_THAT(opened["texts"], Contains("New floor pack"));
-    EXPECT_THAT(opened["texts"], Contains("+3K"));
+    EXPECT_THAT(opened["texts"], Contains("+4K"));
     EXPECT_THAT(opened["texts"], Contains("+30"));
     // Both countdowns run, in step, from the window's four hours.
     EXPECT_EQ(Countdowns(opened, "03:59:5"), 2);
@@ -42,7 +42,7 @@ TEST(OfferWindows, TheNewFloorPackOpensFourSecondsIntoTheFirstVisitAndIsBoughtOn
     EXPECT_EQ(cancelled["cash"], opened["cash"]);
     EXPECT_EQ(cancelled["tickets"], opened["tickets"]);
 
-    EXPECT_EQ(bought["cash"].get<int>() - opened["cash"].get<int>(), 3000);
+    EXPECT_EQ(bought["cash"].get<int>() - opened["cash"].get<int>(), 4000);
     EXPECT_EQ(bought["tickets"].get<int>() - opened["tickets"].get<int>(), 30);
     EXPECT_THAT(bought["texts"], Not(Contains("New floor pack")));
     EXPECT_EQ(Countdowns(bought, "03:5"), 0) << "the button went with the purchase";

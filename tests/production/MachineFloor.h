@@ -39,6 +39,8 @@ struct Model {
     /// Raised by the working clip; none when the timer's end fills the holder.
     std::string spawnEvent;
     std::function<void(GameObject& model, ProductionMachine& machine)> addRelay;
+    /// The working clip plays once and rests, as a printer's does, rather than waiting for "EndWorking".
+    bool workingClipEnds = false;
 };
 
 struct MachineRow {
@@ -73,7 +75,10 @@ inline ControllerPtr ModelController(const MachineRow& row, WorkingClip working)
     // As on the floor, a clip that ends before the work waits in "Busy" for the end, which some machines never set.
     controller.State("Busy");
     controller.Transition(AnimatorController::kAnyState, "Working", {.trigger = "StartWorking"});
-    controller.Transition("Working", "Busy", {.exitTime = 1, .fadeSeconds = 0});
+    if (row.model.workingClipEnds)
+        controller.Transition("Working", "Idle", {.exitTime = 1});
+    else
+        controller.Transition("Working", "Busy", {.exitTime = 1, .fadeSeconds = 0});
     controller.Transition("Working", "Idle", {.trigger = "EndWorking"});
     controller.Transition("Busy", "Idle", {.trigger = "EndWorking"});
     for (const Kind kind : row.recipe) {

@@ -16,6 +16,8 @@
 #include "production/machines/medicine/PillMachine.h"
 #include "production/machines/pills/PrescriptionMachines.h"
 #include "production/machines/pills/PrescriptionRelays.h"
+#include "production/machines/surgery/OintmentMachines.h"
+#include "production/machines/surgery/OintmentRelays.h"
 #include "production/machines/therapy/TherapyMachines.h"
 #include "production/machines/therapy/TherapyRelays.h"
 
@@ -58,6 +60,25 @@ const Model kBandageModel{"", "AnimateIngridient", [](GameObject& model, Product
                               relay.m_BandageIngridient = model.AddChild("Thread1");
                               relay.m_BandageIngridient1 = model.AddChild("Thread2");
                           }};
+const Model kOintmentModel{"CheckIfMachineCanStartWork", "", [](GameObject& model, ProductionMachine& machine) {
+                               model.AddComponent<OintmentMachineAnimationEvents>().m_OintmentMachine = machine;
+                           }};
+const Model kOintmentColorModel{"CheckIfCanStartMakeMedicine", "", [](GameObject& model, ProductionMachine& machine) {
+                                    auto& relay = model.AddComponent<OintmentColorMachineAnimationEvent>();
+                                    relay.m_OintmentColorMachine = machine;
+                                    relay.m_LiquidMeshRender = Liquid(model, "Vessel");
+                                }};
+const Model kDropperModel{"CheckIfCanStartMakeMedicine", "", [](GameObject& model, ProductionMachine& machine) {
+                              auto& relay = model.AddComponent<DropperMachineAnimationEvents>();
+                              relay.m_DropperMachine = machine;
+                              relay.m_Dropper1BottleMeshRender = Liquid(model, "Bottle1");
+                              relay.m_Dropper2BottleMeshRender = Liquid(model, "Bottle2");
+                              relay.m_DropperMachineMeshRender = Liquid(model, "Tank");
+                              relay.m_DropperMachineLiquidDropper1MeshRender = Liquid(model, "Dropper1");
+                              relay.m_DropperMachineLiquidDropper2MeshRender = Liquid(model, "Dropper2");
+                          }};
+/// The dressing machine starts at the arrival, a roll's after the rolls have jumped in, and fills at the timer's end.
+const Model kDressingModel{"", "", [](GameObject&, ProductionMachine&) {}};
 /// The upgrade machines start at the arrival and fill at the timer's end: their clips only show.
 const Model kUpgradeModel{"", "", [](GameObject&, ProductionMachine&) {}};
 
@@ -163,6 +184,36 @@ const MachineRow kMachines[] = {
      {Kind::Syringe},
      Kind::Upgraded_Syringe,
      kUpgradeModel},
+    {"OintmentMachine",
+     Add<OintmentMachine>,
+     Add<OintmentMachineMedicineSpawn>,
+     {Kind::Ointment_Ingridient_1, Kind::Ointment_Ingridient_2},
+     Kind::Ointment,
+     kOintmentModel},
+    {"OintmentColorMachine",
+     Add<OintmentColorMachine>,
+     Add<OintmentMachineMedicineSpawn>,
+     {Kind::Ointment, Kind::Ointment_ColorPaint_Ingridient_1},
+     Kind::Ointment_Color_1,
+     kOintmentColorModel},
+    {"OperationBandageMachine",
+     Add<OperationBandageMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::OperationBandage_Ingridient_Bandage, Kind::OperationBandage_Ingridient_Paint},
+     Kind::OperationBandage,
+     kDressingModel},
+    {"DropperMachine1",
+     Add<DropperMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::Dropper1_Ingridiant_1, Kind::Dropper1_Ingridiant_2},
+     Kind::Dropper_1,
+     kDropperModel},
+    {"DropperMachine2",
+     Add<DropperMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::Dropper2_Ingridiant_1, Kind::Dropper2_Ingridiant_2},
+     Kind::Dropper_2,
+     kDropperModel},
     {"TherapyMedicineMachine",
      Add<TherapyMedicineMachine>,
      Add<PillMachineMedicineSpawn>,

@@ -108,11 +108,8 @@ inline Fixture Registries() {
     };
 }
 
-/// A stretcher of the kind, with an emergency patient on it who needs `need`; not on offer yet.
-inline MedicalStretcherController& Stretcher(MedicalStretcherType kind, MedicineType need, const Vec3& at) {
-    GameObject& object = GameObject::Create("Stretcher");
-    object.SetActive(false);
-    object.SetPosition(at);
+/// Makes `object` a stretcher of the kind, with nobody on it.
+inline MedicalStretcherController& BuildStretcher(GameObject& object, MedicalStretcherType kind) {
     auto& spot = object.AddComponent<AiPatientActivitie>();
     spot.m_InteractiveObjectName = ActivitiesObjectEnum::Medical_Strechter;
     spot.m_StartInteractivePosition = object.AddChild("Start", {0, 0.8f, 0});
@@ -139,10 +136,20 @@ inline MedicalStretcherController& Stretcher(MedicalStretcherType kind, Medicine
     crewSide.stretcher = stretcher;
     crewSide.m_AiPatientActivitie = spot;
     stretcher.m_AiPatientReceiverPickup = crewSide;
+    return stretcher;
+}
+
+/// A stretcher of the kind, with an emergency patient on it who needs `need`; not on offer yet.
+inline MedicalStretcherController& Stretcher(MedicalStretcherType kind, MedicineType need, const Vec3& at) {
+    GameObject& object = GameObject::Create("Stretcher");
+    object.SetActive(false);
+    object.SetPosition(at);
+    MedicalStretcherController& stretcher = BuildStretcher(object, kind);
     object.SetActive(true);
 
     auto& patient = *Instantiate("Patient", hospital::BuildPatient).GetComponent<AiPatientController>();
     patient.OnDeseaseActivateCharacter(need, DeseasesType::Hard);
+    AiPatientActivitie& spot = *stretcher.m_AiPatientReceiverPickup->m_AiPatientActivitie;
     spot.EnvironmentUsingStarts(patient);
     patient.SetInterenctiveEmergencyPatient(spot, false);
     return stretcher;

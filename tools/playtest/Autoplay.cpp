@@ -27,6 +27,11 @@ constexpr int kFramesBetweenPlans = 15;
 constexpr int kSwipeFrames = 10;
 constexpr double kSecondsPerMinute = 60;
 
+bool FloorFinished() {
+    const GameProgressionManager* progression = FindObject<GameProgressionManager>();
+    return progression && progression->finished();
+}
+
 bool OnOffer(IUnlock* step) {
     const auto* component = dynamic_cast<const Component*>(step);
     if (!component || !component->gameObject().activeInHierarchy() || step->IsUnlcokedArea()) return false;
@@ -152,9 +157,13 @@ GoalPtr NextGoal() {
     if (GoalPtr goal = NextStep(true)) return goal;
     if (GoalPtr goal = EmergencyWork()) return goal;
     if (GoalPtr goal = VisitUpgradeStation()) return goal;
-    if (GoalPtr goal = CollectPile()) return goal;
+    // Cash is picked up first while a step waits for it; once all is bought the patients come first, so that a room
+    // whose piles keep filling does not keep the hands from the others.
+    const bool cashWanted = !FloorFinished();
+    if (GoalPtr goal = cashWanted ? CollectPile() : nullptr) return goal;
     if (GoalPtr goal = AmenityWork()) return goal;
     if (GoalPtr goal = HospitalWork()) return goal;
+    if (GoalPtr goal = CollectPile()) return goal;
     // Nothing else to do: pay what the wallet holds, or wait there so that a stall says what for.
     return NextStep(false);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "engine/core/World.h"
@@ -11,8 +12,8 @@
 #include "patients/beds/CleaningBed.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
-#include "patients/stations/SeatStation.h"
 #include "patients/treatment/TreatmentSpot.h"
+#include "playtest/GameFacts.h"
 #include "playtest/Hands.h"
 #include "playtest/SceneReading.h"
 #include "presentation/widgets/RugPlane.h"
@@ -54,6 +55,8 @@ struct Need {
     int missing;
 };
 
+/// Every waiting patient's missing items, the kinds of spot that have healed fewest first, so that no room is left
+/// to wait while another keeps the hands busy.
 std::vector<Need> Needs() {
     std::vector<Need> needs;
     for (TreatmentSpot* spot : FindObjects<TreatmentSpot>()) {
@@ -64,6 +67,12 @@ std::vector<Need> Needs() {
             if (line.missing() > 0) needs.push_back({spot, line.m_MedicineType, line.missing()});
         }
     }
+    const std::map<std::string, int> healed = PatientsHealed();
+    const auto healedAt = [&healed](const Need& need) {
+        const auto found = healed.find(ClassName(*need.spot));
+        return found == healed.end() ? 0 : found->second;
+    };
+    std::ranges::stable_sort(needs, {}, healedAt);
     return needs;
 }
 
@@ -122,39 +131,22 @@ MedicineDropIntoTable* DropOf(const MedicineStackHolder& shelf) {
     return nullptr;
 }
 
-/// Stand still on the desk's pad until the patient there has been served.
+/// Stand still on a station's pad until the patient there has been served: a desk, a bed, a chair.
 class ServeAtDesk final : public Goal {
 public:
-    explicit ServeAtDesk(DoctorDiagnozeManager& desk) : desk_(desk) {}
+    explicit ServeAtDesk(ServiceStation& desk) : desk_(desk) {}
 
     GameObject* place() const override { return desk_ ? RugOf(desk_->m_RugPlane) : nullptr; }
     bool done() const override { return !desk_ || !desk_->IsPacientReadyForDiagnoze(); }
     std::string Describe() const override {
-        return fmt::format("the patient at '{}' to be served", desk_ ? FixtureName(desk_->gameObject()) : "?");
+        return fmt::format("the patient at '{}' ({}) to be served", desk_ ? FixtureName(desk_->gameObject()) : "?",
+                           desk_ ? ClassName(*desk_) : "?");
     }
 
 private:
     const void* subject() const override { return desk_.get(); }
 
-    Ref<DoctorDiagnozeManager> desk_;
-};
-
-/// Stand still on a bed's or chair's pad until its patient has been served.
-class ServeAtSeat final : public Goal {
-public:
-    explicit ServeAtSeat(SeatStation& station) : station_(station) {}
-
-    GameObject* place() const override { return station_ ? RugOf(station_->m_RugPlane) : nullptr; }
-    bool done() const override { return !station_ || !station_->IsPacientReadyForDiagnoze(); }
-    std::string Describe() const override {
-        return fmt::format("the patient at '{}' ({}) to be served",
-                           station_ ? FixtureName(station_->gameObject()) : "?", station_ ? ClassName(*station_) : "?");
-    }
-
-private:
-    const void* subject() const override { return station_.get(); }
-
-    Ref<SeatStation> station_;
+    Ref<ServiceStation> desk_;
 };
 
 /// Stand on the spot's hand-over pad while carrying what its patient still needs.
@@ -330,9 +322,11 @@ GoalPtr Serve() {
         });
         if (chairFree) return std::make_unique<ServeAtDesk>(*desk);
     }
-    // The upper floors' beds and chairs: whoever lies or sits there waits to be served.
-    for (SeatStation* station : FindObjects<SeatStation>()) {
-        if (station->IsPacientReadyForDiagnoze()) return std::make_unique<ServeAtSeat>(*station);
+    // The other stations serve the patient in place: an X-ray, an operation, a training, a fitting, a bed, a chair.
+    for (ServiceStation* station : FindObjects<ServiceStation>()) {
+        if (dynamic_cast<DoctorDiagnozeManager*>(station) || !station->IsPacientReadyForDiagnoze()) continue;
+        const GameObject* pad = RugOf(station->m_RugPlane);
+        if (pad && pad->activeInHierarchy()) return std::make_unique<ServeAtDesk>(*station);
     }
     return nullptr;
 }
@@ -355,26 +349,49 @@ GoalPtr PutAway() {
     return nullptr;
 }
 
-/// Products of the kind from its machine: take what waits on the tray, wait for the work, or feed the machine.
+/// How deep one machine's product may be another's ingredient: a plain ointment coloured, a printed limb gilded.
+constexpr int kMakingDepth = 3;
+
+/// Whether a machine takes the kind now, or lacks it while it takes in another item.
+bool SomeMachineWants(MedicineType kind) {
+    return std::ranges::any_of(FindObjects<ProductionMachine>(), [kind](const ProductionMachine* machine) {
+        return machine->IsNeededIngridiant(kind) || machine->IsGivingIngridient(kind);
+    });
+}
+
+/// An ingredient that no machine wants, picked up on a dispenser's crate before its machine stands or fetched twice
+/// with a worker, would keep the hands from all other work.
+GoalPtr ThrowAwayUnwanted() {
+    const MedicineHolder* hands = Hands();
+    if (!hands) return nullptr;
+    for (const Ref<Medicine>& item : hands->ReturnMedicineList()) {
+        if (item && item->m_ObjectType == Medicine::ObjectType::Ingridiant && !SomeMachineWants(item->m_MedicineType))
+            return ThrowAway(item->m_MedicineType);
+    }
+    return nullptr;
+}
+
+/// Products of the kind from its machine: take what waits on the tray, wait for the work, or feed the machine, with
+/// an ingredient that another machine makes made first.
 GoalPtr Make(MedicineType kind, int depth = 0) {
-    // A product made from another machine's product is fetched from that machine; a chain is never long.
-    constexpr int kDeepestChain = 3;
     ProductionMachine* machine = MachineMaking(kind);
-    if (!machine || depth > kDeepestChain) return nullptr;
+    if (!machine || depth > kMakingDepth) return nullptr;
     if (HasProducts(*machine, kind)) return HandsFull() ? nullptr : std::make_unique<TakeProducts>(*machine, kind);
     if (!machine->IsOpen()) return std::make_unique<AwaitProducts>(*machine, kind);
     if (!HandsEmpty()) return nullptr;
+    // The recipe of the tray that makes the kind; a fryer's own choice of recipe would change as it is asked.
     const Recipe* recipe = TrayFor(*machine, kind) == machine->m_MedicineSpawner.get()
                                ? &machine->m_IngridiantNeed
                                : &dynamic_cast<const DonutMachine&>(*machine).m_DonutStrawberryIngridiants;
     for (const IgridiantNeeded& entry : *recipe) {
         if (entry.IsComplete()) continue;
         MedicinePickUpPosition* dispenser = entry.m_MedicinePIckUpPosition.get();
-        if (dispenser && dispenser->gameObject().activeInHierarchy())
-            return std::make_unique<TakeIngredient>(*dispenser);
         if (!dispenser) {
             if (GoalPtr goal = Make(entry.m_IngridiantType, depth + 1)) return goal;
+            continue;
         }
+        if (!dispenser->gameObject().activeInHierarchy()) continue;
+        return std::make_unique<TakeIngredient>(*dispenser);
     }
     // All given: the machine starts once the last ingredient has landed.
     return machine->busy() ? std::make_unique<AwaitProducts>(*machine, kind) : nullptr;
@@ -440,6 +457,7 @@ GoalPtr HospitalWork() {
         if (Carried(need.kind) > 0) return std::make_unique<HandOver>(*need.spot, need.kind);
     }
     if (GoalPtr goal = PutAway()) return goal;
+    if (GoalPtr goal = ThrowAwayUnwanted()) return goal;
     for (const Need& need : needs) {
         if (GoalPtr goal = Fetch(need)) return goal;
     }

@@ -142,22 +142,6 @@ private:
     Ref<MedicinePickUpPosition> point_;
 };
 
-/// Stand at the bin until a first-aid medicine that nobody waits for is gone from the hands.
-class ThrowAway final : public Goal {
-public:
-    ThrowAway(Trash& bin, MedicineType kind) : bin_(bin), kind_(kind) {}
-
-    GameObject* place() const override { return bin_ ? &bin_->m_RugPlane->gameObject() : nullptr; }
-    bool done() const override { return !bin_ || !Carries(kind_); }
-    std::string Describe() const override { return fmt::format("the spare {} to be thrown away", NameOf(kind_)); }
-
-private:
-    const void* subject() const override { return bin_.get(); }
-
-    Ref<Trash> bin_;
-    MedicineType kind_;
-};
-
 bool IsFirstAid(MedicineType kind) {
     return std::ranges::any_of(FindAllObjects<DiagnozeArea>(), [kind](const DiagnozeArea* station) {
         return std::ranges::any_of(station->firstAids,
@@ -168,10 +152,9 @@ bool IsFirstAid(MedicineType kind) {
 /// First aid is never put on a shelf, and would keep the hands from other work.
 GoalPtr ThrowAwaySpare() {
     const MedicineHolder* hands = Hands();
-    Trash* bin = FindObject<Trash>();
-    if (!hands || !bin) return nullptr;
+    if (!hands) return nullptr;
     for (const Ref<Medicine>& item : hands->ReturnMedicineList()) {
-        if (item && IsFirstAid(item->m_MedicineType)) return std::make_unique<ThrowAway>(*bin, item->m_MedicineType);
+        if (item && IsFirstAid(item->m_MedicineType)) return ThrowAway(item->m_MedicineType);
     }
     return nullptr;
 }

@@ -16,10 +16,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Queries.h"
 #include "liveops/gamble/UpgradeCard.h"
+#include "patients/amenities/Trash.h"
 #include "playtest/GameFacts.h"
 #include "playtest/Hand.h"
+#include "playtest/Hands.h"
 #include "playtest/SceneReading.h"
 #include "presentation/tutorial/TutorialLock.h"
+#include "presentation/widgets/RugPlane.h"
 
 namespace velmora::playtest {
 namespace {
@@ -248,6 +251,30 @@ GoalPtr TakeStep(IUnlock& step) {
     if (auto* pad = dynamic_cast<PurchareArea*>(&step)) return std::make_unique<PayPad>(*pad);
     if (auto* room = dynamic_cast<UnlockRoom*>(&step)) return std::make_unique<CarryKey>(*room);
     return nullptr;
+}
+
+namespace {
+
+class ThrowAwayGoal final : public Goal {
+public:
+    ThrowAwayGoal(Trash& bin, MedicineType kind) : bin_(bin), kind_(kind) {}
+
+    GameObject* place() const override { return bin_ ? &bin_->m_RugPlane->gameObject() : nullptr; }
+    bool done() const override { return !bin_ || Carried(kind_) == 0; }
+    std::string Describe() const override { return fmt::format("the spare {} to be thrown away", NameOf(kind_)); }
+
+private:
+    const void* subject() const override { return bin_.get(); }
+
+    Ref<Trash> bin_;
+    MedicineType kind_;
+};
+
+}  // namespace
+
+GoalPtr ThrowAway(MedicineType kind) {
+    Trash* bin = FindObject<Trash>();
+    return bin ? std::make_unique<ThrowAwayGoal>(*bin, kind) : nullptr;
 }
 
 GoalPtr WaitFor(std::function<std::string()> what) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "production/items/MedicineType.h"
 
 namespace velmora {
 class IUnlock;
@@ -48,6 +49,8 @@ GoalPtr OpenLockedEntrance();
 GoalPtr CollectPile();
 /// The goal that completes this progression step, or none when autoplay does not know its kind.
 GoalPtr TakeStep(IUnlock& step);
+/// Stand on the bin's pad until the hands hold no more of the kind, which nobody would take.
+GoalPtr ThrowAway(MedicineType kind);
 /// A step that autoplay cannot play, or nothing on offer: wait, so that a stall says what for, as things are then.
 GoalPtr WaitFor(std::function<std::string()> what);
 

@@ -54,6 +54,7 @@ constexpr Uniform kUniforms[] = {
     {Role::PlayTherapist,   Outfit::Overalls, kGreen,    kOrange,   kRed,      Hat::Cap,        kBowTie},
     {Role::Sonographer,     Outfit::Scrubs,   kLavender, kLavender, kWhite,    Hat::None,       kGlasses},
     {Role::Midwife,         Outfit::Scrubs,   kPeach,    kPeach,    kPink,     Hat::ScrubCap,   0},
+    {Role::PlasterDoctor,   Outfit::Coat,     kSky,      kNavy,     kOrange,   Hat::None,       kGlasses | kMoustache},
 };
 
 constexpr std::array<Look, kPatientVariants> kPatients{{

@@ -33,6 +33,7 @@ enum class Role {
     PlayTherapist,
     Sonographer,
     Midwife,
+    PlasterDoctor,
 };
 
 Look PlayerLook();

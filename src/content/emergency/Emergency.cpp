@@ -170,6 +170,8 @@ void AddWarningLights(GameObject& parent, Vec3 left, Vec3 right) {
     flashing.m_RedParticals = AddFlash(lights, "Red", right, kEmergency);
 }
 
+}  // namespace
+
 /// One stretcher of the pool: the patient's spot, the push and the triggers that park it and lay its patient in a bed.
 void BuildStretcher(GameObject& root, MedicalStretcherType kind) {
     AddModel(root, "Model", Cached(models::Stretcher, KindColor(kind)));
@@ -241,6 +243,8 @@ void BuildStretcher(GameObject& root, MedicalStretcherType kind) {
     bed.m_AiPatientActivitie = spot;
     bed.m_LabelPosition = root.AddChild("Move card", {0, 2.3f, 0});
 }
+
+namespace {
 
 /// The share of the route nearest to `point`.
 float ShareAt(const Spline& route, const Vec3& point) {

@@ -15,6 +15,10 @@ namespace velmora::content {
 /// a template of each kind, and the registry the stretcher crew picks from. One per floor, anywhere.
 Fixture EmergencyManagers();
 
+/// Makes `root` a pooled stretcher of `kind`: the patient's spot, the push, and the triggers that park it and lay its
+/// patient in a bed. For a floor's stretcher pool.
+void BuildStretcher(GameObject& root, MedicalStretcherType kind);
+
 /// Where the ambulances drive, in world space: in from the road, past the unloading point, and away again.
 struct AmbulanceRoute {
     std::vector<Vec3> arrival;

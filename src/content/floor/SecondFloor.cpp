@@ -3,14 +3,20 @@
 #include "content/audio/Audio.h"
 #include "content/building/Building.h"
 #include "content/floor/Floor.h"
-#include "content/floor/Furniture.h"
 #include "content/floor/GroundFloor.h"
-#include "content/kit/Kit.h"
+#include "content/floor/SecondFloorSteps.h"
+#include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
 #include "content/liveops/AdWarning.h"
+#include "content/liveops/Banners.h"
+#include "content/liveops/Boosts.h"
 #include "content/liveops/Elevator.h"
+#include "content/liveops/EmergencyCallEvent.h"
+#include "content/liveops/GamblePopup.h"
 #include "content/liveops/Offers.h"
 #include "content/liveops/OfflineEarnings.h"
+#include "content/liveops/RewardBags.h"
+#include "content/liveops/TaskCards.h"
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/ui/Hud.h"
@@ -31,42 +37,101 @@ constexpr Vec3 kElevatorAt{0, 0, 8.6f};
 constexpr float kElevatorFacing = 180;
 /// Just out of the elevator.
 constexpr Vec3 kPlayerStart{0, 0, 5};
-constexpr float kPadFront = 1.2f;
+/// What one level-up reward, or one cash bag, pays on this floor.
+constexpr int kRewardCash = 120;
 
+/// The elevator's hall in the middle; the X-ray and its ointment laboratory to the west, surgery to the south, the
+/// beds after the operation in the south east, plaster and training to the east and the prosthesis workshop beyond;
+/// the staff's lounge and store behind the elevator.
 const BuildingPlan& Plan() {
     static const BuildingPlan plan{
         .accent = kBlue,
-        .rooms = {{.id = "Hall", .area = {-10, -6, 10, 10}, .color = kBlue}},
+        .rooms =
+            {
+                {.id = "Hall", .area = {-8, -6, 8, 10}, .color = kBlue},
+                {.id = "XRay", .area = {-24, -6, -8, 6}, .color = kSky},
+                {.id = "OintmentLab", .area = {-24, 6, -8, 18}, .color = kMint},
+                {.id = "Surgery", .area = {-24, -22, 8, -6}, .color = kTeal, .lockedBy = "SurgeryDoor"},
+                {.id = "Recovery", .area = {8, -22, 24, -6}, .color = kLavender, .lockedBy = "RecoveryDoor"},
+                {.id = "Plaster", .area = {8, -6, 24, 10}, .color = kPeach, .lockedBy = "PlasterDoor"},
+                {.id = "Prosthesis", .area = {8, 10, 24, 24}, .color = kYellow, .lockedBy = "ProsthesisDoor"},
+                // The staff's side, behind the elevator: a lounge, and a store beyond it.
+                {.id = "Lounge", .area = {-8, 10, 8, 24}, .color = kBlue},
+                {.id = "Store", .area = {-24, 18, -8, 24}, .color = kMint},
+            },
+        .doorways =
+            {
+                {.at = {-8, 0}, .width = 3},
+                {.at = {-8, 8}, .width = 2.5f},
+                {.at = {-12, 6}, .width = 3, .door = Door::Lab},
+                {.at = {0, -6}, .width = 4, .door = Door::Keyed},
+                {.at = {8, -14}, .width = 3, .door = Door::Keyed},
+                {.at = {8, 2}, .width = 4, .door = Door::Keyed},
+                {.at = {16, 10}, .width = 3, .door = Door::Keyed},
+                {.at = {16, -6}, .width = 3},
+                {.at = {-5, 10}, .width = 3},
+                {.at = {-8, 21}, .width = 3},
+            },
         .decor =
             {
-                {kPalm, {-9.2f, 9.2f}},
-                {kPalm, {9.2f, 9.2f}},
-                {kWaterCooler, {3.2f, 9.4f}},
-                {kHeartPoster, {-4, 10}},
-                {kPlant, {-9.2f, -5.2f}},
-                {kPlant, {9.2f, -5.2f}},
+                // The hall: somewhere to wait for the elevator.
+                {kPalm, {-7.2f, 9.2f}},
+                {kPalm, {7.2f, 9.2f}},
+                {kWaterCooler, {3.4f, 9.4f}},
+                {kHeartPoster, {5.8f, 10}},
+                {kRug, {0, 1.5f}},
+                {kCrossSign, {-4, -6}},
+                {kCrossSign, {4, -6}},
+                // The X-ray room.
+                {kWallScreen, {-20, -6}},
+                {kEyeChart, {-14, -6}},
+                {kCurtain, {-23.5f, -5.5f}},
+                // The ointment laboratory.
+                {kWallScreen, {-16, 18}},
+                {kPillPoster, {-23, 18}},
+                // Surgery.
+                {kOxygen, {-23.3f, -21.3f}},
+                {kTrolley, {-12, -21.3f}},
+                {kSink, {-23.3f, -9}, -90},
+                {kWallScreen, {-16, -22}},
+                // After the operation.
+                {kDripStand, {23.3f, -21.2f}},
+                {kOxygen, {8.7f, -21.3f}},
+                {kHeartPoster, {16, -22}},
+                // Plaster and training.
+                {kScale, {23.3f, 9.2f}},
+                {kEyeChart, {12, 10}},
+                // The prosthesis workshop.
+                {kWallScreen, {16, 24}},
             },
     };
     return plan;
 }
 
-/// A piece of furniture sold on a pad in front of it.
-Fixture OnSale(const Prop& prop) {
-    return [&prop](Site& site) {
-        const MeshPtr model = Cached(prop.model, kBlue);
-        Furniture(model, prop.footprint,
-                  Sale{.label = LabelEnum::ExpandLabel, .icon = model, .padAt = {0, 0, -kPadFront}})(site);
-    };
+/// The billboards stand in the gardens below, round the building, where the player looks down on them.
+constexpr float kBelow = -3;
+constexpr BannerSpot kBanners[] = {
+    {{-28.5f, kBelow, -16}}, {{-28.5f, kBelow, -4}}, {{-28.5f, kBelow, 8}}, {{-28.5f, kBelow, 20}},
+    {{28.5f, kBelow, -16}},  {{28.5f, kBelow, -4}},  {{28.5f, kBelow, 8}},  {{28.5f, kBelow, 20}},
+    {{-16, kBelow, -26.5f}}, {{-4, kBelow, -26.5f}}, {{8, kBelow, -26.5f}}, {{20, kBelow, -26.5f}},
+    {{-12, kBelow, 28.5f}},  {{4, kBelow, 28.5f}},   {{16, kBelow, 28.5f}},
+};
+
+/// The siren stands in the hall by the surgery's door; the event opens with the surgery and its milestones grow
+/// from there to the floor's last step.
+void AddSecondFloorEvent(Floor& floor) {
+    int steps = 1;
+    int surgery = 0;
+    for (const Level& level : SecondFloorSteps()) {
+        steps += static_cast<int>(level.steps.size());
+        if (surgery == 0) surgery = steps;
+    }
+    AddEmergencyCallEvent(
+        floor,
+        {.sirenAt = {6.2f, 0, -1.5f}, .activateFrom = surgery, .minProgression = surgery, .maxProgression = steps});
 }
 
 }  // namespace
-
-const StepTable& SecondFloorSteps() {
-    static const StepTable table{
-        {.steps = {{.site = "HallSofa", .price = 20}, {.site = "HallTable", .price = 30}}},
-    };
-    return table;
-}
 
 void BuildSecondFloor(GameObject& root) {
     AddAudio(root);
@@ -74,16 +139,23 @@ void BuildSecondFloor(GameObject& root) {
     AddLabels(root);
     Floor floor(root, kNumber);
     AddUpgradeController(root, floor.SaveId("UpgradeController"));
-    floor.Place("HallSofa", "Hall", {-6, 0, 1}, -90, OnSale(kSofa));
-    floor.Place("HallTable", "Hall", {6, 0, 1}, 90, OnSale(kCoffeeTable));
+    PlaceSecondFloorFixtures(floor);
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;
     });
     AddProgression(floor, SecondFloorSteps());
+    AddSecondFloorEvent(floor);
+    AddTaskCards(floor, SecondFloorTasks());
     AddElevator(floor, hud, kElevatorAt, kElevatorFacing);
-    AddOfflineEarnings(floor, "HallSofa");
+    AddOfflineEarnings(floor, "OintmentMachine");
+    AddAdBanners(floor, kBanners);
     AddAdWarning(hud);
     floor.Place("Player", "", kPlayerStart, 0, Player());
+    AddRewardBags(floor, kRewardCash);
+    AddSpetcialUpgrades(floor,
+                        {{-4, -3, "OintmentMachine"}, {4, 4, "OintmentGreenMachine"}, {-16, 3, "OintmentBlueMachine"}});
+    AddGamblePopup(floor);
+    // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());
     AddOffers(root, kNumber);
     floor.FinishWiring();

@@ -2,7 +2,7 @@
 
 #include "content/floor/Floor.h"
 #include "content/floor/GroundFloorSteps.h"
-#include "content/floor/SecondFloor.h"
+#include "content/floor/SecondFloorSteps.h"
 #include "content/floor/ThirdFloor.h"
 #include "core/money/ClientPayMoney.h"
 #include "core/progression/UnlockableItem.h"

@@ -96,14 +96,32 @@ MachineRig::MachineRig(Site& site, const MachineSpec& row)
     for (GameObject* part : {&model, &spot, &output}) part->SetActive(false);
 }
 
+MachineRig::MachineRig(MachineRig& first, const MachineSpec& row, Vec3 intakeAt, Vec3 outputAt)
+    : site(first.site),
+      row(row),
+      body(first.body),
+      model(first.model),
+      spot(first.body.AddChild("Input2")),
+      output(first.body.AddChild("Output2")),
+      grade_(first.grade_),
+      footprint_(first.footprint_),
+      side_(true),
+      intakeAt_(intakeAt),
+      outputAt_(outputAt) {
+    for (GameObject* part : {&spot, &output}) part->SetActive(false);
+    secondSpotAt = intakeAt_ + Vec3{0, kIntakeLanding, 0.1f};
+    exitAt = outputAt_ + kUp * kRideHeight;
+}
+
 void MachineRig::SetFrame(models::MachineGrade grade, const models::MachineBody& frame) {
     grade_ = grade;
+    footprint_ = frame.footprint == Vec2{0} ? models::MachineFootprint(grade) : frame.footprint;
     intakeAt_ = frame.intakeAt;
     outputAt_ = frame.outputAt;
     secondSpotAt = intakeAt_ + Vec3{0, kIntakeLanding, 0.1f};
     exitAt = outputAt_ + kUp * kRideHeight;
     AddModel(model, "Body", frame.body.Build());
-    body.AddComponent<NavObstacle>(models::MachineFootprint(grade));
+    body.AddComponent<NavObstacle>(footprint_);
 }
 
 GameObject& MachineRig::AddPart(std::string name, const Model& part, Vec3 at, GameObject* parent) {
@@ -136,8 +154,12 @@ void MachineRig::SetWorkingClips(AnimationClip working, AnimationClip busy, Anim
     working_ = {std::move(working), std::move(busy.Loop()), std::move(finish)};
 }
 
+void MachineRig::SetOneShotClips(std::vector<std::pair<std::string, AnimationClip>> clips) {
+    oneShots_ = std::move(clips);
+}
+
 void MachineRig::Finish() {
-    BuildController();
+    if (!side_) BuildController();
     BuildHolder({output, *holder_, row.product, outputAt_});
     for (const Output& extra : extraOutputs_) BuildHolder(extra);
     BuildInput();
@@ -145,6 +167,7 @@ void MachineRig::Finish() {
     Describe();
     for (GameObject* part : {&model, &output, &spot}) part->SetActive(true);
     for (const Output& extra : extraOutputs_) extra.object.SetActive(true);
+    for (const auto& step : afterFinish) step();
 }
 
 void MachineRig::BuildController() {
@@ -158,15 +181,24 @@ void MachineRig::BuildController() {
     // The products are asked for by the working clip, so only "EndWorking" leaves it; the machine holds that back
     // until they have been asked for. No transition names "Idle", so that it cannot linger and cut a clip short.
     AnimatorController controller;
-    controller.State(kRest)
-        .State(kWorking, working_.at(0).Share(), paced)
-        .State(kBusy, working_.at(1).Share(), paced)
-        .State(kFinish, working_.at(2).Share())
-        .Transition(AnimatorController::kAnyState, kWorking, {.trigger = start})
-        .Transition(kWorking, kBusy, {.exitTime = 1, .fadeSeconds = 0})
-        .Transition(kWorking, kFinish, {.trigger = end})
-        .Transition(kBusy, kFinish, {.trigger = end})
-        .Transition(kFinish, kRest, {.exitTime = 1});
+    if (!oneShots_.empty()) {
+        controller.State(kRest);
+        for (const auto& [name, clip] : oneShots_) {
+            controller.State(name, clip.Share())
+                .Transition(AnimatorController::kAnyState, name, {.trigger = name})
+                .Transition(name, kRest, {.exitTime = 1});
+        }
+    } else {
+        controller.State(kRest)
+            .State(kWorking, working_.at(0).Share(), paced)
+            .State(kBusy, working_.at(1).Share(), paced)
+            .State(kFinish, working_.at(2).Share())
+            .Transition(AnimatorController::kAnyState, kWorking, {.trigger = start})
+            .Transition(kWorking, kBusy, {.exitTime = 1, .fadeSeconds = 0})
+            .Transition(kWorking, kFinish, {.trigger = end})
+            .Transition(kBusy, kFinish, {.trigger = end})
+            .Transition(kFinish, kRest, {.exitTime = 1});
+    }
     for (const Ingredient& ingredient : ingredients_) {
         if (!ingredient.clip) continue;
         const std::string name(NameOf(ingredient.kind));
@@ -259,13 +291,14 @@ void MachineRig::BuildLabels() {
 
 // The pads lie in a row in front: the input under the intake, the output under the tray, and the price between.
 void MachineRig::Describe() {
-    const Vec2 machine = models::MachineFootprint(grade_);
+    const Vec2 machine = footprint_;
     const float padZ = -(machine.y / 2 + kPadGap + kPad / 2);
     spot.SetLocalPosition({intakeAt_.x, 0, padZ});
     output.FindChild("PickUp")->SetLocalPosition({outputAt_.x, 0, padZ});
     for (const Output& extra : extraOutputs_)
         extra.object.FindChild("PickUp")->SetLocalPosition({extra.trayAt.x, 0, padZ});
-    machine_->m_AiMovePosition = site.AddMarker(body, "Feeder", {intakeAt_.x, 0, padZ});
+    machine_->m_AiMovePosition = site.AddMarker(body, side_ ? "Feeder2" : "Feeder", {intakeAt_.x, 0, padZ});
+    if (side_) return;
 
     float halfWidth = std::max({machine.x / 2, -intakeAt_.x + kPad / 2, outputAt_.x + kPad / 2});
     for (const Output& extra : extraOutputs_) halfWidth = std::max(halfWidth, std::abs(extra.trayAt.x) + kPad / 2);

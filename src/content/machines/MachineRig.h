@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ namespace velmora::content {
 class MachineRig {
 public:
     MachineRig(Site& site, const MachineSpec& row);
+    /// A second machine on the model of `first`, which has finished: it has an input and an output of its own, at
+    /// the given places in the body's frame.
+    MachineRig(MachineRig& first, const MachineSpec& row, Vec3 intakeAt, Vec3 outputAt);
 
     template <class MachineClass, class HolderClass>
     MachineClass& Install() {
@@ -44,6 +48,7 @@ public:
         extraOutputs_.push_back({object, holder, product, trayAt});
         return holder;
     }
+    OutputHolder& holder() const { return *holder_; }
 
     /// Puts up the still body, and takes its intake and tray as the input's and the output's places.
     void SetFrame(models::MachineGrade grade, const models::MachineBody& frame);
@@ -61,6 +66,8 @@ public:
     /// The item's own model, standing in the intake's mouth, hidden until it arrives.
     GameObject& ShowInIntake(MedicineType kind);
     void SetWorkingClips(AnimationClip working, AnimationClip busy, AnimationClip finish);
+    /// For a model whose clips play once and rest: each plays at its trigger, also "StartWorking".
+    void SetOneShotClips(std::vector<std::pair<std::string, AnimationClip>> clips);
 
     /// A recipe card of a further recipe, and the floor's dispensers for it.
     void AddRecipe(Recipe& recipe, LabelEnum card);
@@ -73,6 +80,8 @@ public:
 
     /// Wires what every machine has. Called once the row's build is done.
     void Finish();
+    /// Runs at the end of Finish(), for what builds on the finished machine.
+    std::vector<std::function<void()>> afterFinish;
 
     Site& site;
     const MachineSpec& row;
@@ -106,10 +115,14 @@ private:
     void Describe();
 
     models::MachineGrade grade_ = models::MachineGrade::Basic;
+    Vec2 footprint_{};
+    /// The second machine on another's model.
+    bool side_ = false;
     Vec3 intakeAt_{};
     Vec3 outputAt_{};
     std::vector<Ingredient> ingredients_;
     std::vector<AnimationClip> working_;
+    std::vector<std::pair<std::string, AnimationClip>> oneShots_;
     Ref<ProductionMachine> machine_;
     Ref<OutputHolder> holder_;
     std::vector<Output> extraOutputs_;
@@ -120,5 +133,12 @@ void BuildPillPress(MachineRig& rig, models::MachineGrade grade);
 void BuildSyrupMixer(MachineRig& rig, models::MachineGrade grade);
 void BuildBandageRoller(MachineRig& rig, models::MachineGrade grade);
 void BuildSyringeFiller(MachineRig& rig, models::MachineGrade grade);
+void BuildOintmentMixer(MachineRig& rig);
+void BuildDressingDyer(MachineRig& rig);
+void BuildDripFiller(MachineRig& rig);
+void BuildToolPress(MachineRig& rig);
+void BuildLimbPrinter(MachineRig& rig);
+/// The gold printer's two sides: `rig` is the arm's, and the leg's row is built on its model.
+void BuildTwinPrinter(MachineRig& rig, const MachineSpec& legRow);
 
 }  // namespace velmora::content

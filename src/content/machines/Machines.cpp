@@ -12,6 +12,8 @@
 #include "production/machines/medicine/MedicineMachines.h"
 #include "production/machines/medicine/MedicineUpgradeMachine.h"
 #include "production/machines/medicine/PillMachine.h"
+#include "production/machines/surgery/OintmentMachines.h"
+#include "production/machines/surgery/PrinterMachines.h"
 
 namespace velmora::content {
 namespace {
@@ -28,6 +30,18 @@ Upgrade& InstallUpgrade(MachineRig& rig) {
     auto& machine = rig.Install<Upgrade, UpgradePillMachineMedicineSpawn>();
     machine.m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
     return machine;
+}
+
+/// The gold printer's leg side, built on the arm side's model.
+const MachineSpec& GoldLegSide() {
+    static const MachineSpec side{
+        .product = LegGoldPrinted,
+        .recipe = {{LegPrinted}, {GoldIngridiant}},
+        .recipeLabel = L::LegGoldPrinterMachineReceptLabel,
+        .saleLabel = L::UnlockGoldProthesesMachinelabel,
+        .batch = 1,
+    };
+    return side;
 }
 
 }  // namespace
@@ -124,6 +138,134 @@ const std::vector<MachineSpec>& MachineTable() {
                         InstallUpgrade<SyringeUpgradeMachine>(rig);
                         BuildSyringeFiller(rig, MachineGrade::Golden);
                     },
+            },
+            // The second floor: ointments, then the surgery's supplies, then the prostheses.
+            {
+                .product = Ointment,
+                .recipe = {{Ointment_Ingridient_1}, {Ointment_Ingridient_2}},
+                .recipeLabel = L::OintmentMachineReceptLabel,
+                .saleLabel = L::UnlockOintmentMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<OintmentMachine, OintmentMachineMedicineSpawn>();
+                        BuildOintmentMixer(rig);
+                    },
+                .upgradeable = false,
+            },
+            {
+                .product = Ointment_Color_1,
+                .recipe = {{Ointment}, {Ointment_ColorPaint_Ingridient_1}},
+                .recipeLabel = L::OintmentColor1MachineReceptLabel,
+                .saleLabel = L::UnlockOintmentGreenMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<OintmentColorMachine, OintmentMachineMedicineSpawn>();
+                        BuildOintmentMixer(rig);
+                    },
+                .upgradeable = false,
+            },
+            {
+                .product = Ointment_Color_2,
+                .recipe = {{Ointment}, {Ointment_ColorPaint_Ingridient_2}},
+                .recipeLabel = L::OintmentColor2MachineReceptLabel,
+                .saleLabel = L::UnlockOintmentBlueMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<OintmentColorMachine, OintmentMachineMedicineSpawn>();
+                        BuildOintmentMixer(rig);
+                    },
+                .upgradeable = false,
+            },
+            {
+                .product = OperationBandage,
+                .recipe = {{OperationBandage_Ingridient_Bandage}, {OperationBandage_Ingridient_Paint}},
+                .recipeLabel = L::OperationBandageMachineReceptLabel,
+                .saleLabel = L::UnlockOperationLabBandageMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<OperationBandageMachine, SyrupMachineMedicineSpawn>();
+                        BuildDressingDyer(rig);
+                    },
+                .batch = 3,
+                .upgradeable = false,
+            },
+            {
+                .product = OperationToolBox,
+                .recipe = {{OperationToolBox_Ingridient_Metal}},
+                .recipeLabel = L::OperationToolsMachineReceptLabel,
+                .saleLabel = L::UnlockOperationLabToolMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<OperationToolsMachine, OPerationToolsMachineMedicineSpawn>();
+                        BuildToolPress(rig);
+                    },
+                .batch = 1,
+                .upgradeable = false,
+            },
+            {
+                .product = Dropper_1,
+                .recipe = {{Dropper1_Ingridiant_1}, {Dropper1_Ingridiant_2}},
+                .recipeLabel = L::Dropper1MachineReceptLabel,
+                .saleLabel = L::UnlockDropper1Machine,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<DropperMachine, SyrupMachineMedicineSpawn>();
+                        BuildDripFiller(rig);
+                    },
+                .batch = 4,
+                .upgradeable = false,
+            },
+            {
+                .product = Dropper_2,
+                .recipe = {{Dropper2_Ingridiant_1}, {Dropper2_Ingridiant_2}},
+                .recipeLabel = L::Dropper2MachineReceptLabel,
+                .saleLabel = L::UnlockDropper2Machine,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<DropperMachine, SyrupMachineMedicineSpawn>();
+                        BuildDripFiller(rig);
+                    },
+                .batch = 4,
+                .upgradeable = false,
+            },
+            {
+                .product = LegPrinted,
+                .recipe = {{MetalIngridiant}},
+                .recipeLabel = L::LegPrinterMachineReceptLabel,
+                .saleLabel = L::UnlockLegProthesesMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<LegPrinterMachine, LegPrinterMedicineSpawner>();
+                        BuildLimbPrinter(rig);
+                    },
+                .batch = LegPrinterMedicineSpawner::kPair,
+                .upgradeable = false,
+            },
+            {
+                .product = ArmPrinted,
+                .recipe = {{MetalIngridiant}},
+                .recipeLabel = L::ArmPrinterMachineReceptLabel,
+                .saleLabel = L::UnlockArmProthesesMachineLabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<LegPrinterMachine, LegPrinterMedicineSpawner>();
+                        BuildLimbPrinter(rig);
+                    },
+                .batch = LegPrinterMedicineSpawner::kPair,
+                .upgradeable = false,
+            },
+            {
+                .product = ArmGoldPrinted,
+                .recipe = {{ArmPrinted}, {GoldIngridiant}},
+                .recipeLabel = L::ArmGoldPrinterMachineReceptLabel,
+                .saleLabel = L::UnlockGoldProthesesMachinelabel,
+                .build =
+                    [](MachineRig& rig) {
+                        rig.Install<UpgradePartsMachine, UpgradePrinterMedicineSpawner>();
+                        BuildTwinPrinter(rig, GoldLegSide());
+                    },
+                .batch = 1,
+                .upgradeable = false,
             },
         };
         std::ranges::move(Floor3MachineRows(), std::back_inserter(rows));

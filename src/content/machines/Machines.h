@@ -26,6 +26,8 @@ struct MachineSpec {
     std::function<void(MachineRig& rig)> build;
     /// The products of one batch; at most six.
     int batch = 6;
+    /// Its work is shortened by the work-speed upgrades of its scope.
+    bool upgradeable = true;
 };
 
 /// The machines of all floors.

@@ -28,6 +28,8 @@ struct MachineBody {
     Vec3 intakeAt;
     /// The middle of the output tray's floor, where finished products are put.
     Vec3 outputAt;
+    /// The floor it blocks, when it is not its grade's.
+    Vec2 footprint{};
 };
 
 /// A tablet press: a hopper feeds a die under a piston, and pressed pills slide down a chute onto the tray.

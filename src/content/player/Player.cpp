@@ -92,6 +92,14 @@ ClientService& AddService(const Character& character, Mover& mover, MedicineHold
     service.m_Items.push_back({.m_DiagnozeType = DiagnozeType::Operation,
                                .m_ListObject = {character.Hold(Tool::Scalpel)},
                                .m_AnimationOverride = {Animations({.job = Job::Operate})}});
+    service.m_Items.push_back({.m_DiagnozeType = DiagnozeType::XrayDiagnoze,
+                               .m_ListObject = {character.Hold(Tool::Clipboard)},
+                               .m_AnimationOverride = {Animations({.job = Job::Type})}});
+    // At the gym the player coaches, hands free.
+    for (const DiagnozeType gym : {DiagnozeType::RehabilitationYoga, DiagnozeType::RehabilitationLadder,
+                                   DiagnozeType::RehablititationWalk, DiagnozeType::RehabilitationPump}) {
+        service.m_Items.push_back({.m_DiagnozeType = gym, .m_AnimationOverride = {Animations({.job = Job::Coach})}});
+    }
     return service;
 }
 

@@ -1,14 +1,75 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/characters/Looks.h"
 #include "content/floor/Fixture.h"
+#include "patients/prescriptions/PacientTreatmentRecept.h"
 
-// The upper floors' rooms, each a few rows of a floor's table. A room's rows share a department: its queue, its
-// waiting chairs and its beds or therapy chairs. Rows that send patients on name the department they send them to.
+// The upper floors' rooms, each a few rows of a floor's table. A room's rows share a department: its manager or
+// queue takes the chairs, beds and stations of its own department, and rows that send patients on, or workers, name
+// the department they send them to or serve. Waiting chairs are the ground floor's `WaitingChairs()`, and medicine
+// chairs its `TreatmentChair()`.
 namespace velmora::content {
 
+// The second floor: X-ray, surgery with its after-operation beds, plaster and the gym, and prostheses.
+
+// X-ray.
+
+/// The X-ray stand with its pad, its tube head and its screen, whose clip shows the patient's bones. It takes the
+/// waiting chairs of its own department and sends its patients to the treatment chairs of `treatment`, in table
+/// order. Its patients come up in the elevator and leave by it. Its site may be opened by a crate or a pad; it starts
+/// once it stands.
+Fixture XrayRoom(std::string treatment);
+/// The radiologist, who takes the X-ray of the `xray` department over from the player. Sold on a pad; the site is
+/// where it stands, beside the stand's desk.
+Fixture XrayDoctor(std::string xray);
+
+// Surgery.
+
+/// What every operating place shares: the arrivals by the elevator with the diseases below, the porters, the
+/// stretcher pool, and the registries that a stretcher crew works with. One per floor, anywhere.
+Fixture SurgeryManagers();
+/// The surgery diseases, earliest first: the first is simple and the fallback; a hard one names a drip, and so comes
+/// only once its drip is made, as the after-operation beds need it.
+const std::vector<PatientType>& SurgeryDiseases();
+/// An operating table where a patient is brought on a stretcher, with the pre-op pad where the operation's items are
+/// handed over and laid out, and the operating pad beside it. Sold on a pad.
+Fixture OperatingTable();
+/// A bed where a hard case recovers on its drips, brought on a stretcher; getting up leaves it dirty. Sold on a pad.
+Fixture RecoveryBed();
+/// The surgeon, who operates at the tables of the `surgery` department. Sold on a pad.
+Fixture SurgeryDoctor(std::string surgery);
+
+// Plaster and the gym.
+
+/// The first plaster bed, which comes with the room's manager: it takes the plaster beds, waiting chairs and training
+/// places of its own department. Sold on a pad.
+Fixture FirstPlasterBed();
+/// A further plaster bed of the same room. Sold on a pad.
+Fixture PlasterBed();
+/// The training places, each sold on a pad: wall bars, bars to walk between, dumbbells, and the yoga mats, of which
+/// there are three: 0 is green, 1 blue and 2 red.
+Fixture WallBars();
+Fixture WalkingBars();
+Fixture Dumbbells();
+Fixture YogaMat(int mat);
+/// Takes plaster off at the beds of `plaster` with scissors from that department's dispenser. Sold on a pad.
+Fixture RehabilitationDoctor(std::string plaster);
+/// Trains the patients at the training places of `gym`. Sold on a pad.
+Fixture Trainer(std::string gym);
+
+// Prostheses.
+
+/// The prosthesis room's manager: it takes the waiting chairs of its department. One per room, anywhere in it.
+Fixture ProsthesisRoom();
+/// A bench where a patient is measured for an arm, or a leg, and then fitted with what was printed. Sold on a pad.
+Fixture ProsthesisBench(bool leg);
+/// The prosthetist, who measures at the benches of `room`. Sold on a pad.
+Fixture ProsthesisDoctor(std::string room);
+
+// The third floor: the ultrasound, therapy, music and art, the brain scan, sleep and the coffee shop.
 enum class BedRoomKind { UltraSound, BrainScan, Therapy, Sleep };
 enum class TherapyKind { Music, Art };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/floor/Floor.h"
 #include "content/staff/Staff.h"
 #include "patients/amenities/Trash.h"
@@ -17,9 +19,15 @@ Fixture LabWorker(const std::string& lab, Role role, LabelEnum pad) {
             for (ProductionMachine* machine : floor.AllIn<ProductionMachine>(lab)) {
                 worker.m_MachineList.emplace_back(machine->gameObject());
             }
-            // Only the dispensers: the machines' trays hold what they make.
+            // The dispensers, and the trays of the machines whose product another machine of the lab refines.
+            const auto refined = [&](MedicineType kind) {
+                return std::ranges::any_of(floor.AllIn<ProductionMachine>(lab), [kind](ProductionMachine* machine) {
+                    const Recipe& recipe = machine->m_IngridiantNeed;
+                    return std::ranges::find(recipe, kind, &IgridiantNeeded::m_IngridiantType) != recipe.end();
+                });
+            };
             for (MedicinePickUpPosition* point : floor.AllIn<MedicinePickUpPosition>(lab)) {
-                if (dynamic_cast<SpawnMedicine*>(&*point->m_MedicineSpawner)) {
+                if (dynamic_cast<SpawnMedicine*>(&*point->m_MedicineSpawner) || refined(point->ReturnType())) {
                     worker.m_MedicinePickUpPositions.emplace_back(point);
                 }
             }

@@ -78,7 +78,8 @@ Fixture StretcherCrew();
 /// a medicine that no tray offers, it waits at `waitAt`, relative to the site, asking for it.
 Fixture StorageWorker(const std::string& production, std::vector<std::string> stocks, const Vec3& waitAt);
 
-/// Feeds the machines of the `lab` department from its dispensers, in `role`'s uniform, hired on `pad`.
+/// Feeds the machines of the `lab` department from its dispensers, and from the trays of those of its machines whose
+/// product another of them refines, in `role`'s uniform, hired on `pad`.
 Fixture LabWorker(const std::string& lab, Role role = Role::LabWorker,
                   LabelEnum pad = LabelEnum::UnlockMiniLabWorkerLabel);
 

@@ -53,6 +53,10 @@ ActivitieAnimations PatientActivities() {
         {MusicTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Dance))},
         {ArtTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Paint))},
         {CoffeShopActivitie, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Eat))},
+        {XrayDiagnoze, ill(Seat(Posture::Stand, kZero))},
+        {OperationBed, ill(Seat(Posture::Lie, kLieFromMarker))},
+        {AfterLegOperationBed, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},
+        {RebilitationDevice, ill(Seat(Posture::Stand, kZero))},
     };
 }
 
@@ -66,6 +70,34 @@ AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& n
     spot.m_WaitingPositionForUnusuableObject = marker;
     spot.m_ReceptSpotLabel = object.AddChild("Card", labelAt);
     return spot;
+}
+
+// A sibling of the spot, so that switching it off never takes the patient's place with it.
+GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& padAt) {
+    GameObject& object = site.root.AddChild(name + " treatment");
+    object.SetActive(false);
+    object.SetTag(tags::kPatientTreatment);
+    object.AddComponent<BoxCollider>(kHandOverVolume, padAt + kUp * (kHandOverVolume.y / 2));
+    object.AddComponent<NurseTreatment>();
+    return object;
+}
+
+ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActivitie& spot, const Vec3& seat,
+                            const Vec3& padAt, const ui::Sprite& icon) {
+    GameObject& object = treatment.gameObject();
+    treatment.m_AiPatientActivitie = spot;
+    treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
+    treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
+    GameObject& pad = object.AddChild("Pad", padAt);
+    treatment.m_RugPlane = AddRug(pad, {}, {.icon = icon});
+    treatment.m_RugPlaneHolder = pad;
+    treatment.m_CostumerTips = AddPayPile(site.root, padAt + kPileFromPad);
+
+    auto& relay = spot.gameObject().AddComponent<ActivateRecept>();
+    relay.m_PacientTreatment = treatment;
+    relay.m_RugPlane = pad;
+    treatment.m_ActivateObjects.Subscribe(relay, &ActivateRecept::OffRugPlane);
+    return relay;
 }
 
 TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
@@ -95,25 +127,10 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
         opensWith->AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
     }
 
-    // A sibling of the spot, so that switching it off never takes the patient's place with it.
-    GameObject& object = root.AddChild(name + " treatment");
-    object.SetActive(false);
-    object.SetTag(tags::kPatientTreatment);
-    object.AddComponent<BoxCollider>(kHandOverVolume, padAt + kUp * (kHandOverVolume.y / 2));
+    GameObject& object = AddHandOverObject(site, name, padAt);
     TreatmentSpot& treatment = make(object);
-    object.AddComponent<NurseTreatment>();
-    treatment.m_AiPatientActivitie = spot;
-    treatment.m_MedicineMovingPosition = object.AddChild("Lap", seat + kLapFromSeat);
-    treatment.m_AiMovingPosition = site.AddMarker(object, "Nurse", padAt, 0);
-    GameObject& pad = object.AddChild("Pad", padAt);
-    treatment.m_RugPlane = AddRug(pad, {}, {.icon = shape.padIcon.value_or(ui::Sprite::Emoji("💊"))});
-    treatment.m_RugPlaneHolder = pad;
-    treatment.m_CostumerTips = AddPayPile(root, padAt + kPileFromPad);
-
-    auto& relay = spot.gameObject().AddComponent<ActivateRecept>();
-    relay.m_PacientTreatment = treatment;
-    relay.m_RugPlane = pad;
-    treatment.m_ActivateObjects.Subscribe(relay, &ActivateRecept::OffRugPlane);
+    ActivateRecept& relay =
+        FitHandOver(site, treatment, spot, seat, padAt, shape.padIcon.value_or(ui::Sprite::Emoji("💊")));
     return {spot, treatment, relay};
 }
 

@@ -36,6 +36,9 @@ inline constexpr Vec3 kScanTableFromMarker{-1.25f, 0.74f, 0};
 /// An armchair's or a café chair's seat, to the marker's left, facing the way the marker does.
 inline constexpr Vec3 kArmchairSeatFromMarker{-0.85f, 0.5f, 0};
 
+/// An operating table's patient lies on its back to the marker's left, as high as the table.
+inline constexpr Vec3 kLieFromMarker{-0.95f, 0.95f, 0.1f};
+
 /// How patients sit, at each kind of spot on this floor, while still ill.
 ActivitieAnimations PatientActivities();
 
@@ -55,6 +58,24 @@ private:
 AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& name, ActivitiesObjectEnum kind,
                             const Vec3& at, float yaw, const Vec3& labelAt);
 
+/// The object of a spot's treatment, a sibling of the spot's so that switching it off never takes the patient's place
+/// with it: off, with the hand-over volume at `padAt`.
+GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& padAt);
+/// Fits out a treatment that has just been added to such an object: its patient spot, where items land over `seat`,
+/// the pad that shows `icon`, a payment pile behind it, and the relay on the spot that switches the treatment on.
+ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActivitie& spot, const Vec3& seat,
+                            const Vec3& padAt, const ui::Sprite& icon);
+
+/// A treatment of kind `T` and `type` for the patient of `spot`, fitted out as above.
+template <class T>
+T& AddHandOver(Site& site, const std::string& name, AiPatientActivitie& spot, const Vec3& seat, const Vec3& padAt,
+               PatientTreatmentType type, const char* icon = "💊") {
+    T& treatment = AddHandOverObject(site, name, padAt).template AddComponent<T>();
+    treatment.m_PatientTreatmentType = type;
+    FitHandOver(site, treatment, spot, seat, padAt, ui::Sprite::Emoji(icon));
+    return treatment;
+}
+
 /// A seat where a patient reclines and is handed what was prescribed: its spot, off until `opensWith` is on; and its
 /// treatment, off until a patient has settled, with the hand-over pad at `padAt` and a payment pile behind it.
 struct TreatmentParts {
@@ -66,7 +87,7 @@ TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& sea
                             PatientTreatmentType type, GameObject* opensWith);
 
 /// The same for a spot of another kind, whose seat lies `fromMarker` from a marker turned by `markerYaw`, and whose
-/// treatment `make` adds to the treatment's object.
+/// treatment `make` adds to the hand-over object; `make` gives it its kind.
 struct SpotParts {
     AiPatientActivitie& spot;
     TreatmentSpot& treatment;

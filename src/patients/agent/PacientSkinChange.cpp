@@ -38,6 +38,10 @@ void PacientSkinChange::OverrideAnimationsAfterDiagnoze() {
     m_Animator->SetOverrides(m_PacientDeaseseSelect.m_AnimationOverrideControllerAfterDiagnoze);
 }
 
+void PacientSkinChange::ShowBody(bool shown) {
+    m_SkinnedMeshRenderer->SetEnabled(shown);
+}
+
 void PacientSkinChange::Show(const std::vector<Ref<GameObject>>& props, bool shown) {
     for (const Ref<GameObject>& prop : props) prop->SetActive(shown);
 }

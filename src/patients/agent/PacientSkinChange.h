@@ -53,6 +53,9 @@ public:
     void ActivateAfterDiagnozeObjects() { Show(m_PacientDeaseseSelect.AfterDiagnozeObjects, true); }
     void DiActivateAfterDiagnozeObjects() { Show(m_PacientDeaseseSelect.AfterDiagnozeObjects, false); }
 
+    /// Hides the body, as while the X-ray shows its bones.
+    void ShowBody(bool shown);
+
     SkinType ReturnSkinType() const { return m_PacientDeaseseSelect.m_SkinType; }
 
 private:

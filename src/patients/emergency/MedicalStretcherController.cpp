@@ -29,6 +29,7 @@ void MedicalStretcherController::OnCreate() {
 
 void MedicalStretcherController::Attach(Transform& pusher) {
     Offer(false);
+    taken_ = true;
     // The tutorial may offer it while the ambulance is still rolling it out.
     transform().SetParent(nullptr);
     SetRolling(true);
@@ -99,6 +100,7 @@ void MedicalStretcherController::ActivatePickUpPosition() {
 
 void MedicalStretcherController::DisablePickUpPosition() {
     Offer(false);
+    taken_ = false;
     m_HealthStage->Reset();
 }
 

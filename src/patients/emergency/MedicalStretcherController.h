@@ -41,11 +41,14 @@ public:
     /// Somebody is pushing it.
     bool IsPacientPick() const;
     bool IsPushedByPlayer() const { return m_Doctor.get() != nullptr; }
+    /// Somebody has taken it since it was last made ready: a push too short to be seen still counts.
+    bool WasTaken() const { return taken_; }
 
     void ActivateEmergencySiren();
     void DisableEmergencySiren();
     /// Offers the stretcher, unless somebody holds it already.
     void ActivatePickUpPosition();
+    /// Withdraws the offer, and forgets who took it and what first aid it had: for a stretcher made ready anew.
     void DisablePickUpPosition();
     /// Offers the stretcher for the way to a bed of that kind.
     void ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum bed);
@@ -68,6 +71,7 @@ private:
     Ref<Transform> m_Doctor;
     Ref<Label> m_EmptyBadLabel;
     Quat m_Rotation = kNoRotation;
+    bool taken_ = false;
 };
 
 }  // namespace velmora

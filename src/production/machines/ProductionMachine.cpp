@@ -54,6 +54,7 @@ void ProductionMachine::GiveIngridiant(Medicine& item) {
     tween::Kill(body);
     body.SetParent(nullptr);
     Accept(kind);
+    BeforeFlight(item);
 
     const Transform& target = FlightTarget(kind);
     tween::Sequence(*this)

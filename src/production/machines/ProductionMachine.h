@@ -126,6 +126,8 @@ protected:
     /// Takes note of an ingredient as it is handed over: busy, counted, off the recipe card.
     virtual void Accept(MedicineType kind);
     virtual Transform& FlightTarget(MedicineType kind);
+    /// The item has been counted and is about to fly in.
+    virtual void BeforeFlight(Medicine& /*item*/) {}
     virtual void OnArrived(MedicineType kind) { Receive(kind, cycle_.arrival); }
     virtual void OnWorkStarted() {}
     /// The bar has filled; OnWorkEnded() follows after the cycle's finishDelay.

@@ -23,7 +23,7 @@ void AiStationedDoctor::ApplyUpgrade(UpgradeType type, float value) {
 
 void AiStationedDoctor::EnableBuff() {
     AiWorker::EnableBuff();
-    if (std::exchange(m_IsBuffActive, true)) return;
+    if (!rushHourService_ || std::exchange(m_IsBuffActive, true)) return;
     m_OldPacientServiceSpeed = m_PacientServiceSpeed;
     m_PacientServiceSpeed *= kRushHourFactor;
 }

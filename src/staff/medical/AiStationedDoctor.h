@@ -7,7 +7,8 @@ namespace velmora {
 class IMedicineMachine;
 
 /// A doctor who serves at stations in the player's place, feeding each its service time. Rush hour doubles the
-/// service speed; a work-speed upgrade that arrives meanwhile waits for its end.
+/// service speed, unless the doctor is one whom it only makes walk faster; a work-speed upgrade that arrives
+/// meanwhile waits for its end.
 class AiStationedDoctor : public AiWorker {
 public:
     /// Service time fed per second.
@@ -21,7 +22,8 @@ public:
     float restoredSpeed() const { return m_OldPacientServiceSpeed; }
 
 protected:
-    using AiWorker::AiWorker;
+    explicit AiStationedDoctor(WorkerFrame frame, bool rushHourService = true)
+        : AiWorker(std::move(frame)), rushHourService_(rushHourService) {}
 
     void OnCreate() override;
     void ApplyUpgrade(UpgradeType type, float value) override;
@@ -32,6 +34,7 @@ protected:
 private:
     float m_OldPacientServiceSpeed = 1;
     bool m_IsBuffActive = false;
+    bool rushHourService_;
 };
 
 }  // namespace velmora

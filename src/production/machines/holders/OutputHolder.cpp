@@ -15,7 +15,7 @@ void OutputHolder::StartSpawnMedicine() {
     if (!m_MedicinePooler) m_MedicinePooler = FindObject<MedicinePooler>();
     if (style_.filling != Filling::OneItem) {
         StartRoutine(FillSlots());
-    } else if (PlaceOne() && ReturnSpawnedMedicineCount() == style_.offersAt) {
+    } else if (PlaceOne() && (ReturnSpawnedMedicineCount() == style_.offersAt || !ReturnIsFreeSpace())) {
         ActivatePickUpPosition();
     }
 }
@@ -80,7 +80,7 @@ void OutputHolder::ActivatePickUpPosition() {
 
 // A second start for one batch asks twice, and a quick taker may have emptied the holder meanwhile.
 void OutputHolder::Offer() {
-    if (empty() || std::exchange(offering_, true)) return;
+    if (empty() || (std::exchange(offering_, true) && !style_.reoffers)) return;
     m_EndSpawnMedicine.Raise();
     m_Rugplane->ResetRugPlane();
     SwitchVolume(false);

@@ -35,8 +35,10 @@ struct HolderStyle {
     bool turnsToSlot = true;
     /// A jump rises by one whatever m_JumpPower says.
     bool jumpsAtUnitPower = false;
-    /// Filling::OneItem: the count at which the pick-up point opens.
+    /// Filling::OneItem: the count at which the pick-up point opens, or fewer when every slot is taken.
     int offersAt = 1;
+    /// A batch that ends full opens the point again, even while it is open.
+    bool reoffers = false;
     /// The point opens, and the machine hears that it has been emptied, without the usual waits.
     bool immediate = false;
     /// The point takes no one while it grows or shrinks.

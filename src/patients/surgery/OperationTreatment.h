@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "patients/treatment/TreatmentSpot.h"
+
+namespace velmora {
+
+class PatientOperation;
+
+/// The pre-op spot: what the operation needs is handed over here and laid out beside the bed, each kind on its own
+/// stack, until the operation takes it. Once all has come, the operating station opens.
+class OperationTreatment : public TreatmentSpot {
+public:
+    struct MedicineMovingPositions {
+        Ref<Transform> m_MedicineMovingPosition;
+        MedicineType m_MedicineType{};
+        int index = 0;
+    };
+
+    std::vector<MedicineMovingPositions> m_MedicineMovingPositions;
+    Required<PatientOperation> m_PatientOperation;
+
+    void ResetMedicineMovePositionsIndex();
+
+private:
+    Pose LandingPlace(const Medicine& medicine) override;
+    void OnItemLanded(Medicine& medicine) override;
+    Routine LastHealhPacient() override;
+};
+
+}  // namespace velmora
