@@ -26,6 +26,7 @@
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
 #include "production/player/PlayerController.h"
+#include "staff/cleaning/AiCleanerController.h"
 
 namespace velmora::playtest {
 namespace {
@@ -458,6 +459,9 @@ GoalPtr HospitalWork() {
     }
     if (GoalPtr goal = PutAway()) return goal;
     if (GoalPtr goal = ThrowAwayUnwanted()) return goal;
+    // A dirty bed keeps its room's next patient waiting, where no cleaner works.
+    const bool cleaner = FindObject<AiCleanerController>() != nullptr;
+    if (GoalPtr goal = cleaner ? nullptr : Mop()) return goal;
     for (const Need& need : needs) {
         if (GoalPtr goal = Fetch(need)) return goal;
     }
