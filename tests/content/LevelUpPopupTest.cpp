@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "content/floor/GroundFloor.h"
+#include "content/floor/GroundFloorSteps.h"
+#include "content/floor/SecondFloorSteps.h"
+#include "content/floor/ThirdFloor.h"
 #include "content/ui/panels/Panels.h"
 #include "core/levelup/LevelUpPanel.h"
 #include "core/progression/GameProgressionManager.h"
@@ -77,7 +80,7 @@ TEST_F(LevelUpPopupTest, CelebratesTheLevelReachedPaysOnCollectAndHandsTheKeyOut
     LevelUpPanel::m_ActivateKey.Subscribe(panel, [&keys] { ++keys; });
     GameProgressionManager::m_ActivateLevelUpPanel.Raise(0, true);
     Play(5);
-    EXPECT_THAT(ui::VisibleTexts(), IsSupersetOf({"LEVEL UP!", "2", "+50", "Beds", "Patients", "+1", "Collect"}));
+    EXPECT_THAT(ui::VisibleTexts(), IsSupersetOf({"LEVEL UP!", "2", "+50", "Beds", "Syrup", "+1", "Collect"}));
     const int before = wallet->money();
 
     ASSERT_TRUE(Tap("Collect"));
@@ -90,4 +93,21 @@ TEST_F(LevelUpPopupTest, CelebratesTheLevelReachedPaysOnCollectAndHandsTheKeyOut
 }
 
 }  // namespace
+/// Each floor's level-up rows match its levels one for one, and only the last opens the floor above.
+TEST(LevelUpRowsTest, EveryFloorHasARowForEachLevelAndOnlyTheLastOpensTheNextFloor) {
+    const std::pair<const StepTable*, const LevelUpDatabase*> floors[] = {
+        {&GroundFloorSteps(), &GroundFloorLevelUps()},
+        {&SecondFloorSteps(), &SecondFloorLevelUps()},
+        {&ThirdFloorSteps(), &ThirdFloorLevelUps()},
+    };
+    for (const auto& [steps, rows] : floors) {
+        const auto& data = rows->ReturnLevelUpData();
+        ASSERT_EQ(data.size(), steps->size());
+        for (std::size_t level = 0; level < data.size(); ++level) {
+            EXPECT_EQ(data[level].m_LastLevel, level + 1 == data.size()) << "level " << level;
+            EXPECT_FALSE(data[level].m_TextRewardSprite.empty()) << "level " << level;
+        }
+    }
+}
+
 }  // namespace velmora::content

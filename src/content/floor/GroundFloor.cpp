@@ -20,6 +20,7 @@
 #include "content/props/Props.h"
 #include "content/staff/Staff.h"
 #include "content/ui/Hud.h"
+#include "content/ui/panels/Panels.h"
 #include "content/upgrades/Catalogue.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
@@ -215,7 +216,7 @@ void AddGroundFloorEvent(Floor& floor) {
 
 void BuildGroundFloor(GameObject& root) {
     AddAudio(root);
-    GameObject& hud = AddHud(root);
+    GameObject& hud = AddHud(root, GroundFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
     AddUpgradeController(root, floor.SaveId("UpgradeController"), GroundFloorUpgrades());

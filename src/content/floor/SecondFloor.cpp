@@ -20,6 +20,7 @@
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/ui/Hud.h"
+#include "content/ui/panels/Panels.h"
 #include "content/upgrades/Catalogue.h"
 #include "core/UIManager.h"
 #include "core/unlock/UnlockRoom.h"
@@ -135,7 +136,7 @@ void AddSecondFloorEvent(Floor& floor) {
 
 void BuildSecondFloor(GameObject& root) {
     AddAudio(root);
-    GameObject& hud = AddHud(root);
+    GameObject& hud = AddHud(root, SecondFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
     AddUpgradeController(root, floor.SaveId("UpgradeController"));

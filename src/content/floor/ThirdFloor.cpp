@@ -20,6 +20,7 @@
 #include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/ui/Hud.h"
+#include "content/ui/panels/Panels.h"
 #include "content/upgrades/Catalogue.h"
 #include "core/UIManager.h"
 #include "core/unlock/UnlockRoom.h"
@@ -179,7 +180,7 @@ const std::vector<TaskCardRow>& ThirdFloorTasks() {
 
 void BuildThirdFloor(GameObject& root) {
     AddAudio(root);
-    GameObject& hud = AddHud(root);
+    GameObject& hud = AddHud(root, ThirdFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
     AddUpgradeController(root, floor.SaveId("UpgradeController"));

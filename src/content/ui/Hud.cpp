@@ -209,7 +209,7 @@ HudSlots& AddSlots(GameObject& canvas) {
 
 }  // namespace
 
-GameObject& AddHud(GameObject& scene) {
+GameObject& AddHud(GameObject& scene, const LevelUpDatabase& levelUps) {
     GameObject& canvas = ui::AddCanvas(scene, "HUD", ui::Canvas::Mode::Screen).gameObject();
     AddJoystick(canvas);
     AddEdgeArrows(canvas);
@@ -217,7 +217,7 @@ GameObject& AddHud(GameObject& scene) {
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
     AddCounters(canvas, bars, *slots.notices);
     AddOptions(canvas, bars);
-    AddPanels(canvas);
+    AddPanels(canvas, levelUps);
     slots.overlay = ui::AddRect(canvas, "Overlay", ui::Stretched());
     return canvas;
 }

@@ -20,9 +20,9 @@ ActivateElevatorUIButton& AddElevatorButton(GameObject& /*hudCanvas*/) {
     return elevator;
 }
 
-void AddPanels(GameObject& hudCanvas) {
+void AddPanels(GameObject& hudCanvas, const LevelUpDatabase& levelUps) {
     ActivateElevatorUIButton& elevator = AddElevatorButton(hudCanvas);
-    AddLevelUpPopup(hudCanvas, elevator, GroundFloorLevelUps());
+    AddLevelUpPopup(hudCanvas, elevator, levelUps);
     AddLocalUpgradePanel(hudCanvas);
     AddDebugMenu(hudCanvas);
 }

@@ -11,10 +11,13 @@ namespace velmora::content {
 
 /// The HUD's pop-ups and the buttons they need: the level-up pop-up, the elevator button it announces to (hidden
 /// until the elevator opens), and the debug menu with its corner button (shown only when the tunables ask for it).
-void AddPanels(GameObject& hudCanvas);
+void AddPanels(GameObject& hudCanvas, const LevelUpDatabase& levelUps);
 
-/// What each level of the ground floor brings, by the index of the level completed.
+/// What each level of a floor brings, by the index of the level completed: what the next level opens, and at the
+/// last level the floor above.
 const LevelUpDatabase& GroundFloorLevelUps();
+const LevelUpDatabase& SecondFloorLevelUps();
+const LevelUpDatabase& ThirdFloorLevelUps();
 
 /// A round button on the right side, switched off, with its badge switched off too.
 ActivateElevatorUIButton& AddElevatorButton(GameObject& hudCanvas);
