@@ -543,6 +543,25 @@ TEST_F(FloorTwoRooms, EveryPlasterBedIsFilledOnceEvenOneBoughtWhilePatientsWait)
     EXPECT_EQ(gym.room->waiting().size(), 3u) << "the chairs fill up again";
 }
 
+TEST_F(FloorTwoRooms, TheWalkLetsItsPatientGoAtTheFarEndOfTheBars) {
+    Gym gym = PlasterRoom(1, 0);
+    std::vector<RebilitiationPos>& positions = gym.room->m_RebilitationPositions;
+    positions = {positions[1]};
+    Open(gym);
+    ASSERT_TRUE(PlayUntil([&] { return OpenPlaster(gym) != nullptr; }));
+    HandAll(*OpenPlaster(gym));
+    ASSERT_TRUE(PlayUntil([&] { return gym.leg->IsPacientReadyForDiagnoze(); }));
+    AiPatientController& walker = *gym.leg->m_PatientActivitie->occupant();
+    Serve(*gym.leg);
+    ASSERT_TRUE(PlayUntil([&] { return !gym.leg->m_PatientActivitie->IsUsed(); }, 7));
+    EXPECT_LT(Distance(walker.transform().position(), gym.leg->m_MovingDestination->position()), 0.5f)
+        << "it stays where the walk took it";
+    EXPECT_EQ(walker.transform().parent(), nullptr);
+    EXPECT_TRUE(PlayUntil(
+        [&] { return walker.ReturnControllState() == AiPatientController::AiControllerStates::LeaveHospital; }, 5))
+        << "and walks out";
+}
+
 TEST_F(FloorTwoRooms, OperatingPatientsAskedForTogetherComeUpFiveSecondsApart) {
     Surgery place = Operating(DeseasesType::Simple);
     auto& arrivals = *FindObject<AiOperatingPatientSpawner>();
