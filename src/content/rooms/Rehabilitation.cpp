@@ -138,7 +138,8 @@ T& AddTraining(Site& site, MeshPtr model, Vec2 footprint, const std::vector<Bloc
     rooms::FitStation(site, station, LabelEnum::RebilitiationSportLabel, kTrainingPad, kTrainerAt, "💪");
     station.m_PatientActivitie = spot;
     station.m_CostumerTips = AddPayPile(site.root, kTrainingPileAt);
-    station.m_HealhParticalSystem = AddEffect(object, "Effort", at + Vec3{0, 1.2f, 0},
+    // Beside the station, which switches off once the training starts.
+    station.m_HealhParticalSystem = AddEffect(site.root, "Effort", at + Vec3{0, 1.2f, 0},
                                               {.shape = Effect::Shape::Sparkle,
                                                .colors = {kStar, kWhite},
                                                .rate = 6,

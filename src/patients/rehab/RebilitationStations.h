@@ -24,7 +24,12 @@ public:
     Ref<ClientPayMoney> m_CostumerTips;
     Ref<ParticleSystem> m_HealhParticalSystem;
 
+    /// Whether that much service has been given.
+    bool CanSetDiagnozePatient(float service) const override { return service <= elapsed(); }
+
 protected:
+    RebilitationStation() { SwitchOffWhenHidden(); }
+
     /// The training starts; by now the station is hiding.
     virtual void Train(AiPatientController& patient) = 0;
     /// Whether the patient's end of activity is still to come, under way, or over already.
