@@ -57,41 +57,11 @@ void AiNurseWorkerController::OnCreate() {
 }
 
 void AiNurseWorkerController::OnUpdate() {
-    switch (m_AiNurseStates) {
-        case States::FindDiagnozeZone:
-            FindDiagnozeZone();
-            break;
-        case States::MedicineNeeded:
-            MedicineNeeded();
-            break;
-        case States::TakeMedicine:
-            TakeMedicine();
-            break;
-        case States::GiveMedicineToPatient:
-            GiveMedicineToPatient();
-            break;
-        case States::Upgrade:
-            m_AiMover->AnimationMoveTransitionCancel();
-            break;
-        case States::DropMedicine:
-            DropMedicine();
-            break;
-        case States::WhereToPutMedicine:
-            WhereToPutMedicine();
-            break;
-        case States::PutMedicineBackIntoStack:
-            PutMedicineBackIntoStack();
-            break;
-        case States::WichIngridientToTake:
-            WichIngridientToTake();
-            break;
-        case States::PutIngridiant:
-            PutIngridiant();
-            break;
-        case States::TakeIngridient:
-            TakeIngridient();
-            break;
-    }
+    using Self = AiNurseWorkerController;
+    RunState(*this, m_AiNurseStates,
+             {&Self::FindDiagnozeZone, &Self::MedicineNeeded, &Self::TakeMedicine, &Self::GiveMedicineToPatient,
+              &Self::StandParked, &Self::DropMedicine, &Self::WhereToPutMedicine, &Self::PutMedicineBackIntoStack,
+              &Self::WichIngridientToTake, &Self::PutIngridiant, &Self::TakeIngridient});
     KeepLabelOver();
 }
 

@@ -104,6 +104,10 @@ bool AiWorker::MovoToTarget() {
     return false;
 }
 
+void AiWorker::StandParked() {
+    m_AiMover->AnimationMoveTransitionCancel();
+}
+
 void AiWorker::WalkHomeWhenIdle() {
     if (!m_Target) m_AiMover->SetMovePosition(m_DefaultMovePosition);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/saving/ISaveable.h"
@@ -76,6 +78,17 @@ protected:
     virtual void EnterParkedState() = 0;
     /// Applies one upgrade value of a kind the worker takes. The base applies carry capacity and walk speed.
     virtual void ApplyUpgrade(UpgradeType type, float value);
+
+    /// One step of the worker's state machine: `handlers` holds the handler of each state, in the states' order,
+    /// StandParked for the parked one. A state past the end of the list does nothing.
+    template <class Worker, class State>
+    void RunState(Worker& worker, State state,
+                  std::type_identity_t<std::initializer_list<void (Worker::*)()>> handlers) {
+        const auto index = static_cast<std::size_t>(state);
+        if (index < handlers.size()) (worker.*handlers.begin()[index])();
+    }
+    /// Stands still, in the parked state.
+    void StandParked();
 
     /// A scene reference that is set, not destroyed, and on.
     static bool Active(const Component* component) { return component && component->gameObject().activeInHierarchy(); }

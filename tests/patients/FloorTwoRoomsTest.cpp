@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "engine/graphics/MeshRenderer.h"
@@ -307,8 +308,11 @@ protected:
         made.arm = Training<ArmRebilitation>(room, room.m_RebilitationPositions[0], {3, 0, 3}, *made.pile);
         room.m_RebilitationPositions[0].m_ArmRebilitation = made.arm;
         made.leg = Training<LegRebilitation>(room, room.m_RebilitationPositions[1], {5, 0, 3}, *made.pile);
-        made.leg->m_AiPatientHoldForAnim = made.leg->gameObject().AddChild("Carrier");
-        made.leg->m_MovingDestination = made.leg->gameObject().AddChild("Far end", {0, 0, 3});
+        // Beside the station, which switches off while its patient walks.
+        GameObject& walk = GameObject::Create("Walk");
+        walk.SetPosition({5, 0, 3});
+        made.leg->m_AiPatientHoldForAnim = walk.AddChild("Carrier");
+        made.leg->m_MovingDestination = walk.AddChild("Far end", {0, 0, 3});
         room.m_RebilitationPositions[1].m_LegRebilitation = made.leg;
         made.yoga = Training<YogaRebilitation>(room, room.m_RebilitationPositions[2], {7, 0, 3}, *made.pile);
         room.m_RebilitationPositions[2].m_YogaRebilitation = made.yoga;
@@ -366,8 +370,9 @@ public:
         Play(1);
         return {seconds, pile.value(), healed};
     }
-    Visit SimpleSurgery() { return Surgery(DeseasesType::Simple); }
-    Visit HardSurgery() { return Surgery(DeseasesType::Hard); }
+    Visit SimpleSurgery() { return Surgery(DeseasesType::Simple).front(); }
+    Visit HardSurgery() { return Surgery(DeseasesType::Hard).front(); }
+    Visit AfterOperationBed() { return Surgery(DeseasesType::Hard).back(); }
     Visit Prosthesis() {
         FloorTwoRooms::Prosthesis made = ProsthesisRoom(3);
         EXPECT_TRUE(PlayUntil([&] { return made.station->IsPacientReadyForDiagnoze(); }));
@@ -391,13 +396,16 @@ public:
     Visit Yoga() { return Training(2); }
 
 private:
-    Visit Surgery(DeseasesType severity) {
+    /// The operating place's part, and the after-operation bed's.
+    std::array<Visit, 2> Surgery(DeseasesType severity) {
         FloorTwoRooms::Surgery place = Operating(severity);
         EXPECT_TRUE(PlayUntil([&] { return place.preOp->IsObjectActivate(); }));
         HandAll(*place.preOp);
         EXPECT_TRUE(PlayUntil([&] { return place.station->IsPacientReadyForDiagnoze(); }));
         AiPatientController& patient = *place.bed->m_AiPatientActivitie->occupant();
         const double seconds = Serve(*place.station, kServerSpeed);
+        Play(1);
+        const Visit operation{seconds, place.station->m_CostumerTips->value(), healed};
         if (severity == DeseasesType::Hard) {
             EXPECT_TRUE(PlayUntil([&] { return patient.ReturnPacientActivitie() != place.bed->m_AiPatientActivitie; }));
             auto& stretcher = *patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>();
@@ -406,9 +414,9 @@ private:
             stretcher.ResetMedicalStretcher();
             EXPECT_TRUE(PlayUntil([&] { return place.afterOp->IsObjectActivate(); }));
             HandAll(*place.afterOp);
+            Play(1);
         }
-        Play(1);
-        return {seconds, place.station->m_CostumerTips->value() + place.afterOp->m_CostumerTips->value(), healed};
+        return {operation, Visit{0, place.afterOp->m_CostumerTips->value(), healed - operation.healed}};
     }
     Visit Training(std::size_t kept) {
         Gym gym = PlasterRoom(1, 0);
@@ -444,8 +452,9 @@ struct Room {
 const Room kRooms[] = {
     {"Xray", &RoomVisit::Xray, 1, 7, 1},
     {"SimpleSurgery", &RoomVisit::SimpleSurgery, 1, 11, 1},
-    // Paid at the operation and at the after-operation bed; counted once.
-    {"HardSurgery", &RoomVisit::HardSurgery, 1, 11 + 13, 1},
+    // A hard case pays at the operation and again at the after-operation bed, and is counted there.
+    {"HardSurgery", &RoomVisit::HardSurgery, 1, 11, 0},
+    {"AfterOperationBed", &RoomVisit::AfterOperationBed, 0, 13, 1},
     {"Prosthesis", &RoomVisit::Prosthesis, 2, 17, 1},
     {"Plaster", &RoomVisit::Plaster, 0, 5, 0},
     {"Dumbbells", &RoomVisit::Dumbbells, 1, 5 + RebilitationStation::kFee, 0},
@@ -541,6 +550,27 @@ TEST_F(FloorTwoRooms, EveryPlasterBedIsFilledOnceEvenOneBoughtWhilePatientsWait)
         }
     }
     EXPECT_EQ(gym.room->waiting().size(), 3u) << "the chairs fill up again";
+}
+
+TEST_F(FloorTwoRooms, TheWalkLetsItsPatientGoAtTheFarEndOfTheBars) {
+    Gym gym = PlasterRoom(1, 0);
+    std::vector<RebilitiationPos>& positions = gym.room->m_RebilitationPositions;
+    positions = {positions[1]};
+    Open(gym);
+    ASSERT_TRUE(PlayUntil([&] { return OpenPlaster(gym) != nullptr; }));
+    HandAll(*OpenPlaster(gym));
+    ASSERT_TRUE(PlayUntil([&] { return gym.leg->IsPacientReadyForDiagnoze(); }));
+    AiPatientController& walker = *gym.leg->m_PatientActivitie->occupant();
+    Serve(*gym.leg);
+    Play(0.5);
+    EXPECT_FALSE(gym.leg->gameObject().activeSelf()) << "the station switches off while its patient walks";
+    ASSERT_TRUE(PlayUntil([&] { return !gym.leg->m_PatientActivitie->IsUsed(); }, 7));
+    const Vec3 start = gym.leg->m_AiPatientHoldForAnim->position();
+    EXPECT_GT(Distance(walker.transform().position(), start), 2) << "it stays where the walk took it";
+    EXPECT_EQ(walker.transform().parent(), nullptr);
+    EXPECT_TRUE(PlayUntil(
+        [&] { return walker.ReturnControllState() == AiPatientController::AiControllerStates::LeaveHospital; }, 5))
+        << "and walks out";
 }
 
 TEST_F(FloorTwoRooms, OperatingPatientsAskedForTogetherComeUpFiveSecondsApart) {

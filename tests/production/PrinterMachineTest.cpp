@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 #include "production/MachineFloor.h"
 #include "production/machines/holders/SharedHolders.h"
 #include "production/machines/surgery/PrinterMachines.h"
@@ -47,37 +50,6 @@ protected:
 
     Engine engine;
 };
-
-struct TraySize {
-    int slots;
-    /// What one batch leaves on the tray.
-    int prints;
-};
-
-class LegPrinterTest : public PrinterMachineTest, public testing::WithParamInterface<TraySize> {};
-
-// The printer prints a pair into a tray of two or more; a smaller tray is offered as soon as it is full, and one
-// without slots prints nothing and stays shut, but nothing breaks.
-TEST_P(LegPrinterTest, PrintsAPairOrWhatTheTrayHolds) {
-    const auto [slots, prints] = GetParam();
-    Floor floor(kLegPrinter, kQuickClip);
-    Silence(floor);
-    floor.holder->m_SpawnMedicine.resize(slots);
-    floor.Feed(kLegPrinter.recipe);
-    Play(kWorkSeconds + 2 * kQuickClip.seconds + 1);
-
-    EXPECT_EQ(floor.holder->ReturnSpawnedMedicineCount(), prints);
-    EXPECT_EQ(floor.Offering(), prints > 0);
-    EXPECT_EQ(floor.Take(true), prints);
-    Play(1);
-    EXPECT_EQ(floor.machine->IsNeededIngridiant(Kind::MetalIngridiant), prints > 0) << "re-opens once emptied";
-}
-
-INSTANTIATE_TEST_SUITE_P(Trays, LegPrinterTest,
-                         testing::Values(TraySize{0, 0}, TraySize{1, 1}, TraySize{2, 2}, TraySize{3, 2}),
-                         [](const testing::TestParamInfo<TraySize>& info) {
-                             return std::to_string(info.param.slots) + "Slots";
-                         });
 
 /// The two sides of one gold printer, as its relay drives them.
 struct TwinPrinter {
@@ -133,27 +105,78 @@ TEST_F(PrinterMachineTest, TheTwinSidesShareTheGoldAndLockEachOtherWhileOnePrint
     EXPECT_TRUE(arm.IsNeededIngridiant(Kind::ArmPrinted));
 }
 
+const Model kPressModel{
+    "", "SpawnToolbox", [](GameObject& body, ProductionMachine&) {
+        body.AddComponent<OperationToolsMachineAnimationEvent>().m_OperationToolsMachineMedicineSpawn =
+            FindObject<OPerationToolsMachineMedicineSpawn>();
+    }};
+const MachineRow kPress{"ToolPress",
+                        Add<OperationToolsMachine>,
+                        Add<OPerationToolsMachineMedicineSpawn>,
+                        {Kind::OperationToolBox_Ingridient_Metal},
+                        Kind::OperationToolBox,
+                        kPressModel};
+
 TEST_F(PrinterMachineTest, ThePressPutsOutOneToolBoxForEachEventAndOffersTheFirst) {
-    const Model model{
-        "", "SpawnToolbox", [](GameObject& body, ProductionMachine&) {
-            body.AddComponent<OperationToolsMachineAnimationEvent>().m_OperationToolsMachineMedicineSpawn =
-                FindObject<OPerationToolsMachineMedicineSpawn>();
-        }};
-    const MachineRow press{"ToolPress",
-                           Add<OperationToolsMachine>,
-                           Add<OPerationToolsMachineMedicineSpawn>,
-                           {Kind::OperationToolBox_Ingridient_Metal},
-                           Kind::OperationToolBox,
-                           model};
-    Floor floor(press, kQuickClip);
+    Floor floor(kPress, kQuickClip);
     Silence(floor);
-    floor.Feed(press.recipe);
+    floor.Feed(kPress.recipe);
     Play(kQuickClip.spawnCue + 0.5 + 2);
     EXPECT_TRUE(floor.Offering());
     EXPECT_EQ(floor.Take(true), 1);
     Play(1);
     EXPECT_TRUE(floor.machine->IsNeededIngridiant(Kind::OperationToolBox_Ingridient_Metal));
 }
+
+/// A machine whose tray has that many slots, making one batch.
+struct ShortTray {
+    const char* machine;
+    int slots;
+    /// What the batch leaves on the tray.
+    int prints;
+};
+
+class ShortTrayTest : public PrinterMachineTest, public testing::WithParamInterface<ShortTray> {};
+
+// The leg printer prints a pair into a tray of two or more and offers a smaller one as soon as it is full. A tray
+// without slots prints nothing, but the machine takes its next batch rather than wait for good.
+TEST_P(ShortTrayTest, HoldsWhatTheTrayHoldsAndReopensOnceItIsEmpty) {
+    const ShortTray& tray = GetParam();
+    const std::string_view machine = tray.machine;
+    std::optional<TwinPrinter> twin;
+    std::optional<Floor> single;
+    Floor& floor = machine == "ArmSide" ? twin.emplace().arm
+                                        : single.emplace(machine == "LegPrinter" ? kLegPrinter : kPress, kQuickClip);
+    Silence(floor);
+    floor.holder->m_SpawnMedicine.resize(static_cast<std::size_t>(tray.slots));
+    const std::vector<Kind> recipe = machine == "ArmSide"      ? kArmSide.recipe
+                                     : machine == "LegPrinter" ? kLegPrinter.recipe
+                                                               : kPress.recipe;
+    for (const Kind kind : recipe) {
+        floor.Feed({kind});
+        Play(1);
+    }
+    ASSERT_TRUE(floor.machine->working());
+    Play(kWorkSeconds + 2 * kQuickClip.seconds);
+    // The gold printer's relay prints once its clip has run.
+    if (twin) twin->Print(floor);
+    Play(1);
+
+    EXPECT_EQ(floor.holder->ReturnSpawnedMedicineCount(), tray.prints);
+    EXPECT_EQ(floor.Offering(), tray.prints > 0);
+    EXPECT_EQ(floor.Take(true), tray.prints);
+    Play(1);
+    EXPECT_TRUE(floor.machine->IsNeededIngridiant(recipe.front())) << "re-opens once emptied, or when it holds nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trays, ShortTrayTest,
+                         testing::Values(ShortTray{"LegPrinter", 0, 0}, ShortTray{"LegPrinter", 1, 1},
+                                         ShortTray{"LegPrinter", 2, 2}, ShortTray{"LegPrinter", 3, 2},
+                                         ShortTray{"ArmSide", 0, 0}, ShortTray{"ArmSide", 1, 1},
+                                         ShortTray{"ToolPress", 0, 0}, ShortTray{"ToolPress", 1, 1}),
+                         [](const testing::TestParamInfo<ShortTray>& info) {
+                             return std::string(info.param.machine) + std::to_string(info.param.slots) + "Slots";
+                         });
 
 }  // namespace
 }  // namespace velmora

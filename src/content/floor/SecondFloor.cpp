@@ -1,5 +1,7 @@
 #include "content/floor/SecondFloor.h"
 
+#include <array>
+
 #include "content/audio/Audio.h"
 #include "content/building/Building.h"
 #include "content/floor/Floor.h"
@@ -109,14 +111,22 @@ const BuildingPlan& Plan() {
     return plan;
 }
 
-/// The billboards stand in the gardens below, round the building, where the player looks down on them.
-constexpr float kBelow = -3;
-constexpr BannerSpot kBanners[] = {
-    {{-28.5f, kBelow, -16}}, {{-28.5f, kBelow, -4}}, {{-28.5f, kBelow, 8}}, {{-28.5f, kBelow, 20}},
-    {{28.5f, kBelow, -16}},  {{28.5f, kBelow, -4}},  {{28.5f, kBelow, 8}},  {{28.5f, kBelow, 20}},
-    {{-16, kBelow, -26.5f}}, {{-4, kBelow, -26.5f}}, {{8, kBelow, -26.5f}}, {{20, kBelow, -26.5f}},
-    {{-12, kBelow, 28.5f}},  {{4, kBelow, 28.5f}},   {{16, kBelow, 28.5f}},
-};
+/// The billboards stand in a row along the back of the building, just behind its tall north wall, and show over it
+/// to the player in the rooms along that side: the laboratory and its store, the lounge and the prosthesis workshop.
+/// Their posts hide behind the wall.
+constexpr int kBillboards = 15;
+constexpr float kBillboardSpacing = 3.2f;
+constexpr float kBillboardScale = 0.8f;
+constexpr Vec3 kFirstBillboard{-kBillboardSpacing * (kBillboards - 1) / 2, 0.6f, 24.7f};
+
+std::array<BannerSpot, kBillboards> Billboards() {
+    std::array<BannerSpot, kBillboards> spots{};
+    for (int index = 0; index < kBillboards; ++index) {
+        spots[static_cast<std::size_t>(index)] = {.at = kFirstBillboard + Vec3{kBillboardSpacing * index, 0, 0},
+                                                  .scale = kBillboardScale};
+    }
+    return spots;
+}
 
 /// The siren stands in the hall by the surgery's door; the event opens with the surgery and its milestones grow
 /// from there to the floor's last step.
@@ -149,7 +159,7 @@ void BuildSecondFloor(GameObject& root) {
     AddTaskCards(floor, SecondFloorTasks());
     AddElevator(floor, hud, kElevatorAt, kElevatorFacing);
     AddOfflineEarnings(floor, "OintmentMachine");
-    AddAdBanners(floor, kBanners);
+    AddAdBanners(floor, Billboards());
     AddAdWarning(hud);
     floor.Place("Player", "", kPlayerStart, 0, Player());
     AddRewardBags(floor, kRewardCash);

@@ -53,6 +53,7 @@ void AddAdBanners(Floor& floor, std::span<const BannerSpot> spots) {
     for (std::size_t index = 0; index < spots.size(); ++index) {
         const BannerSpot& spot = spots[index];
         GameObject& billboard = holder.AddChild(fmt::format("Billboard{}", index + 1), spot.at, spot.yaw);
+        billboard.SetLocalScale(spot.scale);
         GameObject& frame = AddModel(billboard, "Frame", Cached(FrameModel, kWhite));
         GameObject& advert = AddModel(billboard, "Advert", Cached(AdvertModel, adverts[index % std::size(adverts)]));
         auto& banner = billboard.AddComponent<AdBanner>();

@@ -12,6 +12,8 @@ class Floor;
 struct BannerSpot {
     Vec3 at;
     float yaw = 180;
+    /// Of the whole billboard, posts and all.
+    float scale = 1;
 };
 
 /// The floor's billboards, numbered in the order given, under the floor's banner manager.

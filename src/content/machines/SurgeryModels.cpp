@@ -41,7 +41,6 @@ std::vector<AnimationKey> Sweeps(float seconds, int times, float sweep) {
     return keys;
 }
 
-/// A bob of the kind's model in the intake, for an ingredient whose arrival the relay hears.
 /// The relay's steps of an arriving ingredient, the last when it has been poured in.
 AnimationClip Poured(const char* name, std::vector<const char*> events) {
     AnimationClip clip(name, kPour);

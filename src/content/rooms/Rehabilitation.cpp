@@ -138,7 +138,8 @@ T& AddTraining(Site& site, MeshPtr model, Vec2 footprint, const std::vector<Bloc
     rooms::FitStation(site, station, LabelEnum::RebilitiationSportLabel, kTrainingPad, kTrainerAt, "💪");
     station.m_PatientActivitie = spot;
     station.m_CostumerTips = AddPayPile(site.root, kTrainingPileAt);
-    station.m_HealhParticalSystem = AddEffect(object, "Effort", at + Vec3{0, 1.2f, 0},
+    // Beside the station, which switches off once the training starts.
+    station.m_HealhParticalSystem = AddEffect(site.root, "Effort", at + Vec3{0, 1.2f, 0},
                                               {.shape = Effect::Shape::Sparkle,
                                                .colors = {kStar, kWhite},
                                                .rate = 6,
@@ -154,9 +155,12 @@ T& AddTraining(Site& site, MeshPtr model, Vec2 footprint, const std::vector<Bloc
     return station;
 }
 
-AnimationSet Training(Pastime pastime) {
-    return Animations({.activity = {.posture = Posture::Stand, .pastime = pastime}});
+AnimationSet Training(Pastime pastime, float endSeconds = Activity{}.endSeconds) {
+    return Animations({.activity = {.posture = Posture::Stand, .pastime = pastime, .endSeconds = endSeconds}});
 }
+
+/// The walker slows to a stand over the rest of the walk, and a little longer, so that it is let go at the far end.
+constexpr float kStandingSeconds = LegRebilitation::kWalkSeconds - LegRebilitation::kStandSeconds + 0.5f;
 
 }  // namespace
 
@@ -206,7 +210,7 @@ Fixture WalkingBars() {
             site, Cached(models::WalkingBars, kBlue), models::kWalkingBarsFootprint,
             {{kRail, {-kRailX, models::kWalkingBarsLength / 2}}, {kRail, {kRailX, models::kWalkingBarsLength / 2}}},
             LabelEnum::UnlockRehabilitationWalkLadderLabel, DiagnozeType::RehablititationWalk, {0, 0, 0}, 0);
-        walk.m_LegRebilitationAnim = Training(Pastime::Stride);
+        walk.m_LegRebilitationAnim = Training(Pastime::Stride, kStandingSeconds);
         walk.m_AiPatientHoldForAnim = site.root.AddChild("Walker");
         walk.m_MovingDestination = site.root.AddChild("Far end", {0, 0, models::kWalkingBarsLength});
         // Walked from the front, so the footprint lies over the bars.

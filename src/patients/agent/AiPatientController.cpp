@@ -133,10 +133,11 @@ void AiPatientController::WalkTo(AiPatientActivitie& spot) {
 }
 
 void AiPatientController::MoveOnTo(AiPatientActivitie& spot) {
-    ActivateEndActivitie();
     m_PatientInteractiveActivitie->EnvironmentUsingFinish();
     spot.EnvironmentUsingStarts(*this);
     SetInteractiveObject(spot, false);
+    // The end reaches the spot that is current by now: the next one, whose arrival forgets it.
+    ActivateEndActivitie();
 }
 
 void AiPatientController::Discharge() {

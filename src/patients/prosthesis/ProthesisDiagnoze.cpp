@@ -17,12 +17,7 @@ constexpr float kGetUpSeconds = 0.5f;
 
 Routine ProthesisTreatment::LastHealhPacient() {
     const Ref<AiPatientController> healed = patient();
-    Celebrate();
-    Pay(healed->m_PacientRecept->ReturnCost(), &transform());
-    ReportHealed();
-    co_await Seconds(kGetUpSeconds);
-
-    StopCelebrating();
+    co_await PaidHeal(healed, kGetUpSeconds);
     healed->Discharge();
     m_HealthyPacient.Raise(*healed);
     m_ProthesisDiagnoze->MovePatientToDiagnoze();

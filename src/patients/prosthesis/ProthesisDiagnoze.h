@@ -25,6 +25,8 @@ private:
 /// for the limb prescribed. It calls the next patient on its first frame and after each that is fitted.
 class ProthesisDiagnoze : public ClockStation {
 public:
+    ProthesisDiagnoze() { SwitchOffWhenHidden(); }
+
     Required<ProthesisRoomManager> m_ProthesisRoomManager;
     Required<ProthesisTreatment> m_ProthesisTreatment;
     /// The station's spot, which is also its treatment's.

@@ -13,14 +13,12 @@ constexpr float kSettleSeconds = 4;
 }  // namespace
 
 void ProthesisRoomManager::StartMoveInProthesisRoom(AiPatientActivitie& spot, ProthesisDiagnoze& station) {
-    StartRoutine(MoveInProthesisRoom(spot, station));
+    CallTo(spot, [this, station = Ref(station)](AiPatientController& patient) {
+        StartRoutine(OpenOnceSettled(patient, station));
+    });
 }
 
-Routine ProthesisRoomManager::MoveInProthesisRoom(Ref<AiPatientActivitie> spot, Ref<ProthesisDiagnoze> station) {
-    PacientList head;
-    co_await CallNext(head);
-    const Ref<AiPatientController> patient = head.m_AiPatientController;
-    patient->MoveOnTo(*spot);
+Routine ProthesisRoomManager::OpenOnceSettled(Ref<AiPatientController> patient, Ref<ProthesisDiagnoze> station) {
     co_await patient->Settles(kAtStationRadius, kSettleSeconds);
     station->ActivatePatientOperation();
 }

@@ -10,20 +10,14 @@ class ProthesisDiagnoze;
 /// The prosthesis room: patients come up in the elevator, wait on its chairs, and are called one at a time to
 /// whichever station is free. Its diseases are `m_DeseasesTypes`, the first unlocked or just introduced in random
 /// order.
-class ProthesisRoomManager : public Component, public WaitingRoom {
+class ProthesisRoomManager : public CallingRoom {
 public:
-    ProthesisRoomManager() : WaitingRoom(static_cast<Component&>(*this)) {}
-
-    /// Both start the arrivals, unless they are running.
-    void SpawnCLients() { ActivateSpawn(); }
     /// Calls the first waiting patient to the station's spot, once there is one, and opens the station 4 s after
     /// the patient has reached it.
     void StartMoveInProthesisRoom(AiPatientActivitie& spot, ProthesisDiagnoze& station);
 
 private:
-    void OnFirstFrame() override { ActivateSpawn(); }
-
-    Routine MoveInProthesisRoom(Ref<AiPatientActivitie> spot, Ref<ProthesisDiagnoze> station);
+    Routine OpenOnceSettled(Ref<AiPatientController> patient, Ref<ProthesisDiagnoze> station);
 };
 
 }  // namespace velmora

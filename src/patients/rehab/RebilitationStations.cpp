@@ -24,9 +24,16 @@ void RebilitationStation::OnServiceComplete() {
     Train(*Ref(m_PatientActivitie->occupant()));
 }
 
-void RebilitationStation::FinishTraining(AiPatientController& patient) {
+void RebilitationStation::FinishTraining(AiPatientController& patient, Ending ending) {
     if (m_HealhParticalSystem) m_HealhParticalSystem->Stop();
-    patient.Discharge();
+    if (ending == Ending::Due) {
+        patient.Discharge();
+    } else {
+        patient.ChangeSkinHealty();
+        m_PatientActivitie->EnvironmentUsingFinish();
+        // What the end of the clip would have done, had it still been to come.
+        if (ending == Ending::Over) patient.LeaveOrStartAnotherActivitieAnimator();
+    }
     if (m_CostumerTips) m_CostumerTips->ClientPay(1, kFee);
 }
 
@@ -46,13 +53,22 @@ void LegRebilitation::Train(AiPatientController& patient) {
     Transform& carrier = *m_AiPatientHoldForAnim;
     const Vec3 rest = carrier.localPosition();
     patient.transform().SetParent(carrier);
+    After(kStandSeconds, [trainee = Ref(patient)] {
+        if (trainee) trainee->ActivateEndActivitie();
+    });
     tween::Move(carrier, m_MovingDestination->position(), kWalkSeconds)
         .SetEase(Ease::InOutSine)
         .OnComplete([this, &carrier, rest, trainee = Ref(patient)] {
-            carrier.SetLocalPosition(rest);
-            if (!trainee) return;
+            if (!trainee) {
+                carrier.SetLocalPosition(rest);
+                return;
+            }
+            // Let go at the far end, before the carrier goes back for the next. The end of coming to a stand lets
+            // go too: one that has already been let go will hear no more of it.
+            const bool stillCarried = trainee->transform().parent() == &carrier.gameObject();
             trainee->transform().SetParent(nullptr);
-            FinishTraining(*trainee);
+            carrier.SetLocalPosition(rest);
+            FinishTraining(*trainee, stillCarried ? Ending::UnderWay : Ending::Over);
         });
 }
 

@@ -24,11 +24,19 @@ public:
     Ref<ClientPayMoney> m_CostumerTips;
     Ref<ParticleSystem> m_HealhParticalSystem;
 
+    /// Whether that much service has been given.
+    bool CanSetDiagnozePatient(float service) const override { return service <= elapsed(); }
+
 protected:
+    RebilitationStation() { SwitchOffWhenHidden(); }
+
     /// The training starts; by now the station is hiding.
     virtual void Train(AiPatientController& patient) = 0;
+    /// Whether the patient's end of activity is still to come, under way, or over already.
+    enum class Ending { Due, UnderWay, Over };
+
     /// The patient gets up healthy, frees the position and pays.
-    void FinishTraining(AiPatientController& patient);
+    void FinishTraining(AiPatientController& patient, Ending ending = Ending::Due);
 
 private:
     void OnServiceComplete() override;
@@ -50,6 +58,8 @@ private:
 class LegRebilitation final : public RebilitationStation {
 public:
     static constexpr float kWalkSeconds = 5;
+    /// The patient starts coming to a stand this far into the walk; its clip for that should outlast the walk.
+    static constexpr float kStandSeconds = 3.5f;
 
     AnimationSet m_LegRebilitationAnim;
     Required<Transform> m_AiPatientHoldForAnim;

@@ -26,11 +26,8 @@ void RebilitationTreatment::OnItemLanded(Medicine& medicine) {
 
 Routine RebilitationTreatment::LastHealhPacient() {
     const Ref<AiPatientController> healed = patient();
-    Celebrate();
-    Pay(healed->m_PacientRecept->ReturnCost(), &transform());
-    co_await Seconds(kHealSeconds);
-
-    StopCelebrating();
+    // Nobody is healed yet: the training is still to come.
+    co_await PaidHeal(healed, kHealSeconds, false);
     m_HealthyPacient.Raise(*healed);
     Close();
 }

@@ -24,15 +24,7 @@ constexpr int kInstantHealFee = 10;
 }  // namespace
 
 void BedRoomManager::MoveInTherapyRoom(AiPatientActivitie& bed, BedStation& station) {
-    StartRoutine(StartMoveIntoTherapyRoom(bed, station));
-}
-
-Routine BedRoomManager::StartMoveIntoTherapyRoom(Ref<AiPatientActivitie> bed, Ref<BedStation> station) {
-    PacientList called;
-    co_await CallNext(called);
-    AiPatientController& patient = *called.m_AiPatientController;
-    patient.MoveOnTo(*bed);
-    station->ActivateTherapyZone(patient);
+    CallTo(bed, [station = Ref(station)](AiPatientController& patient) { station->ActivateTherapyZone(patient); });
 }
 
 PatientType BrainScanRoomManager::ReturnDeseasesType() {

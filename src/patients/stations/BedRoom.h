@@ -18,18 +18,11 @@ class Recept;
 
 /// A room whose patients come up in the elevator, wait on its chairs, and are sent one at a time to whichever of its
 /// beds asks first. The beds serve themselves; the room only keeps its chairs filled, one arrival at a time.
-class BedRoomManager : public Component, public WaitingRoom {
+class BedRoomManager : public CallingRoom {
 public:
-    BedRoomManager() : WaitingRoom(static_cast<Component&>(*this)) {}
-
-    void SpawnCLients() { ActivateSpawn(); }
     /// Sends the next waiter to the bed, as soon as there is one.
     void MoveInTherapyRoom(AiPatientActivitie& bed, BedStation& station);
     AiPatientActivitie* ReturnChairFreeAcitivieWaiting() const { return FirstFreeSpot(m_WaitingPositions); }
-
-private:
-    void OnFirstFrame() override { ActivateSpawn(); }
-    Routine StartMoveIntoTherapyRoom(Ref<AiPatientActivitie> bed, Ref<BedStation> station);
 };
 
 /// The ultrasound room's, whose beds heal one patient in ten at once.

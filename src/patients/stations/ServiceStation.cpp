@@ -32,6 +32,7 @@ void ServiceStation::DisableObject() {
     if (m_DiagnozeRug) m_DiagnozeRug->SetActive(false);
     tween::Scale(transform(), 0, kPopSeconds).SetEase(Ease::InBack).OnComplete([this] {
         if (m_Collider) m_Collider->SetEnabled(false);
+        if (switchesOff_) gameObject().SetActive(false);
     });
 }
 

@@ -62,8 +62,11 @@ protected:
 
     /// A patient has settled: shows the label and accepts service.
     void MarkReady();
-    /// Hides a station that Open() brought out. Its object stays on, so that its routines go on.
+    /// Hides a station that Open() brought out. Its object stays on, so that its routines go on, unless the station
+    /// has said it switches off when hidden.
     void DisableObject();
+    /// For a station that runs nothing of its own while hidden.
+    void SwitchOffWhenHidden() { switchesOff_ = true; }
     const Transform& labelPoint() const;
     void ShowLabel();
     void HideLabel();
@@ -79,6 +82,7 @@ private:
     bool m_PacientReadyForDiagnoze = false;
     bool m_IsActiveRugPlane = false;
     bool takenOver_ = false;
+    bool switchesOff_ = false;
 };
 
 /// A service that adds up what its servers put in, so that a faster server, or two at once, finish sooner.

@@ -32,6 +32,18 @@ Routine WaitingRoom::CallNext(PacientList& called) {
     ActivateSpawn();
 }
 
+void CallingRoom::CallTo(AiPatientActivitie& spot, std::function<void(AiPatientController&)> called) {
+    StartRoutine(Calling(spot, std::move(called)));
+}
+
+Routine CallingRoom::Calling(Ref<AiPatientActivitie> spot, std::function<void(AiPatientController&)> called) {
+    PacientList next;
+    co_await CallNext(next);
+    AiPatientController& patient = *next.m_AiPatientController;
+    patient.MoveOnTo(*spot);
+    called(patient);
+}
+
 PacientList WaitingRoom::Admit(AiPatientActivitie& chair) {
     return {SendPatient(Entrance(), chair, ReturnDeseasesType())};
 }

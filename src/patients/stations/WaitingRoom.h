@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "patients/agent/AiPatientActivitie.h"
@@ -55,6 +56,24 @@ protected:
 private:
     Component& manager_;
     RoutineHandle arrivals_;
+};
+
+/// A room's manager that is nothing but its waiting room: its arrivals start on its first frame, and it calls its
+/// waiters one at a time to the places that ask for them.
+class CallingRoom : public Component, public WaitingRoom {
+public:
+    CallingRoom() : WaitingRoom(static_cast<Component&>(*this)) {}
+
+    /// Both start the arrivals, unless they are running.
+    void SpawnCLients() { ActivateSpawn(); }
+
+protected:
+    void OnFirstFrame() override { ActivateSpawn(); }
+    /// Calls the next waiter, once there is one, from its chair to the spot, and then tells `called` who came.
+    void CallTo(AiPatientActivitie& spot, std::function<void(AiPatientController&)> called);
+
+private:
+    Routine Calling(Ref<AiPatientActivitie> spot, std::function<void(AiPatientController&)> called);
 };
 
 }  // namespace velmora

@@ -40,12 +40,7 @@ void LegOperationPatientTreatment::OnItemLanded(Medicine& medicine) {
 
 Routine LegOperationPatientTreatment::LastHealhPacient() {
     const Ref<AiPatientController> healed = patient();
-    Celebrate();
-    Pay(healed->m_PacientRecept->ReturnCost(), &transform());
-    ReportHealed();
-    co_await Seconds(kGetUpSeconds);
-
-    StopCelebrating();
+    co_await PaidHeal(healed, kGetUpSeconds);
     m_HealthyPacient.Raise(*healed);
     // Getting up plays the bed's end clip, which marks the bed for cleaning.
     healed->Discharge();

@@ -19,6 +19,8 @@ class ParticleSystem;
 /// on a stretcher.
 class PatientOperation : public WorkStation {
 public:
+    PatientOperation() { SwitchOffWhenHidden(); }
+
     Required<EmptyOperationBed> m_EmptyOperationBed;
     /// The pre-op bed's spot, whose occupant is operated on.
     Required<AiPatientActivitie> m_PaTientActivitie;

@@ -13,16 +13,11 @@ constexpr float kHealSeconds = 0.5f;
 }  // namespace
 
 Routine PacientTreatment::LastHealhPacient() {
-    AiPatientController& healed = patient();
-    Celebrate();
-    Pay(healed.m_PacientRecept->ReturnCost(), &transform());
-    ReportHealed();
-    co_await Seconds(kHealSeconds);
-
-    StopCelebrating();
-    m_HealthyPacient.Raise(healed);
+    const Ref<AiPatientController> healed = patient();
+    co_await PaidHeal(healed, kHealSeconds);
+    m_HealthyPacient.Raise(*healed);
     if (m_CleaningBed) m_CleaningBed->ActivateCleaningArea();
-    healed.Discharge();
+    healed->Discharge();
     Close();
 }
 

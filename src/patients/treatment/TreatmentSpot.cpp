@@ -107,6 +107,14 @@ void TreatmentSpot::ReportHealed() const {
     if (!m_NotEmergencyPatient) m_PatientHealed.Raise();
 }
 
+Routine TreatmentSpot::PaidHeal(Ref<AiPatientController> healed, float seconds, bool reported) {
+    Celebrate();
+    Pay(healed->m_PacientRecept->ReturnCost(), &transform());
+    if (reported) ReportHealed();
+    co_await Seconds(seconds);
+    StopCelebrating();
+}
+
 void TreatmentSpot::Close() {
     m_RugPlane->ResetRugPlane();
     if (m_RugPlaneHolder) m_RugPlaneHolder->SetActive(false);

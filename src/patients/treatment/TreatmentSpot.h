@@ -84,6 +84,9 @@ protected:
     /// Pays in bills of 1, from that point or else from the pile's own.
     void Pay(int cost, Transform* from);
     void ReportHealed() const;
+    /// The heal's sound and effect for that long, from its start the patient's payment of its prescription, and the
+    /// report of the heal unless told otherwise.
+    Routine PaidHeal(Ref<AiPatientController> healed, float seconds, bool reported = true);
     /// Switches the spot off, which ends its routines.
     void Close();
 

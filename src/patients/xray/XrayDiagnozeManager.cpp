@@ -5,7 +5,9 @@
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
 #include "patients/agent/AiPatientController.h"
+#include "patients/agent/HospitalExits.h"
 #include "patients/agent/PacientSkinChange.h"
+#include "patients/agent/PatientPools.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/treatment/ActivateRecept.h"
@@ -24,6 +26,10 @@ constexpr float kLookAgainSeconds = 1;
 constexpr float kPainPoseDelay = 0.35f;
 constexpr std::string_view kWorking = "StartWorking";
 constexpr float kSkeletonShrinkSeconds = 0.5f;
+/// A newcomer stands at the door this long before it walks in.
+constexpr float kAtDoorSeconds = 0.1f;
+/// The squared distance from the door past which a newcomer counts as moved.
+constexpr float kOffTheDoor = 1e-10f;
 
 }  // namespace
 
@@ -38,10 +44,37 @@ Routine XrayDiagnozeManager::ActivateClients() {
     // may just have been called there.
     AiPatientActivitie& spot = *m_PacientDiagnozeZone;
     if (m_SpawnedPatientList.empty() && !spot.IsUsed()) {
-        SendPatient(Entrance(), spot, ReturnDeseasesType());
+        Ref<AiPatientController> patient;
+        co_await ComeIn(spot, patient);
         StartRoutine(ActivateDiagnozeLabel());
     }
-    co_await WaitingRoom::ActivateClients();
+    const std::size_t capacity = ReturnSpawnPatientCount();
+    while (m_SpawnedPatientList.size() < capacity) {
+        co_await RealSeconds(m_ClientSpawnTime);
+        AiPatientActivitie* chair = FirstFreeSpot(m_WaitingPositions);
+        if (!chair) continue;
+        Ref<AiPatientController> patient;
+        co_await ComeIn(*chair, patient);
+        m_SpawnedPatientList.push_back({patient});
+    }
+}
+
+Routine XrayDiagnozeManager::ComeIn(Ref<AiPatientActivitie> spot, Ref<AiPatientController>& patient) {
+    const Ref<Transform> door = Entrance();
+    patient = AiPatientCharacterSpawner::Instance()->SpawnAiCharacter();
+    patient->OnActivateObject(*door, Exit());
+    const PatientType disease = ReturnDeseasesType();
+    patient->OnDeseaseActivateCharacter(disease.m_MedicineType, disease.m_DeseasesType);
+    spot->EnvironmentUsingStarts(*patient);
+    co_await Seconds(kAtDoorSeconds);
+    // One who has been pushed off the door meanwhile is put back on it.
+    const Vec3 moved = patient->transform().position() - door->position();
+    if (glm::dot(moved, moved) >= kOffTheDoor) {
+        patient->gameObject().SetActive(false);
+        patient->transform().PlaceAt(*door);
+        patient->gameObject().SetActive(true);
+    }
+    patient->SetInteractiveObject(*spot, true);
 }
 
 PatientType XrayDiagnozeManager::ReturnDeseasesType() {
@@ -91,19 +124,25 @@ Routine XrayDiagnozeManager::CheckFreeBad(Ref<AiPatientController> patient) {
 }
 
 Routine XrayDiagnozeManager::MoveIntoDiagnoze() {
+    AiPatientActivitie& spot = *m_PacientDiagnozeZone;
+    while (spot.IsUsed()) co_await Seconds(kLookAgainSeconds);
     // The arrivals may send someone straight to the X-ray meanwhile; then that one's dispatch calls the next.
-    while (!m_PacientDiagnozeZone->IsUsed()) {
+    while (!spot.IsUsed()) {
         if (m_SpawnedPatientList.empty()) {
             co_await Seconds(kLookAgainSeconds);
             continue;
         }
         const Ref<AiPatientController> next = m_SpawnedPatientList.front().m_AiPatientController;
         RemoveFromList(*next);
-        next->MoveOnTo(*m_PacientDiagnozeZone);
+        next->MoveOnTo(spot);
         StartRoutine(ActivateDiagnozeLabel());
         // A chair is free again.
         ActivateSpawn();
     }
+}
+
+Transform& XrayDiagnozeManager::Exit() const {
+    return ElevatorOutInPositions::Instance()->ReturnInMovePosition();
 }
 
 void XrayDiagnozeManager::ActivateSpawnAfterHealhyPacient(AiPatientController&) {

@@ -47,10 +47,14 @@ private:
     Routine ActivateClients() override;
     PatientType ReturnDeseasesType() override;
     Transform& Entrance() const override { return *m_ClientSpawnPosition; }
+    /// They leave by the elevator's arrival point.
+    Transform& Exit() const override;
 
     bool CanServe() override;
     void OnServiceComplete() override;
 
+    /// A newcomer from the pool, who claims the spot and stands a moment at the door before it walks there.
+    Routine ComeIn(Ref<AiPatientActivitie> spot, Ref<AiPatientController>& patient);
     Routine ActivateDiagnozeLabel();
     Routine CheckFreeBad(Ref<AiPatientController> patient);
     Routine MoveIntoDiagnoze();

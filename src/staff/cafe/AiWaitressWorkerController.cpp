@@ -37,28 +37,10 @@ void AiWaitressWorkerController::OnCreate() {
 }
 
 void AiWaitressWorkerController::OnUpdate() {
-    switch (m_AiNurseStates) {
-        case States::FindDiagnozeZone:
-            FindDiagnozeZone();
-            break;
-        case States::MedicineNeeded:
-            MedicineNeeded();
-            break;
-        case States::TakeMedicine:
-            TakeMedicine();
-            break;
-        case States::GiveMedicineToPatient:
-            GiveMedicineToPatient();
-            break;
-        case States::Upgrade:
-            m_AiMover->AnimationMoveTransitionCancel();
-            break;
-        case States::DropMedicine:
-            DropMedicine();
-            break;
-        default:
-            break;
-    }
+    using Self = AiWaitressWorkerController;
+    RunState(*this, m_AiNurseStates,
+             {&Self::FindDiagnozeZone, &Self::MedicineNeeded, &Self::TakeMedicine, &Self::GiveMedicineToPatient,
+              &Self::StandParked, &Self::DropMedicine});
     if (m_Label) m_Label->transform().SetPosition(m_LabelPosition->position());
 }
 

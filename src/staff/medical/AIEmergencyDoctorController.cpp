@@ -22,23 +22,10 @@ AIEmergencyDoctorController::AIEmergencyDoctorController()
                                  .localTypes = {INCREASE_WALKSPEED}}) {}
 
 void AIEmergencyDoctorController::OnPhysicsStep() {
-    switch (m_AiPacientReceiverStates) {
-        case States::FindPatientInDiagnozeZone:
-            FindPatientInDiagnozeZone();
-            break;
-        case States::TakeMedicine:
-            TakeMedicine();
-            break;
-        case States::GiveMedicineToPatient:
-            GiveMedicineToPatient();
-            break;
-        case States::Upgrade:
-            m_AiMover->AnimationMoveTransitionCancel();
-            break;
-        case States::DropMedicine:
-            DropMedicine();
-            break;
-    }
+    using Self = AIEmergencyDoctorController;
+    RunState(*this, m_AiPacientReceiverStates,
+             {&Self::FindPatientInDiagnozeZone, &Self::TakeMedicine, &Self::GiveMedicineToPatient, &Self::StandParked,
+              &Self::DropMedicine});
 }
 
 void AIEmergencyDoctorController::FindPatientInDiagnozeZone() {

@@ -28,23 +28,10 @@ void AiRehabilitationDoctorController::OnCreate() {
 }
 
 void AiRehabilitationDoctorController::OnPhysicsStep() {
-    switch (m_AiPacientReceiverStates) {
-        case States::FindPatientInDiagnozeZone:
-            FindPatientInDiagnozeZone();
-            break;
-        case States::TakeMedicine:
-            TakeMedicine();
-            break;
-        case States::GiveMedicineToPatient:
-            GiveMedicineToPatient();
-            break;
-        case States::Upgrade:
-            m_AiMover->AnimationMoveTransitionCancel();
-            break;
-        case States::DropMedicine:
-            DropMedicine();
-            break;
-    }
+    using Self = AiRehabilitationDoctorController;
+    RunState(*this, m_AiPacientReceiverStates,
+             {&Self::FindPatientInDiagnozeZone, &Self::TakeMedicine, &Self::GiveMedicineToPatient, &Self::StandParked,
+              &Self::DropMedicine});
 }
 
 bool AiRehabilitationDoctorController::Healthy() const {

@@ -15,16 +15,33 @@ void OutputHolder::StartSpawnMedicine() {
     if (!m_MedicinePooler) m_MedicinePooler = FindObject<MedicinePooler>();
     if (style_.filling != Filling::OneItem) {
         StartRoutine(FillSlots());
-    } else if (PlaceOne() && (ReturnSpawnedMedicineCount() == style_.offersAt || !ReturnIsFreeSpace())) {
+    } else if (!PlaceOne()) {
+        PlacedNothing();
+    } else if (ReturnSpawnedMedicineCount() == style_.offersAt || !ReturnIsFreeSpace()) {
         ActivatePickUpPosition();
     }
 }
 
 Routine OutputHolder::FillSlots() {
+    bool placed = false;
     while (PlaceOne()) {
+        placed = true;
         if (style_.filling == Filling::Batch) co_await Seconds(m_SpawnTime);
     }
-    if (!ReturnIsFreeSpace()) ActivatePickUpPosition();
+    if (!ReturnIsFreeSpace()) {
+        ActivatePickUpPosition();
+    } else if (!placed) {
+        PlacedNothing();
+    }
+}
+
+// A holder with nowhere to put a product, or nothing to put there, would leave its machine waiting for a taker who
+// never comes: an empty one lets the machine take its next batch.
+void OutputHolder::PlacedNothing() {
+    if (!empty()) return;
+    After(0, [this] {
+        if (empty()) m_ActivateIngridiantSpot.Raise();
+    });
 }
 
 // The slot is found first, so that a full holder takes nothing from the pool.

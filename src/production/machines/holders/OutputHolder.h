@@ -102,6 +102,7 @@ protected:
 private:
     Routine FillSlots();
     bool PlaceOne();
+    void PlacedNothing();
     void Fly(Medicine& item, SpawnLocation& slot);
     void JumpToSlot(Medicine& item, SpawnLocation& slot);
     void ActivatePickUpPosition();
