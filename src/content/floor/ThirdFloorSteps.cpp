@@ -422,7 +422,7 @@ void PlaceThirdFloorFixtures(Floor& floor) {
          .department = "Lobby",
          .at = {-4.5f, 0, 4.4f},
          .level = 1,
-         .workers = {"TherapyLabWorker", "TherapyStorageWorker"}},
+         .workers = {"TherapyLabWorker", "TherapyStorageWorker", "Nurse"}},
         {.id = "LocalUpgradeStation2",
          .department = "Lobby",
          .at = {4.5f, 0, 4.4f},
