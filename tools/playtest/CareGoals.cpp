@@ -324,12 +324,22 @@ GoalPtr Serve() {
         if (chairFree) return std::make_unique<ServeAtDesk>(*desk);
     }
     // The other stations serve the patient in place: an X-ray, an operation, a training, a fitting, a bed, a chair.
+    // The nearest comes first, so that one made ready at the far end of the floor does not turn the player round
+    // on the way to another, over and over.
+    const GameObject* player = PlayerBody();
+    ServiceStation* nearest = nullptr;
+    float nearestDistance = 0;
     for (ServiceStation* station : FindObjects<ServiceStation>()) {
         if (dynamic_cast<DoctorDiagnozeManager*>(station) || !station->IsPacientReadyForDiagnoze()) continue;
         const GameObject* pad = RugOf(station->m_RugPlane);
-        if (pad && pad->activeInHierarchy()) return std::make_unique<ServeAtDesk>(*station);
+        if (!pad || !pad->activeInHierarchy()) continue;
+        const float distance = player ? Distance(Flat(player->position()), Flat(pad->position())) : 0;
+        if (!nearest || distance < nearestDistance) {
+            nearest = station;
+            nearestDistance = distance;
+        }
     }
-    return nullptr;
+    return nearest ? std::make_unique<ServeAtDesk>(*nearest) : nullptr;
 }
 
 /// Carried items that nobody waits for: ingredients into the machine that lacks them, products onto their shelf.

@@ -23,6 +23,7 @@
 #include "content/ui/panels/Panels.h"
 #include "content/upgrades/Catalogue.h"
 #include "core/UIManager.h"
+#include "core/money/ClientPayMoney.h"
 #include "core/unlock/UnlockRoom.h"
 
 namespace velmora::content {
@@ -41,6 +42,8 @@ constexpr float kElevatorFacing = 180;
 constexpr Vec3 kPlayerStart{0, 0, -10.4f};
 /// What one level-up reward, or one cash bag, pays on this floor: about one purchase.
 constexpr int kRewardCash = 600;
+/// A patient here may pay well over a thousand at once, which a pile of the usual size would lose.
+constexpr int kPileLimit = 3000;
 
 /// The lobby in the middle, therapy to its west and the brain scan to its east; the coffee shop behind it, between
 /// music and sleep, with art beyond; and the roof terrace along the front.
@@ -185,6 +188,7 @@ void BuildThirdFloor(GameObject& root) {
     Floor floor(root, kNumber);
     AddUpgradeController(root, floor.SaveId("UpgradeController"));
     PlaceThirdFloorFixtures(floor);
+    for (ClientPayMoney* pile : root.GetComponentsInChildren<ClientPayMoney>()) pile->m_MoneyLimit = kPileLimit;
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;
     });

@@ -252,6 +252,10 @@ void PlaceStaff(Floor& floor) {
         floor.Place(crew.room + "StorageWorker", crew.room, crew.storage, 0,
                     StorageWorker(crew.room, {crew.room}, kAsksAt));
     }
+    // The nurse hands the rooms' patients what they were prescribed, from the shelves, so that the player is free
+    // to serve the beds and chairs; no machine of this floor refines what she carries.
+    floor.Place("Nurse", "Lobby", {-6.8f, 0, 4.2f}, 0,
+                Nurse({"TherapyChairs", "Music", "Art", "ScanWard", "SleepBeds"}, "Lobby"));
     // The coffee shop's chef keeps its machine in beans.
     floor.Place("CoffeeChef", "Cafe", {-5, 0, 18.5f}, 0, LabWorker("Cafe", Role::Chef, L::UnlockCoffeChefWorkerLabel));
 }
@@ -324,7 +328,6 @@ void PlaceFurnishings(Floor& floor) {
         {"TerraceBedWest", "Terrace", &kFlowerBed, kGreen, {-18.5f, 0, -13.2f}, {3, 0, 0}, 4, kFacingNorth},
         {"TerraceBedEast", "Terrace", &kFlowerBed, kGreen, {9.5f, 0, -13.2f}, {3, 0, 0}, 4, kFacingNorth},
         {"LobbyTable", "Lobby", &kCoffeeTable, kLavender, {-4.6f, 0, -3}, {0, 0, 0}, 1, kFacingEast},
-        {"LobbyTable2", "Lobby", &kCoffeeTable, kLavender, {4.6f, 0, -3}, {0, 0, 0}, 1, kFacingWest},
         {"TerraceFountain", "Terrace", &kFountain, kGreen, {0, 0, -13.5f}, {0, 0, 0}, 1, kFacingNorth},
         {"CafeSofa", "Cafe", &kSofa, kPeach, {-7.4f, 0, 11.8f}, {0, 0, 0}, 1, kFacingEast},
         {"CafeSofa2", "Cafe", &kSofa, kPeach, {7.4f, 0, 11.8f}, {0, 0, 0}, 1, kFacingWest},
@@ -419,7 +422,7 @@ void PlaceThirdFloorFixtures(Floor& floor) {
          .department = "Lobby",
          .at = {-4.5f, 0, 4.4f},
          .level = 1,
-         .workers = {"TherapyLabWorker", "TherapyStorageWorker"}},
+         .workers = {"TherapyLabWorker", "TherapyStorageWorker", "Nurse"}},
         {.id = "LocalUpgradeStation2",
          .department = "Lobby",
          .at = {4.5f, 0, 4.4f},
@@ -447,21 +450,22 @@ void PlaceThirdFloorFixtures(Floor& floor) {
 const StepTable& ThirdFloorSteps() {
     // Prices rise along the table; the pads' ids, and so the tunable price list, follow its order.
     static const StepTable table{
-        // Therapy, in the lobby and out on the west of the terrace.
+        // Therapy, in the lobby and out on the west of the terrace: the first patients are served with what stands
+        // free, and pay for the rest.
         {
             .steps =
                 {
                     {.site = "TherapyFlowers", .kind = StepKind::Crate},
                     {.site = "TherapyWater", .kind = StepKind::Dirt},
-                    {.site = "LobbyPlant1", .kind = StepKind::Crate},
-                    {.site = "LobbyPlant2", .kind = StepKind::Dirt},
-                    {.site = "LobbyPlant3", .kind = StepKind::Crate},
-                    {.site = "TherapyMachine", .price = 500},
+                    {.site = "TherapyMachine", .kind = StepKind::Dirt},
+                    {.site = "TherapyBed1", .kind = StepKind::Crate},
+                    {.site = "TherapyChair1", .kind = StepKind::Crate},
+                    {.site = "TherapyChair2", .price = 500},
                     {.site = "PrescribeTherapyMedicine", .kind = StepKind::Fixture},
                     {.site = "TherapyShelf", .price = 500},
-                    {.site = "TherapyBed1", .price = 525},
-                    {.site = "TherapyChair1", .kind = StepKind::Crate},
-                    {.site = "TherapyChair2", .price = 525},
+                    {.site = "LobbyPlant1", .price = 525},
+                    {.site = "LobbyPlant3", .kind = StepKind::Crate},
+                    {.site = "LobbyPlant2", .price = 525},
                     {.site = "LobbyPalm1", .price = 550},
                     {.site = "TherapyLabWorker", .price = 550},
                     {.site = "LobbyPalm2", .kind = StepKind::Dirt},
@@ -490,7 +494,7 @@ const StepTable& ThirdFloorSteps() {
                     {.site = "TerracePalmWest2", .kind = StepKind::Crate},
                     {.site = "TerracePalmWest3", .price = 875},
                     {.site = "LobbyTable", .price = 875},
-                    {.site = "LobbyTable2", .price = 900},
+                    {.site = "Nurse", .price = 900},
                 },
             .opens = "MusicDoor",
         },

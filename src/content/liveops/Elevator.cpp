@@ -30,32 +30,43 @@ constexpr Vec3 kLeaving{-0.6f, 0, 2.0f};
 constexpr Vec2 kPanelSize{460, 620};
 constexpr Vec2 kRowSize{410, 116};
 
-/// A steel cabin, open at the front (+Z) with its doors slid aside, and the floor display over the opening.
+/// How far the roof reaches forward from the back wall. The camera looks down from the front, so a full roof would
+/// hide whoever stands inside: the front half stays open above, and the display hangs from the roof's front edge.
+constexpr float kRoofDepth = kInside / 2;
+
+/// A steel cabin, open at the front (+Z) with its doors slid aside, and the floor display under the roof's edge.
 Model CabinModel(Color accent) {
     const float mid = kHeight / 2;
+    const float back = -kInside / 2 - kWall;
+    const float roofFront = back + kWall + kRoofDepth;
+    constexpr float kRoofThickness = 0.3f;
+    constexpr float kBandHeight = 1.4f;
     Model model;
     model.RoundBox({kInside, 0.06f, kInside}, 0.02f, kSilver, {0, 0.03f, 0})
         .RoundBox({2 * kHalf, kHeight, kWall}, 0.04f, kSteel, {0, mid, -kInside / 2 - kWall / 2})
-        .RoundBox({2 * kHalf, 0.3f, kInside + kWall}, 0.05f, kSteel, {0, kHeight + 0.15f, -kWall / 2});
+        .RoundBox({2 * kHalf, kRoofThickness, kRoofDepth + kWall}, 0.05f, kSteel,
+                  {0, kHeight + kRoofThickness / 2, (back + roofFront) / 2});
     model.AddMirrored(
         Model()
             .RoundBox({kWall, kHeight, kInside}, 0.04f, kSteel, {kInside / 2 + kWall / 2, mid, 0})
             // The doors, slid open behind the side walls' front edges.
             .RoundBox({0.5f, kHeight - 0.1f, 0.06f}, 0.02f, kSilver, {kInside / 2 - 0.1f, mid, kInside / 2 + 0.04f})
-            .Box({0.04f, 1.6f, 0.02f}, Lighter(kSteel), {kInside / 2 - 0.02f, 1.2f, kInside / 2 + 0.08f}));
-    // A handrail along the back, the call buttons and the accent band.
+            .Box({0.04f, 1.6f, 0.02f}, Lighter(kSteel), {kInside / 2 - 0.02f, 1.2f, kInside / 2 + 0.08f})
+            // The accent band round the outside of the side wall.
+            .RoundBox({0.04f, 0.12f, kInside + 0.02f}, 0.02f, accent, {kHalf + 0.01f, kBandHeight, 0}));
+    // A handrail along the back, the accent band behind it, the call buttons.
     model.Rod({-0.8f, 0.95f, -kInside / 2 + 0.08f}, {0.8f, 0.95f, -kInside / 2 + 0.08f}, 0.03f, kSilver)
-        .RoundBox({2 * kHalf + 0.02f, 0.12f, kInside + 0.02f}, 0.03f, accent, {0, 1.4f, 0})
+        .RoundBox({2 * kHalf + 0.02f, 0.12f, 0.04f}, 0.02f, accent, {0, kBandHeight, -kInside / 2 + 0.01f})
         .Slab({0.22f, 0.4f, 0.05f}, 0.03f, kSlate, {kHalf + 0.2f, 1.2f, kInside / 2 + kWall})
         .Sphere(0.05f, kStar, {kHalf + 0.2f, 1.3f, kInside / 2 + kWall + 0.03f})
         .Sphere(0.05f, kCash, {kHalf + 0.2f, 1.1f, kInside / 2 + kWall + 0.03f});
     // The display: arrows up and down on a dark screen.
-    model.Slab({0.9f, 0.26f, 0.05f}, 0.05f, kScreen, {0, kHeight + 0.15f, kInside / 2 + 0.02f})
+    const float screen = kHeight + kRoofThickness / 2;
+    model.Slab({0.9f, 0.26f, 0.05f}, 0.05f, kScreen, {0, screen, roofFront + 0.02f})
         .Unlit()
-        .Polygon({{-0.08f, -0.06f}, {0.08f, -0.06f}, {0, 0.07f}}, kCash, {-0.18f, kHeight + 0.15f, kInside / 2 + 0.05f},
+        .Polygon({{-0.08f, -0.06f}, {0.08f, -0.06f}, {0, 0.07f}}, kCash, {-0.18f, screen, roofFront + 0.05f}, kToCamera)
+        .Polygon({{-0.08f, 0.06f}, {0, -0.07f}, {0.08f, 0.06f}}, kEmergency, {0.18f, screen, roofFront + 0.05f},
                  kToCamera)
-        .Polygon({{-0.08f, 0.06f}, {0, -0.07f}, {0.08f, 0.06f}}, kEmergency,
-                 {0.18f, kHeight + 0.15f, kInside / 2 + 0.05f}, kToCamera)
         .Shadow({2 * kHalf + 0.2f, kInside + 0.3f});
     return model;
 }
