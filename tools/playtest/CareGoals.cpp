@@ -87,8 +87,8 @@ bool StillNeeds(const TreatmentSpot& spot, MedicineType kind) {
 
 /// The tray on which a machine puts products of the kind: a machine of two recipes has one for each.
 OutputHolder* TrayFor(const ProductionMachine& machine, std::optional<MedicineType> kind = std::nullopt) {
-    if (const auto* fryer = dynamic_cast<const DonutMachine*>(&machine); fryer && kind) {
-        OutputHolder* second = fryer->m_DonutStrawberrySpawner.get();
+    if (const auto* fryer = dynamic_cast<const TwoRecipeMachine*>(&machine); fryer && kind) {
+        OutputHolder* second = fryer->m_SecondSpawner.get();
         if (second && second->ReturnMedicineType() == *kind) return second;
     }
     return machine.m_MedicineSpawner.get();
@@ -383,7 +383,7 @@ GoalPtr Make(MedicineType kind, int depth = 0) {
     // The recipe of the tray that makes the kind; a fryer's own choice of recipe would change as it is asked.
     const Recipe* recipe = TrayFor(*machine, kind) == machine->m_MedicineSpawner.get()
                                ? &machine->m_IngridiantNeed
-                               : &dynamic_cast<const DonutMachine&>(*machine).m_DonutStrawberryIngridiants;
+                               : &dynamic_cast<const TwoRecipeMachine&>(*machine).m_SecondIngridiants;
     for (const IgridiantNeeded& entry : *recipe) {
         if (entry.IsComplete()) continue;
         MedicinePickUpPosition* dispenser = entry.m_MedicinePIckUpPosition.get();
