@@ -10,16 +10,17 @@ namespace velmora {
 class KidPillMachine final : public ProductionMachine {
 public:
     KidPillMachine()
-        : ProductionMachine({.firstSpotKind = MedicineType::KidPill1Ingridiant1, .spawnStart = SpawnStart::WorkStart}) {}
+        : ProductionMachine({.firstSpotKind = MedicineType::KidPill1Ingridiant1, .spawnStart = SpawnStart::WorkStart}) {
+    }
 };
 
 /// Flavours a children's pill; the pill's clip asks for the start.
 class KidPillUpgradeMachine final : public ProductionMachine {
 public:
     KidPillUpgradeMachine()
-        : ProductionMachine({.firstSpotKind = MedicineType::KidPill,
-                             .spawnStart = SpawnStart::TimerEnd,
-                             .clearsIngredients = true}) {}
+        : ProductionMachine(
+              {.firstSpotKind = MedicineType::KidPill, .spawnStart = SpawnStart::TimerEnd, .clearsIngredients = true}) {
+    }
 };
 
 /// Grows crystal pills, one for each event of its clip.
