@@ -335,10 +335,29 @@ Model ChickenTray() {
     return model.Box({0.44f, 0.01f, 0.32f}, kGlass.WithAlpha(0.35f), {0, 0.15f, 0});
 }
 
+/// Oranges and apples heaped in a wicker basket.
+Model FruitBasket() {
+    Model model;
+    model.Sides(12).Lathe({{0, 0}, {0.18f, 0}, {0.22f, 0.16f}, {0.23f, 0.2f}}, kWood);
+    const Vec3 fruit[] = {{-0.09f, 0.24f, 0}, {0.09f, 0.24f, 0.02f}, {0, 0.25f, -0.09f}, {0, 0.3f, 0.05f}};
+    const Color colors[] = {kOrange, kRed, kOrange, kGreen};
+    for (int piece = 0; piece < 4; ++piece) model.Sides(10).Sphere(0.08f, colors[piece], fruit[piece]);
+    return model.Sides(6).Tube({{-0.2f, 0.2f, 0}, {-0.12f, 0.42f, 0}, {0.12f, 0.42f, 0}, {0.2f, 0.2f, 0}}, 0.02f,
+                               kDarkWood);
+}
+
 /// A swaddled baby is carried in both arms, alone.
 constexpr int kBabySlots = 3;
 
 }  // namespace
+
+MeshPtr FruitBasketModel() {
+    static const MeshPtr basket = [] {
+        const MeshPtr drawn = FruitBasket().Build();
+        return Model().Add(*drawn, -drawn->bounds().center()).Build();
+    }();
+    return basket;
+}
 
 std::vector<ItemSpec> Floor4Items() {
     using enum MedicineType;

@@ -64,8 +64,10 @@ void BuildGummyMixer(MachineRig& rig) {
                  .Torus(0.34f, 0.03f, trade, {0, 1.02f, 0})
                  .Build());
     rig.AddPart("Paddle",
-                Model().Sides(6).Rod({0, 0, 0}, {0, -0.4f, 0}, 0.02f, kSilver).Box({0.4f, 0.08f, 0.03f}, kWhite,
-                                                                                     {0, -0.38f, 0}),
+                Model()
+                    .Sides(6)
+                    .Rod({0, 0, 0}, {0, -0.4f, 0}, 0.02f, kSilver)
+                    .Box({0.4f, 0.08f, 0.03f}, kWhite, {0, -0.38f, 0}),
                 {0, 1.1f, 0});
     rig.exitAt = {0.5f, 0.75f, 0};
     rig.spawnSound = SoundBank().plop;
@@ -77,8 +79,8 @@ void BuildGummyMixer(MachineRig& rig) {
         rig.AddLiquid("Sugar", bottle, {-0.42f, 0.52f, 0.3f}, -0.4f, 0.4f, kWhite, kCream);
     relay.m_Ingridiant2LiquidMeshRender =
         rig.AddLiquid("Syrup", bottle, {0.42f, 0.52f, 0.3f}, -0.4f, 0.4f, kPink, Darker(kPink));
-    rig.AddPart("Bottles", Model().Add(GlassColumn(0.095f, 0.38f), {-0.42f, 0, 0}).Add(GlassColumn(0.095f, 0.38f),
-                                                                                         {0.42f, 0, 0}),
+    rig.AddPart("Bottles",
+                Model().Add(GlassColumn(0.095f, 0.38f), {-0.42f, 0, 0}).Add(GlassColumn(0.095f, 0.38f), {0.42f, 0, 0}),
                 {0, 0.52f, 0.3f});
     relay.m_MachineLiquidMeshRender =
         rig.AddLiquid("Tank", Model().Sides(14).Cylinder(0.32f, 0.44f, kPink, {0, 0.22f, 0}), {0, 0.56f, 0}, -0.4f,
@@ -138,9 +140,10 @@ void BuildPasteMixer(MachineRig& rig) {
                  .Sides(8)
                  .Cylinder(0.05f, 0.2f, kSilver, {0.35f, 0.5f, -0.25f})
                  .Build());
-    rig.AddPart("Whisk", Model().Sides(6).Rod({0, 0, 0}, {0, -0.45f, 0}, 0.02f, kSilver).Torus(0.08f, 0.015f, kSilver,
-                                                                                                 {0, -0.45f, 0}),
-                {0, 1.15f, 0.1f});
+    rig.AddPart(
+        "Whisk",
+        Model().Sides(6).Rod({0, 0, 0}, {0, -0.45f, 0}, 0.02f, kSilver).Torus(0.08f, 0.015f, kSilver, {0, -0.45f, 0}),
+        {0, 1.15f, 0.1f});
     rig.exitAt = {0.45f, 0.6f, -0.25f};
     rig.spawnSound = SoundBank().puff;
 
@@ -158,9 +161,8 @@ void BuildPasteMixer(MachineRig& rig) {
     rig.OnIngredient(ToothPastaIngridient1, nullptr, TippedIn("Mint in").Fire(0, "IncreaseWaterLevel"));
     rig.OnIngredient(ToothPastaIngridient2, nullptr, TippedIn("Fluoride in"));
 
-    AnimationClip working = Working("Mixing", kWork)
-                                .Turn("Whisk", Spin(kWork, {0, 8 * 360, 0}))
-                                .Fire(kWork - 0.4f, "SpawnMedicine");
+    AnimationClip working =
+        Working("Mixing", kWork).Turn("Whisk", Spin(kWork, {0, 8 * 360, 0})).Fire(kWork - 0.4f, "SpawnMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Settling", 1), AnimationClip("Done", kFinish));
     AddHum(rig);
 }
@@ -177,8 +179,8 @@ void BuildBrushAssembler(MachineRig& rig) {
                  .Box({0.1f, 0.7f, 0.1f}, kSteel, {0.45f, 0.95f, 0.35f})
                  .Box({1.0f, 0.1f, 0.15f}, trade, {0, 1.3f, 0.35f})
                  .Build());
-    rig.AddPart("Press", Model().RoundBox({0.9f, 0.1f, 0.2f}, 0.03f, kSilver).Box({0.8f, 0.04f, 0.1f}, kWhite,
-                                                                                    {0, -0.07f, 0}),
+    rig.AddPart("Press",
+                Model().RoundBox({0.9f, 0.1f, 0.2f}, 0.03f, kSilver).Box({0.8f, 0.04f, 0.1f}, kWhite, {0, -0.07f, 0}),
                 {0, 1.1f, 0.1f});
     rig.exitAt = {0.5f, 0.75f, 0};
     rig.spawnSound = SoundBank().clink;
@@ -192,8 +194,7 @@ void BuildBrushAssembler(MachineRig& rig) {
         GameObject& landing = rig.body.AddChild("Handle place", at);
         GameObject& handle = AddModel(rig.model, "Handle", ItemModel(ToothBrush), at, {0, 90, 0});
         handle.SetActive(false);
-        brushes.m_ToothPasta1IngridientPosList.push_back(
-            {.m_Position = landing, .m_ToothPastaIngridient1 = handle});
+        brushes.m_ToothPasta1IngridientPosList.push_back({.m_Position = landing, .m_ToothPastaIngridient1 = handle});
         relay.m_DisableIngridiants.push_back(handle);
     }
     GameObject& bristles = rig.ShowInIntake(ToothBrushIngridient1);
@@ -235,8 +236,8 @@ void BuildToyPainter(MachineRig& rig) {
 
     auto& relay = rig.model.AddComponent<LetterCubeAnimationEvents>();
     relay.m_LetterCubeMachine = rig.machine();
-    GameObject& blank = AddModel(rig.model, "Blank", Model().RoundBox({0.26f, 0.26f, 0.26f}, 0.03f, kWood).Build(),
-                                 {0, 0.7f, 0});
+    GameObject& blank =
+        AddModel(rig.model, "Blank", Model().RoundBox({0.26f, 0.26f, 0.26f}, 0.03f, kWood).Build(), {0, 0.7f, 0});
     blank.SetActive(false);
     relay.m_Ingridiant1Object = blank;
     const Color paints[] = {kRed, kBlue};
@@ -248,8 +249,7 @@ void BuildToyPainter(MachineRig& rig) {
             {side * 0.28f, 0.78f, 0});
         spray.SetActive(false);
         relay.m_SprayDyeObjects.push_back(spray);
-        AddModel(rig.model, "Gun",
-                 Model().Sides(8).Cylinder(0.04f, 0.2f, paints[gun], {}, {0, 0, 90}).Build(),
+        AddModel(rig.model, "Gun", Model().Sides(8).Cylinder(0.04f, 0.2f, paints[gun], {}, {0, 0, 90}).Build(),
                  {side * 0.44f, 0.78f, 0});
     }
     // The blank starts the work as it lands; the paint's clip asks for the start.
@@ -309,10 +309,10 @@ void BuildVitaminPress(MachineRig& rig, Color vitamin) {
                  .Box({0.1f, 0.1f, 0.45f}, kSteel, {0, 1.42f, 0.22f})
                  .Extrude(StarOutline(0.1f), 0.02f, kWhite, {0, 0.37f, -0.39f}, kToForward)
                  .Build());
-    rig.AddPart("Plunger", Model().Sides(12).Cylinder(0.03f, 0.3f, kSilver, {0, -0.15f, 0}).Cylinder(0.3f, 0.05f,
-                                                                                                       vitamin,
-                                                                                                       {0, -0.3f, 0}),
-                {0, 1.35f, 0.05f});
+    rig.AddPart(
+        "Plunger",
+        Model().Sides(12).Cylinder(0.03f, 0.3f, kSilver, {0, -0.15f, 0}).Cylinder(0.3f, 0.05f, vitamin, {0, -0.3f, 0}),
+        {0, 1.35f, 0.05f});
     rig.exitAt = {0.5f, 0.75f, 0};
     rig.spawnSound = SoundBank().plop;
 
@@ -387,9 +387,10 @@ void BuildBlanketDyer(MachineRig& rig, Color dye) {
                  .Lathe({{0.36f, 0.48f}, {0.4f, 0.5f}, {0.4f, 0.85f}, {0.42f, 0.88f}}, kWhite)
                  .Cylinder(0.37f, 0.04f, Lighter(dye, 0.15f), {0, 0.8f, 0})
                  .Build());
-    rig.AddPart("Paddle", Model().Sides(6).Rod({0, 0, 0}, {0, -0.4f, 0}, 0.02f, kWood).Box({0.3f, 0.06f, 0.03f},
-                                                                                             kWood, {0, -0.38f, 0}),
-                {0, 1.15f, 0});
+    rig.AddPart(
+        "Paddle",
+        Model().Sides(6).Rod({0, 0, 0}, {0, -0.4f, 0}, 0.02f, kWood).Box({0.3f, 0.06f, 0.03f}, kWood, {0, -0.38f, 0}),
+        {0, 1.15f, 0});
     rig.exitAt = {0.5f, 0.8f, 0};
     rig.spawnSound = SoundBank().puff;
 
@@ -554,8 +555,8 @@ void BuildCrystalCutter(MachineRig& rig) {
     GameObject& crystal = AddModel(rig.model, "Crystal being cut", ItemModel(CrystalPill2), {0, 0.8f, 0.05f});
     crystal.SetActive(false);
     relay.m_CrystalObject = crystal;
-    GameObject& beam = AddModel(rig.model, "Laser", Model().Sides(6).Cylinder(0.015f, 0.45f, kRed).Build(),
-                                {0, 1.05f, 0.05f});
+    GameObject& beam =
+        AddModel(rig.model, "Laser", Model().Sides(6).Cylinder(0.015f, 0.45f, kRed).Build(), {0, 1.05f, 0.05f});
     beam.SetActive(false);
     rig.OnIngredient(CrystalPill, nullptr, TippedIn("Crystal in"));
     rig.OnIngredient(CrystalPill2Ingridient, nullptr, TippedIn("Gems in"));
@@ -633,8 +634,8 @@ void BuildGrill(MachineRig& rig) {
                  .Box({0.5f, 0.08f, 0.03f}, kFur, {kSideTray.x, kit::kTrayTop + 0.02f, -0.33f})
                  .Shadow({0.6f, 0.8f}, {kSideTray.x, 0, 0})
                  .Build());
-    rig.AddPart("Spatula", Model().Sides(6).Rod({0, 0, 0}, {0.2f, 0.3f, 0}, 0.015f, kWood).Box({0.12f, 0.01f, 0.1f},
-                                                                                                 kSilver),
+    rig.AddPart("Spatula",
+                Model().Sides(6).Rod({0, 0, 0}, {0.2f, 0.3f, 0}, 0.015f, kWood).Box({0.12f, 0.01f, 0.1f}, kSilver),
                 {-0.3f, 0.78f, -0.1f});
     rig.AddPart("Basket", Model().Box({0.3f, 0.15f, 0.35f}, kSilver.WithAlpha(0.8f), {0, 0.075f, 0}),
                 {0.3f, 0.72f, 0.05f});
@@ -732,8 +733,8 @@ std::vector<MachineSpec> Floor4MachineRows() {
          .recipe = {{VitaminAIngridient1}, {VitaminAIngridient2}},
          .recipeLabel = L::VitaminAMachineReceptLabel,
          .saleLabel = L::UnlockVitaminAMachineLabel,
-         .build = Builds<VitamineMachineManager, SyrupMachineMedicineSpawn>(BuildVitaminPress<VitaminAMachineAnimationEvent>,
-                                                                            kOrange)},
+         .build = Builds<VitamineMachineManager, SyrupMachineMedicineSpawn>(
+             BuildVitaminPress<VitaminAMachineAnimationEvent>, kOrange)},
         {.product = VitaminB,
          .recipe = {{VitaminA}, {VitaminBIngridient}},
          .recipeLabel = L::VitaminBMachineReceptLabel,

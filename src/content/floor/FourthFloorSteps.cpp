@@ -1,0 +1,662 @@
+#include <string>
+#include <vector>
+
+#include "content/floor/Floor.h"
+#include "content/floor/FourthFloor.h"
+#include "content/floor/Furniture.h"
+#include "content/floor/Lines.h"
+#include "content/items/Items.h"
+#include "content/kit/Palette.h"
+#include "content/liveops/RewardBags.h"
+#include "content/machines/Machines.h"
+#include "content/machines/Supplies.h"
+#include "content/money/Cash.h"
+#include "content/progression/KeyRoom.h"
+#include "content/progression/MedicineSteps.h"
+#include "content/props/Props.h"
+#include "content/rooms/Rooms.h"
+#include "content/staff/Staff.h"
+#include "content/upgrades/LocalUpgrades.h"
+#include "production/items/MedicinePooler.h"
+
+namespace velmora::content {
+namespace {
+
+using namespace palette;
+using enum MedicineType;
+using L = LabelEnum;
+
+constexpr float kShelfFromWall = 1.0f;
+constexpr float kDispenserFromWall = 0.8f;
+/// The grill, with the side table of its second tray.
+constexpr float kGrillWidth = 5.6f;
+
+/// The key that finishing a level hands out opens the room of the next; its barrier says at which player level.
+constexpr int KeyLevel(int floorLevel) {
+    return floorLevel + 1;
+}
+
+const std::vector<Line>& Lines() {
+    static const std::vector<Line> lines{
+        // The children's ward: the pills, and their two flavours.
+        {"Children",
+         8,
+         -23.2f,
+         {{"KidPillSugar", KidPillIngridiant1, L::UnlockKidPillIngridient1Label},
+          {"KidPillSyrup", KidPillIngridiant2, L::UnlockKidPillIngridient2Label}},
+         "KidPillMachine",
+         KidPill},
+        {"Children",
+         8,
+         -16.2f,
+         {{"KidPillOrange", KidPill1Ingridiant1, L::UnlockKidPill1IngridientLabel}},
+         "KidPill1Machine",
+         KidPill1},
+        WestWallLine({"Children",
+                      -5.2f,
+                      -24,
+                      {{"KidPillApple", KidPill2Ingridiant1, L::UnlockKidPill2IngridientLabel}},
+                      "KidPill2Machine",
+                      KidPill2}),
+        // The dentist, and the toys of the playroom.
+        {"Dentist",
+         20,
+         -23.2f,
+         {{"ToothPasteMint", ToothPastaIngridient1, L::UnlockToothPasteIngridient1},
+          {"ToothPasteFluoride", ToothPastaIngridient2, L::UnlockToothPasteIngridient2}},
+         "ToothPastaMachine",
+         ToothPasta},
+        WestWallLine({"Dentist",
+                      9,
+                      -24,
+                      {{"ToothBrushBristles", ToothBrushIngridient1, L::UnlockToothBrushIngridient1},
+                       {"ToothBrushHandles", ToothBrushIngridient2, L::UnlockToothBrushIngridient2}},
+                      "ToothBrushMachine",
+                      ToothBrush}),
+        {"Playroom",
+         20,
+         -6.6f,
+         {{"LetterCubeBlanks", LetterCubeIngridient1, L::UnlockLetterCubeIngridient1},
+          {"LetterCubePaint", LetterCubeIngridient2, L::UnlockLetterCubeIngridient2}},
+         "LetterCubeMachine",
+         LetterCube},
+        {"Playroom",
+         20,
+         0.4f,
+         {{"TeddyFur", TeddyBearIngridient1, L::UnlockTeddyBearIngridient1},
+          {"TeddyStuffing", TeddyBearIngridient2, L::UnlockTeddyBearIngridient2}},
+         "TeddyBearMachine",
+         TeddyBear},
+        // The ultrasound's vitamins.
+        {"Ultrasound",
+         8,
+         8.2f,
+         {{"VitaminCarrots", VitaminAIngridient1, L::UnlockVitaminAIgridient1Label},
+          {"VitaminOil", VitaminAIngridient2, L::UnlockVitaminAIngridient2Label}},
+         "VitaminAMachine",
+         VitaminA},
+        {"Ultrasound",
+         8,
+         15.2f,
+         {{"VitaminPeas", VitaminBIngridient, L::UnlockVitaminBIngridientLabel}},
+         "VitaminBMachine",
+         VitaminB},
+        {"Ultrasound",
+         8,
+         20.6f,
+         {{"VitaminOranges", VitaminCIngridient, L::UnlockVitaminCIngridientLabel}},
+         "VitaminCMachine",
+         VitaminC},
+        // The birth ward: blankets along the north, milk and diapers down the east, the mothers' pills on the west.
+        {"Birth",
+         34,
+         9.5f,
+         {{"BlanketCloth", BlanketIngridient1, L::UnlockBlanketIngridient1Label},
+          {"BlanketThread", BlanketIngridient2, L::UnlockBlanketIngridient2Label}},
+         "BlanketMachine",
+         Blanket},
+        {"Birth",
+         34,
+         16.5f,
+         {{"BlanketPinkDye", BlanketBIngridient, L::UnlockBlanketBIngridientLabel}},
+         "BlanketBMachine",
+         BlanketB},
+        {"Birth",
+         34,
+         21.9f,
+         {{"BlanketYellowDye", BlanketCIngridient, L::UnlockBlanketCIngridientLabel}},
+         "BlanketCMachine",
+         BlanketC},
+        EastWallLine({"Birth",
+                      33,
+                      30,
+                      {{"BlanketMintDye", BlanketDIngridient, L::UnlockBlanketDIngridientLabel}},
+                      "BlanketDMachine",
+                      BlanketD}),
+        EastWallLine({"Cribs",
+                      27.2f,
+                      30,
+                      {{"MilkPowder", MilkBottleIngridient1, L::UnlockMilkBottleIngridient1Label},
+                       {"MilkWater", MilkBottleIngridient2, L::UnlockMilkBottleIngridient2Label}},
+                      "MilkBottleMachine",
+                      MilkBottle}),
+        EastWallLine({"Cribs",
+                      20.3f,
+                      30,
+                      {{"DiaperCotton", DiaperIngridient1, L::UnlockDiaperIngridient1},
+                       {"DiaperSheets", DiaperIngridient2, L::UnlockDiaperIngridient2}},
+                      "DiaperMachine",
+                      Diaper}),
+        WestWallLine({"Mothers",
+                      17,
+                      7,
+                      {{"CrystalSalts", CrystalPillIngridient1, L::UnlockCrystalPillIngridient1Label},
+                       {"CrystalSolution", CrystalPillIngridient2, L::UnlockCrystalPillIngridient2Label}},
+                      "CrystalPillMachine",
+                      CrystalPill}),
+        WestWallLine({"Mothers",
+                      24.4f,
+                      7,
+                      {{"CrystalGems", CrystalPill2Ingridient, L::UnlockCrystalPill1IngridientLabel}},
+                      "CrystalPill2Machine",
+                      CrystalPill2}),
+        // The cafeteria: juice pressed from fruit, and the grill.
+        {"Cafeteria",
+         34,
+         -23.2f,
+         {{"JuiceFruit", CoffeBeansIngridiant, L::UnlockEateryJuiceIngridientLabel}},
+         "JuiceMachine",
+         JuiceCup},
+        {"Cafeteria",
+         34,
+         -17.2f,
+         {{"MealPatties", EateryBurgerIngridient, L::UnlockEateryIngridient1},
+          {"MealChicken", EateryChickenIngridient, L::UnlockEateryIngridient2}},
+         "MealMachine",
+         EateryBurger,
+         {1, 0},
+         0,
+         kGrillWidth},
+    };
+    return lines;
+}
+
+struct ShelfRow {
+    std::string id;
+    std::string department;
+    MedicineType kind;
+    LabelEnum label;
+    Vec3 at;
+    float yaw;
+};
+
+void PlaceShelves(Floor& floor) {
+    constexpr float kBirthRow = 8 + kShelfFromWall;
+    const ShelfRow rows[] = {
+        {"KidPillShelf", "Children", KidPill, L::UnlockKidPillStackLabel, {-19, 0, -6 + kShelfFromWall}, kFacingNorth},
+        {"KidPill1Shelf",
+         "Children",
+         KidPill1,
+         L::UnlockKidPill1StackLabel,
+         {-16.5f, 0, -6 + kShelfFromWall},
+         kFacingNorth},
+        {"KidPill2Shelf",
+         "Children",
+         KidPill2,
+         L::UnlockKidPill2StackLabel,
+         {-14, 0, -6 + kShelfFromWall},
+         kFacingNorth},
+        {"ToothPastaShelf", "Dentist", ToothPasta, L::UnlockToothPastaStack, {-19, 0, 8 + kShelfFromWall}, kFacingNorth},
+        {"ToothBrushShelf",
+         "Dentist",
+         ToothBrush,
+         L::UnlockToothBrushStack,
+         {-16.5f, 0, 8 + kShelfFromWall},
+         kFacingNorth},
+        {"LetterCubeShelf",
+         "Playroom",
+         LetterCube,
+         L::UnlockLetterCubeStack,
+         {-4.5f, 0, 8 + kShelfFromWall},
+         kFacingNorth},
+        {"TeddyBearShelf", "Playroom", TeddyBear, L::UnlockTeddyBearStack, {4.5f, 0, 8 + kShelfFromWall}, kFacingNorth},
+        {"VitaminAShelf",
+         "Ultrasound",
+         VitaminA,
+         L::UnlockVitaminAStackLabel,
+         {10, 0, -6 + kShelfFromWall},
+         kFacingNorth},
+        {"VitaminBShelf",
+         "Ultrasound",
+         VitaminB,
+         L::UnlockVitaminBStackLabel,
+         {12.5f, 0, -6 + kShelfFromWall},
+         kFacingNorth},
+        {"VitaminCShelf",
+         "Ultrasound",
+         VitaminC,
+         L::UnlockVitaminCStackLabel,
+         {15, 0, -6 + kShelfFromWall},
+         kFacingNorth},
+        {"BlanketShelf", "Birth", Blanket, L::UnlockBlanketStackHolderLabel, {10, 0, kBirthRow}, kFacingNorth},
+        {"BlanketBShelf", "Birth", BlanketB, L::UnlockBlanketBStackHolderLabel, {12.4f, 0, kBirthRow}, kFacingNorth},
+        {"BlanketCShelf", "Birth", BlanketC, L::UnlockBlanketCStackHolderLabel, {14.8f, 0, kBirthRow}, kFacingNorth},
+        {"BlanketDShelf", "Birth", BlanketD, L::UnlockBlanketDStackHolderLabel, {17.2f, 0, kBirthRow}, kFacingNorth},
+        {"MilkBottleShelf",
+         "Cribs",
+         MilkBottle,
+         L::UnlockMilkBottleStackHolderLabel,
+         {19.6f, 0, kBirthRow},
+         kFacingNorth},
+        {"DiaperShelf", "Cribs", Diaper, L::UnlockDiaperStackHolderLabel, {22, 0, kBirthRow}, kFacingNorth},
+        {"CrystalPillShelf",
+         "Mothers",
+         CrystalPill,
+         L::UnlockCrystalPillStackHolderLabel,
+         {24.4f, 0, kBirthRow},
+         kFacingNorth},
+        {"CrystalPill2Shelf",
+         "Mothers",
+         CrystalPill2,
+         L::UnlockCrystalPill1StackHolderLabel,
+         {26.8f, 0, kBirthRow},
+         kFacingNorth},
+    };
+    for (const ShelfRow& row : rows) floor.Place(row.id, row.department, row.at, row.yaw, Shelf(row.kind, row.label));
+    // The thermometers that the diagnosis corner hands out wait by the lobby's door.
+    floor.Place("Thermometers", "Children", {-9.5f, 0, 8 - kDispenserFromWall}, 0,
+                Dispenser(Termomiter, L::UnlockChildBedLabel));
+}
+
+/// Each room's lab worker feeds its machines, and its storage worker stocks its shelves from their trays.
+void PlaceStaff(Floor& floor) {
+    struct Crew {
+        std::string room;
+        std::vector<std::string> stocks;
+        Vec3 lab;
+        Vec3 storage;
+    };
+    // Each waits out of the aisles in front of its shelves and machines.
+    const Crew crews[] = {
+        {"Children", {"Children"}, {-11, 0, 4.5f}, {-19.5f, 0, -2.5f}},
+        {"Dentist", {"Dentist"}, {-20, 0, 12.5f}, {-14, 0, 11}},
+        {"Playroom", {"Playroom"}, {-2, 0, 16}, {2, 0, 16}},
+        {"Ultrasound", {"Ultrasound"}, {19, 0, 4.5f}, {17.5f, 0, -4.5f}},
+        {"Birth", {"Birth"}, {20, 0, 29}, {13, 0, 12}},
+        {"Cribs", {"Cribs"}, {25.5f, 0, 19}, {25.5f, 0, 12}},
+        {"Mothers", {"Mothers"}, {11.5f, 0, 19}, {11.5f, 0, 27}},
+    };
+    const Vec3 kAsksAt{0, 0, -1.5f};
+    for (const Crew& crew : crews) {
+        floor.Place(crew.room + "LabWorker", crew.room, crew.lab, 0, LabWorker(crew.room));
+        floor.Place(crew.room + "StorageWorker", crew.room, crew.storage, 0,
+                    StorageWorker(crew.room, crew.stocks, kAsksAt));
+    }
+    // The cafeteria's chef keeps the juicer and the grill stocked.
+    floor.Place("CafeteriaChef", "Cafeteria", {-8, 0, 31}, 0,
+                LabWorker("Cafeteria", Role::Chef, L::UnlockEateryChefLabel));
+}
+
+/// The doors of the rooms that open one after another; each barrier faces the room it is entered from.
+void PlaceKeyDoors(Floor& floor) {
+    floor.Place("SmilesDoor", "Playroom", {0, 0, 8}, 0, KeyDoor(KeyLevel(1), 4));
+    floor.Place("UltrasoundDoor", "Ultrasound", {7, 0, 1}, kFacingWest, KeyDoor(KeyLevel(2)));
+    floor.Place("BirthDoor", "Birth", {7, 0, 14}, kFacingWest, KeyDoor(KeyLevel(3)));
+    floor.Place("CafeteriaDoor", "Cafeteria", {-10, 0, 20}, 0, KeyDoor(KeyLevel(4), 4));
+}
+
+/// The steps after which the rooms may ask for each product: each comes once its machine, and the room that needs
+/// it, stand.
+void PlaceMedicineSteps(Floor& floor) {
+    const std::pair<MedicineType, std::string> prescribed[] = {
+        {KidPill, "KidPill"},
+        {KidPill1, "KidPill1"},
+        {KidPill2, "KidPill2"},
+        {Termomiter, "Termomiter"},
+        {ToothPasta, "ToothPasta"},
+        {ToothBrush, "ToothBrush"},
+        {LetterCube, "LetterCube"},
+        {TeddyBear, "TeddyBear"},
+        {VitaminA, "VitaminA"},
+        {VitaminB, "VitaminB"},
+        {VitaminC, "VitaminC"},
+        {Blanket, "Blanket"},
+        {BlanketB, "BlanketB"},
+        {BlanketC, "BlanketC"},
+        {BlanketD, "BlanketD"},
+        {MilkBottle, "MilkBottle"},
+        {Diaper, "Diaper"},
+        {CrystalPill, "CrystalPill"},
+        {CrystalPill2, "CrystalPill2"},
+        {JuiceCup, "JuiceCup"},
+        {EateryBurger, "EateryBurger"},
+        {EateryChicken, "EateryChicken"},
+    };
+    for (const auto& [kind, name] : prescribed) {
+        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
+    }
+}
+
+/// A line of one piece of furniture, each a step of its own: `name` alone, or numbered from 1.
+struct FurnishingRun {
+    std::string name;
+    std::string department;
+    const Prop* prop;
+    Color color;
+    Vec3 from;
+    Vec3 step;
+    int count;
+    float yaw;
+};
+
+/// What the rooms and the playground gain as the floor grows.
+void PlaceFurnishings(Floor& floor) {
+    using namespace props;
+    const FurnishingRun runs[] = {
+        // The lobby and the children's ward.
+        {"LobbyBalloons", "Lobby", &kBalloons, kPeach, {-6.4f, 0, 7.3f}, {1.4f, 0, 0}, 3, 0},
+        {"LobbyPlant", "Lobby", &kPlant, kPeach, {3.6f, 0, 7.3f}, {1.4f, 0, 0}, 3, 0},
+        {"LobbySofa", "Lobby", &kSofa, kPeach, {-6.4f, 0, -3}, {0, 0, 0}, 1, kFacingEast},
+        {"LobbySofa2", "Lobby", &kSofa, kPeach, {6.4f, 0, -3}, {0, 0, 0}, 1, kFacingWest},
+        {"LobbyToyChest", "Lobby", &kToyChest, kPeach, {0, 0, -5.3f}, {0, 0, 0}, 1, kFacingNorth},
+        {"ChildrenToyChest", "Children", &kToyChest, kYellow, {-8.2f, 0, -5.2f}, {0, 0, 0}, 1, kFacingNorth},
+        {"ChildrenHorse", "Children", &kRockingHorse, kYellow, {-11, 0, -5}, {0, 0, 0}, 1, kFacingNorth},
+        // The playground on the roof.
+        {"PlaygroundSlide", "Playground", &kSlide, kGreen, {-21, 0, -11}, {6, 0, 0}, 3, 0},
+        {"PlaygroundSeesaw", "Playground", &kSeesaw, kGreen, {-20, 0, -14.6f}, {5, 0, 0}, 3, 0},
+        {"PlaygroundSandpit", "Playground", &kSandpit, kGreen, {8, 0, -12}, {5, 0, 0}, 3, 0},
+        {"PlaygroundHouse", "Playground", &kPlayHouse, kGreen, {25, 0, -11}, {0, 0, 0}, 1, 0},
+        {"PlaygroundHorse", "Playground", &kRockingHorse, kGreen, {9, 0, -15.2f}, {3, 0, 0}, 4, 0},
+        {"PlaygroundTree", "Playground", &kBlossomTree, kGreen, {-23, 0, -7.2f}, {2.6f, 0, 0}, 6, 0},
+        {"PlaygroundTreeEast", "Playground", &kBlossomTree, kGreen, {13.5f, 0, -7.2f}, {2.6f, 0, 0}, 6, 0},
+        {"PlaygroundBench", "Playground", &kParkBench, kGreen, {-23, 0, -15.4f}, {0, 0, 0}, 1, kFacingNorth},
+        {"PlaygroundBalloons", "Playground", &kBalloons, kGreen, {6.2f, 0, -7.2f}, {1.4f, 0, 0}, 3, 0},
+        {"PlaygroundBed", "Playground", &kFlowerBed, kGreen, {21, 0, -15.2f}, {0, 0, 0}, 1, kFacingNorth},
+        // The dentist, the playroom and the ultrasound.
+        {"DentistPlant", "Dentist", &kPlant, kMint, {-8, 0, 19.3f}, {0, 0, 0}, 1, 0},
+        {"PlayroomHouse", "Playroom", &kPlayHouse, kPink, {-5.6f, 0, 14}, {0, 0, 0}, 1, kFacingEast},
+        {"PlayroomChest", "Playroom", &kToyChest, kPink, {6.3f, 0, 13.5f}, {0, 0, 0}, 1, kFacingWest},
+        {"UltrasoundPlant", "Ultrasound", &kPlant, kSky, {29.3f, 0, -5.2f}, {0, 0, 1.4f}, 3, kFacingWest},
+        // The birth ward and the cafeteria.
+        {"BirthPlant", "Birth", &kPlant, kLavender, {29.3f, 0, 12.5f}, {0, 0, 0}, 1, kFacingWest},
+        {"CafeteriaPlant", "Cafeteria", &kPlant, kOrange, {-23.3f, 0, 21}, {0, 0, 1.4f}, 3, kFacingEast},
+        {"CafeteriaSofa", "Cafeteria", &kSofa, kOrange, {6.3f, 0, 25}, {0, 0, 4}, 2, kFacingWest},
+    };
+    for (const FurnishingRun& run : runs) {
+        for (int piece = 0; piece < run.count; ++piece) {
+            const std::string id = run.count == 1 ? run.name : run.name + std::to_string(piece + 1);
+            floor.Place(id, run.department, run.from + run.step * static_cast<float>(piece), run.yaw,
+                        Furnishing(*run.prop, run.color));
+        }
+    }
+}
+
+/// On this floor the juice is pressed from what the floor stocks as coffee beans: it looks like a basket of fruit.
+void ShowBeansAsFruit(Floor& floor) {
+    auto& pool = floor.Get<MedicinePooler>();
+    pool.m_Medicine[CoffeBeansIngridiant] = [](GameObject& root) {
+        BuildItem(root, CoffeBeansIngridiant, FruitBasketModel());
+    };
+}
+
+}  // namespace
+
+void PlaceFourthFloorFixtures(Floor& floor) {
+    AddProductionManagers(floor);
+    ShowBeansAsFruit(floor);
+    AddMoneyPool(floor.root());
+    PlaceMedicineSteps(floor);
+    PlaceKeyDoors(floor);
+    for (const Line& line : Lines()) PlaceLine(floor, line);
+    PlaceShelves(floor);
+    PlaceStaff(floor);
+    floor.Place("Trash", "Lobby", {6.2f, 0, 0.5f}, kFacingWest, Trash());
+    PlaceFurnishings(floor);
+    // Cash bags where the player walks most: across the lobby, in the playroom, on the playground.
+    floor.Place("RewardBag1", "", {-2, 0, -1}, 0, RewardBag());
+    floor.Place("RewardBag2", "", {0, 0, 13}, 0, RewardBag());
+    floor.Place("RewardBag3", "", {-9, 0, -9}, 0, RewardBag());
+
+    // One worker-upgrade station for each level, for the workers its pads hire.
+    static const UpgradeStationRow kStations[] = {
+        {.id = "LocalUpgradeStation1",
+         .department = "Lobby",
+         .at = {-4.5f, 0, 4.4f},
+         .level = 1,
+         .workers = {"ChildrenLabWorker", "ChildrenStorageWorker"}},
+        {.id = "LocalUpgradeStation2",
+         .department = "Lobby",
+         .at = {4.5f, 0, 4.4f},
+         .level = 2,
+         .workers = {"DentistLabWorker", "DentistStorageWorker", "PlayroomLabWorker", "PlayroomStorageWorker"}},
+        {.id = "LocalUpgradeStation3",
+         .department = "Ultrasound",
+         .at = {28, 0, 0},
+         .level = 3,
+         .workers = {"UltrasoundLabWorker", "UltrasoundStorageWorker"}},
+        {.id = "LocalUpgradeStation4",
+         .department = "Birth",
+         .at = {24, 0, 13},
+         .level = 4,
+         .workers = {"BirthLabWorker", "BirthStorageWorker", "CribsLabWorker", "CribsStorageWorker",
+                     "MothersLabWorker", "MothersStorageWorker"}},
+        {.id = "LocalUpgradeStation5",
+         .department = "Cafeteria",
+         .at = {-3, 0, 22},
+         .level = 5,
+         .workers = {"CafeteriaChef"}},
+    };
+    PlaceLocalUpgradeStations(floor, kStations);
+}
+
+}  // namespace velmora::content
+
+namespace velmora::content {
+
+const StepTable& FourthFloorSteps() {
+    using enum StepKind;
+    // Prices rise along the table; the pads' ids, and so the tunable price list, follow its order.
+    static const StepTable table{
+        // The children's ward: its first machine and shelf come free, and its first patients pay for the rest.
+        {
+            .steps =
+                {
+                    {.site = "KidPillSugar", .kind = Crate},
+                    {.site = "KidPillSyrup", .kind = Dirt},
+                    {.site = "KidPillMachine", .kind = Dirt},
+                    {.site = "PrescribeKidPill", .kind = Fixture},
+                    {.site = "KidPillShelf", .kind = Crate},
+                    {.site = "Thermometers", .kind = Crate},
+                    {.site = "PrescribeTermomiter", .kind = Fixture},
+                    {.site = "LobbyBalloons1", .kind = Crate},
+                    {.site = "LobbyBalloons2", .price = 40},
+                    {.site = "LobbyBalloons3", .kind = Dirt},
+                    {.site = "ChildrenLabWorker", .price = 60},
+                    {.site = "LobbyPlant1", .price = 60},
+                    {.site = "RewardBag1", .kind = Fixture},
+                    {.site = "LobbyPlant2", .kind = Dirt},
+                    {.site = "KidPillOrange", .kind = Crate},
+                    {.site = "KidPill1Machine", .price = 80},
+                    {.site = "PrescribeKidPill1", .kind = Fixture},
+                    {.site = "KidPill1Shelf", .price = 90},
+                    {.site = "LobbyPlant3", .price = 90},
+                    {.site = "ChildrenStorageWorker", .price = 100},
+                    {.site = "KidPillApple", .kind = Dirt},
+                    {.site = "KidPill2Machine", .price = 110},
+                    {.site = "PrescribeKidPill2", .kind = Fixture},
+                    {.site = "KidPill2Shelf", .price = 120},
+                    {.site = "LobbySofa", .price = 120},
+                    {.site = "LobbySofa2", .price = 130},
+                    {.site = "LobbyToyChest", .kind = Crate},
+                    {.site = "ChildrenToyChest", .price = 140},
+                    {.site = "ChildrenHorse", .kind = Dirt},
+                    {.site = "PlaygroundSlide1", .price = 150},
+                    {.site = "PlaygroundSlide2", .kind = Crate},
+                    {.site = "PlaygroundSlide3", .price = 160},
+                    {.site = "PlaygroundSeesaw1", .price = 170},
+                    {.site = "PlaygroundSeesaw2", .kind = Dirt},
+                    {.site = "PlaygroundSeesaw3", .price = 180},
+                    {.site = "PlaygroundTree1", .price = 180},
+                    {.site = "PlaygroundTree2", .kind = Crate},
+                    {.site = "PlaygroundTree3", .price = 190},
+                    {.site = "PlaygroundTree4", .price = 200},
+                    {.site = "PlaygroundTree5", .kind = Dirt},
+                    {.site = "PlaygroundTree6", .price = 210},
+                    {.site = "PlaygroundBench", .price = 220},
+                },
+            .opens = "SmilesDoor",
+        },
+        // The dentist and the playroom.
+        {
+            .steps =
+                {
+                    {.site = "ToothPasteMint", .kind = Crate, .after = {"SmilesDoor"}},
+                    {.site = "ToothPasteFluoride", .kind = Dirt},
+                    {.site = "ToothPastaMachine", .price = 230},
+                    {.site = "PrescribeToothPasta", .kind = Fixture},
+                    {.site = "ToothPastaShelf", .price = 240},
+                    {.site = "DentistLabWorker", .price = 250},
+                    {.site = "ToothBrushBristles", .kind = Crate},
+                    {.site = "ToothBrushHandles", .kind = Dirt},
+                    {.site = "ToothBrushMachine", .price = 260},
+                    {.site = "PrescribeToothBrush", .kind = Fixture},
+                    {.site = "ToothBrushShelf", .price = 270},
+                    {.site = "DentistStorageWorker", .price = 280},
+                    {.site = "DentistPlant", .kind = Crate},
+                    {.site = "LetterCubeBlanks", .kind = Crate, .after = {"SmilesDoor"}},
+                    {.site = "LetterCubePaint", .kind = Dirt},
+                    {.site = "LetterCubeMachine", .price = 290},
+                    {.site = "PrescribeLetterCube", .kind = Fixture},
+                    {.site = "LetterCubeShelf", .price = 300},
+                    {.site = "PlayroomLabWorker", .price = 310},
+                    {.site = "TeddyFur", .kind = Crate},
+                    {.site = "TeddyStuffing", .kind = Dirt},
+                    {.site = "TeddyBearMachine", .price = 320},
+                    {.site = "PrescribeTeddyBear", .kind = Fixture},
+                    {.site = "TeddyBearShelf", .price = 330},
+                    {.site = "PlayroomStorageWorker", .price = 340},
+                    {.site = "RewardBag2", .kind = Fixture},
+                    {.site = "PlayroomHouse", .price = 350},
+                    {.site = "PlayroomChest", .kind = Dirt},
+                    {.site = "PlaygroundSandpit1", .price = 360},
+                    {.site = "PlaygroundSandpit2", .kind = Crate},
+                    {.site = "PlaygroundSandpit3", .price = 370},
+                    {.site = "PlaygroundHouse", .price = 380},
+                },
+            .opens = "UltrasoundDoor",
+        },
+        // The ultrasound.
+        {
+            .steps =
+                {
+                    {.site = "VitaminCarrots", .kind = Crate, .after = {"UltrasoundDoor"}},
+                    {.site = "VitaminOil", .kind = Dirt},
+                    {.site = "VitaminAMachine", .price = 400},
+                    {.site = "PrescribeVitaminA", .kind = Fixture},
+                    {.site = "VitaminAShelf", .price = 410},
+                    {.site = "UltrasoundLabWorker", .price = 420},
+                    {.site = "VitaminPeas", .kind = Crate},
+                    {.site = "VitaminBMachine", .price = 430},
+                    {.site = "PrescribeVitaminB", .kind = Fixture},
+                    {.site = "VitaminBShelf", .price = 440},
+                    {.site = "VitaminOranges", .kind = Dirt},
+                    {.site = "VitaminCMachine", .price = 450},
+                    {.site = "PrescribeVitaminC", .kind = Fixture},
+                    {.site = "VitaminCShelf", .price = 460},
+                    {.site = "UltrasoundStorageWorker", .price = 470},
+                    {.site = "UltrasoundPlant1", .kind = Crate},
+                    {.site = "UltrasoundPlant2", .price = 480},
+                    {.site = "UltrasoundPlant3", .kind = Dirt},
+                    {.site = "PlaygroundHorse1", .price = 490},
+                    {.site = "PlaygroundHorse2", .kind = Crate},
+                    {.site = "PlaygroundHorse3", .price = 500},
+                    {.site = "PlaygroundHorse4", .price = 510},
+                    {.site = "PlaygroundTreeEast1", .price = 520},
+                    {.site = "PlaygroundTreeEast2", .kind = Dirt},
+                    {.site = "PlaygroundTreeEast3", .price = 530},
+                    {.site = "PlaygroundTreeEast4", .price = 540},
+                    {.site = "PlaygroundTreeEast5", .kind = Crate},
+                    {.site = "PlaygroundTreeEast6", .price = 550},
+                },
+            .opens = "BirthDoor",
+        },
+        // The birth ward: blankets, the cribs' milk and diapers, and the mothers' pills.
+        {
+            .steps =
+                {
+                    {.site = "BlanketCloth", .kind = Crate, .after = {"BirthDoor"}},
+                    {.site = "BlanketThread", .kind = Dirt},
+                    {.site = "BlanketMachine", .price = 570},
+                    {.site = "PrescribeBlanket", .kind = Fixture},
+                    {.site = "BlanketShelf", .price = 580},
+                    {.site = "BirthLabWorker", .price = 590},
+                    {.site = "BlanketPinkDye", .kind = Crate},
+                    {.site = "BlanketBMachine", .price = 600},
+                    {.site = "PrescribeBlanketB", .kind = Fixture},
+                    {.site = "BlanketBShelf", .price = 610},
+                    {.site = "BlanketYellowDye", .kind = Dirt},
+                    {.site = "BlanketCMachine", .price = 620},
+                    {.site = "PrescribeBlanketC", .kind = Fixture},
+                    {.site = "BlanketCShelf", .price = 630},
+                    {.site = "BlanketMintDye", .kind = Crate},
+                    {.site = "BlanketDMachine", .price = 640},
+                    {.site = "PrescribeBlanketD", .kind = Fixture},
+                    {.site = "BlanketDShelf", .price = 650},
+                    {.site = "BirthStorageWorker", .price = 660},
+                    {.site = "MilkPowder", .kind = Crate, .after = {"BirthDoor"}},
+                    {.site = "MilkWater", .kind = Dirt},
+                    {.site = "MilkBottleMachine", .price = 670},
+                    {.site = "PrescribeMilkBottle", .kind = Fixture},
+                    {.site = "MilkBottleShelf", .price = 680},
+                    {.site = "DiaperCotton", .kind = Crate},
+                    {.site = "DiaperSheets", .kind = Dirt},
+                    {.site = "DiaperMachine", .price = 690},
+                    {.site = "PrescribeDiaper", .kind = Fixture},
+                    {.site = "DiaperShelf", .price = 700},
+                    {.site = "CribsLabWorker", .price = 710},
+                    {.site = "CribsStorageWorker", .price = 720},
+                    {.site = "CrystalSalts", .kind = Crate, .after = {"BirthDoor"}},
+                    {.site = "CrystalSolution", .kind = Dirt},
+                    {.site = "CrystalPillMachine", .price = 730},
+                    {.site = "PrescribeCrystalPill", .kind = Fixture},
+                    {.site = "CrystalPillShelf", .price = 740},
+                    {.site = "CrystalGems", .kind = Crate},
+                    {.site = "CrystalPill2Machine", .price = 750},
+                    {.site = "PrescribeCrystalPill2", .kind = Fixture},
+                    {.site = "CrystalPill2Shelf", .price = 760},
+                    {.site = "MothersLabWorker", .price = 770},
+                    {.site = "MothersStorageWorker", .price = 780},
+                    {.site = "BirthPlant", .kind = Dirt},
+                    {.site = "PlaygroundBalloons1", .price = 790},
+                    {.site = "PlaygroundBalloons2", .kind = Crate},
+                    {.site = "PlaygroundBalloons3", .price = 800},
+                },
+            .opens = "CafeteriaDoor",
+        },
+        // The cafeteria.
+        {
+            .steps =
+                {
+                    {.site = "JuiceFruit", .kind = Crate, .after = {"CafeteriaDoor"}},
+                    {.site = "JuiceMachine", .price = 820},
+                    {.site = "PrescribeJuiceCup", .kind = Fixture},
+                    {.site = "CafeteriaChef", .price = 840},
+                    {.site = "MealPatties", .kind = Crate},
+                    {.site = "MealChicken", .kind = Dirt},
+                    {.site = "MealMachine", .price = 860},
+                    {.site = "PrescribeEateryBurger", .kind = Fixture},
+                    {.site = "PrescribeEateryChicken", .kind = Fixture},
+                    {.site = "RewardBag3", .kind = Fixture},
+                    {.site = "CafeteriaPlant1", .kind = Crate},
+                    {.site = "CafeteriaPlant2", .price = 880},
+                    {.site = "CafeteriaPlant3", .kind = Dirt},
+                    {.site = "CafeteriaSofa1", .price = 900},
+                    {.site = "CafeteriaSofa2", .price = 920},
+                    {.site = "PlaygroundBed", .price = 940},
+                },
+        },
+    };
+    return table;
+}
+
+}  // namespace velmora::content
