@@ -122,7 +122,7 @@ protected:
             elevator.m_InMovePosition = root.AddChild("In", {0, 0, 8});
             elevator.m_OutMovePosition = root.AddChild("Out", {2, 0, 8});
         });
-        MedicineManager::Instance()->m_MedicinePickUpPosition = {Termomiter, KidPill, KidPill1, ToothPasta,
+        MedicineManager::Instance()->m_MedicinePickUpPosition = {Termomiter, KidPill,    KidPill1, ToothPasta,
                                                                  ToothBrush, LetterCube, TeddyBear};
         TreatmentSpot::m_PatientHealed.Subscribe(Listener(), [this] { ++reported; });
         pile = &Pile();
@@ -290,7 +290,8 @@ protected:
     double Settling(AiPatientActivitie& spot, const std::function<bool()>& open) {
         Until([&spot] {
             const AiPatientController* child = spot.occupant();
-            return child && Distance(child->transform().position(), spot.m_StartInteractivePosition->position()) <= 0.5f;
+            return child &&
+                   Distance(child->transform().position(), spot.m_StartInteractivePosition->position()) <= 0.5f;
         });
         return Until(open);
     }

@@ -113,7 +113,8 @@ Routine ChildInChairPacientTreatment::LastHealhPacient() {
         ReleasePair(*m_AiParentActivitie, *m_AiPatientActivitie);
     });
     if (parent) ChildHealed(*parent, *child);
-    if (m_InChair) After(kSmileAfterSeconds, [child] {
+    if (m_InChair)
+        After(kSmileAfterSeconds, [child] {
             if (child) child->ActivateSmile();
         });
     Close();

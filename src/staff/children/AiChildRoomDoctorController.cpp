@@ -29,7 +29,8 @@ void AiChildRoomDoctorController::OnCreate() {
     AiStationedDoctor::OnCreate();
     for (const DiagnozeSpot& pair : m_AiDoctorTreatmentList) {
         IMedicineMachine* station = pair.m_AiDoctorTreatment ? pair.m_AiDoctorTreatment->ReturnOperation() : nullptr;
-        IPatientTreatment* spot = pair.m_AiPatientTreatment ? pair.m_AiPatientTreatment->ReturnPatientTreatment() : nullptr;
+        IPatientTreatment* spot =
+            pair.m_AiPatientTreatment ? pair.m_AiPatientTreatment->ReturnPatientTreatment() : nullptr;
         if (station && spot) m_MedicineMachines.push_back({station, spot});
     }
 }
