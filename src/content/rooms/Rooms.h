@@ -106,4 +106,36 @@ Fixture Waitress(std::string cafe, std::string counters);
 /// uniform, and serves its patients in the player's place; the site is where the doctor stands. Hired on `pad`.
 Fixture StationDoctor(std::string station, Role role, LabelEnum pad);
 
+// The fourth floor: the children's rooms, the dentist, the ultrasound, the birth ward and the cafeteria. A child comes
+// with a parent, who sits on a stool beside each of its child's seats.
+enum class ChildRoomKind { Diagnosis, Dentist, Therapy };
+
+/// Four waiting seats on one beam, two for parents and two lower ones for their children, for the children's room of
+/// the same department.
+Fixture FamilyWaitingSeats();
+/// The manager of a children's room of that kind: parents bring their children up in the elevator, and wait with
+/// them on the `FamilyWaitingSeats()` of its department. One per room, anywhere in it; it works from the load.
+Fixture ChildRoom(ChildRoomKind kind);
+
+/// The children's examination corner: a bench where a child is first handed a thermometer and is then examined, with
+/// its parent's stool. It sends a child who needs the children's pill to the `ChildChair()`s of its department, and
+/// every other child to its `ChildBed()`s. It stands from the load.
+Fixture ChildDiagnosisCorner();
+/// A car-shaped chair where a child takes its pill, with its parent's stool, its pad and payment pile. Sold on a pad.
+Fixture ChildChair();
+/// A child's bed, with its parent's stool, which turns dirty with each child and must be mopped. Sold on a pad.
+Fixture ChildBed();
+
+/// A dentist's chair with its station: the toothpaste and the toothbrush are handed over at the chair, and the
+/// dentist's pad then serves the child. It calls the pairs of its department's room. Sold on a pad.
+Fixture DentistChair();
+
+/// A play mat with its station, where a child is examined and then plays with `toy` (`LetterCube` or `TeddyBear`),
+/// the one toy it prescribes. It calls the pairs of its department's room. Sold on a pad.
+Fixture ChildTherapyPlace(MedicineType toy);
+
+/// A doctor who serves the station of the site `place` (a corner, a dentist's chair or a play mat) and hands its
+/// patients the item of the pick-up point of the site `pickUp`, whatever they were prescribed. Sold on `pad`.
+Fixture ChildRoomDoctor(std::string place, std::string pickUp, Role role, LabelEnum pad);
+
 }  // namespace velmora::content

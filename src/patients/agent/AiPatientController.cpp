@@ -163,7 +163,7 @@ void AiPatientController::SetInteractiveWithChildObject(AiPatientActivitie& spot
                                                         bool start) {
     SetInteractiveObject(spot, start);
     m_ChildController = child;
-    child.SetTarget(&transform());
+    child.SetTarget(&ReturnChildFollowPosition());
 }
 
 void AiPatientController::SetInteractiveChildObject(AiPatientActivitie& spot) {

@@ -77,7 +77,7 @@ void MovePair(AiPatientController& parent, AiPatientActivitie& parentSpot, AiPat
 void ChildHealed(AiPatientController& parent, AiPatientController& child) {
     parent.LeaveHospitalBool();
     child.ActivateEndActivitie();
-    child.SetTarget(&parent.transform());
+    child.SetTarget(&parent.ReturnChildFollowPosition());
     child.ResetTargetState(false);
     child.ChangeSkinHealty();
 }
