@@ -25,6 +25,7 @@
 #include "production/machines/holders/OutputHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
+#include "production/pickup/SpawnMedicine.h"
 #include "production/player/PlayerController.h"
 #include "staff/cleaning/AiCleanerController.h"
 
@@ -398,9 +399,20 @@ GoalPtr Make(MedicineType kind, int depth = 0) {
     return machine->busy() ? std::make_unique<AwaitProducts>(*machine, kind) : nullptr;
 }
 
+/// A dispenser of a supply that is handed over as it is, such as a thermometer, while it stands.
+MedicinePickUpPosition* DispenserOf(MedicineType kind) {
+    for (MedicinePickUpPosition* point : FindObjects<MedicinePickUpPosition>()) {
+        const bool dispenses = dynamic_cast<SpawnMedicine*>(point->m_MedicineSpawner.get()) != nullptr;
+        if (dispenses && point->ReturnType() == kind && point->gameObject().activeInHierarchy()) return point;
+    }
+    return nullptr;
+}
+
 GoalPtr Fetch(const Need& need) {
     if (MedicineStackHolder* shelf = ShelfOf(need.kind); shelf && shelf->IsMedicine() && !HandsFull())
         return std::make_unique<TakeFromShelf>(*shelf, need.missing);
+    if (MedicinePickUpPosition* dispenser = DispenserOf(need.kind); dispenser && HandsEmpty())
+        return std::make_unique<TakeIngredient>(*dispenser);
     return Make(need.kind);
 }
 

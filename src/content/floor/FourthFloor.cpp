@@ -106,10 +106,9 @@ const BuildingPlan& Plan() {
 
 /// Billboards on the roof's parapets behind the rooms and along the sides, all facing the camera.
 constexpr BannerSpot kBanners[] = {
-    {{-22, 0, 34.8f}},  {{-18, 0, 34.8f}}, {{-14, 0, 34.8f}}, {{-6, 0, 34.8f}},  {{-2, 0, 34.8f}},
-    {{12, 0, 34.8f}},   {{18, 0, 34.8f}},  {{24, 0, 34.8f}},  {{-24.8f, 0, 2}},  {{-24.8f, 0, 14}},
-    {{-24.8f, 0, 26}},  {{30.8f, 0, 2}},   {{30.8f, 0, 14}},  {{30.8f, 0, 26}},  {{-24.8f, 0, -11}},
-    {{30.8f, 0, -11}},
+    {{-22, 0, 34.8f}}, {{-18, 0, 34.8f}}, {{-14, 0, 34.8f}},  {{-6, 0, 34.8f}},  {{-2, 0, 34.8f}},  {{12, 0, 34.8f}},
+    {{18, 0, 34.8f}},  {{24, 0, 34.8f}},  {{-24.8f, 0, 2}},   {{-24.8f, 0, 14}}, {{-24.8f, 0, 26}}, {{30.8f, 0, 2}},
+    {{30.8f, 0, 14}},  {{30.8f, 0, 26}},  {{-24.8f, 0, -11}}, {{30.8f, 0, -11}},
 };
 
 /// The siren stands on the playground; the event opens with the ultrasound and grows to the floor's last step.
@@ -200,7 +199,8 @@ void BuildFourthFloor(GameObject& root) {
     AddAdWarning(hud);
     floor.Place("Player", "", kPlayerStart, 0, Player());
     AddRewardBags(floor, kRewardCash);
-    AddSpetcialUpgrades(floor, {{-4, -2.5f, "KidPillShelf"}, {4, -2.5f, "ToothPastaMachine"}, {-3, 12, "VitaminAMachine"}});
+    AddSpetcialUpgrades(floor,
+                        {{-4, -2.5f, "KidPillShelf"}, {4, -2.5f, "ToothPastaMachine"}, {-3, 12, "VitaminAMachine"}});
     AddGamblePopup(floor);
     // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());

@@ -16,6 +16,7 @@
 #include "content/props/Props.h"
 #include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
+#include "content/stations/Stations.h"
 #include "content/upgrades/LocalUpgrades.h"
 #include "production/items/MedicinePooler.h"
 
@@ -206,7 +207,12 @@ void PlaceShelves(Floor& floor) {
          L::UnlockKidPill2StackLabel,
          {-14, 0, -6 + kShelfFromWall},
          kFacingNorth},
-        {"ToothPastaShelf", "Dentist", ToothPasta, L::UnlockToothPastaStack, {-19, 0, 8 + kShelfFromWall}, kFacingNorth},
+        {"ToothPastaShelf",
+         "Dentist",
+         ToothPasta,
+         L::UnlockToothPastaStack,
+         {-19, 0, 8 + kShelfFromWall},
+         kFacingNorth},
         {"ToothBrushShelf",
          "Dentist",
          ToothBrush,
@@ -278,9 +284,9 @@ void PlaceStaff(Floor& floor) {
     };
     // Each waits out of the aisles in front of its shelves and machines.
     const Crew crews[] = {
-        {"Children", {"Children"}, {-11, 0, 4.5f}, {-19.5f, 0, -2.5f}},
-        {"Dentist", {"Dentist"}, {-20, 0, 12.5f}, {-14, 0, 11}},
-        {"Playroom", {"Playroom"}, {-2, 0, 16}, {2, 0, 16}},
+        {"Children", {"Children"}, {-22.5f, 0, 5}, {-11, 0, -4.3f}},
+        {"Dentist", {"Dentist"}, {-9, 0, 10}, {-14, 0, 11}},
+        {"Playroom", {"Playroom"}, {-1.5f, 0, 16.5f}, {1.5f, 0, 16.5f}},
         {"Ultrasound", {"Ultrasound"}, {19, 0, 4.5f}, {17.5f, 0, -4.5f}},
         {"Birth", {"Birth"}, {20, 0, 29}, {13, 0, 12}},
         {"Cribs", {"Cribs"}, {25.5f, 0, 19}, {25.5f, 0, 12}},
@@ -360,7 +366,6 @@ void PlaceFurnishings(Floor& floor) {
         {"LobbySofa2", "Lobby", &kSofa, kPeach, {6.4f, 0, -3}, {0, 0, 0}, 1, kFacingWest},
         {"LobbyToyChest", "Lobby", &kToyChest, kPeach, {0, 0, -5.3f}, {0, 0, 0}, 1, kFacingNorth},
         {"ChildrenToyChest", "Children", &kToyChest, kYellow, {-8.2f, 0, -5.2f}, {0, 0, 0}, 1, kFacingNorth},
-        {"ChildrenHorse", "Children", &kRockingHorse, kYellow, {-11, 0, -5}, {0, 0, 0}, 1, kFacingNorth},
         // The playground on the roof.
         {"PlaygroundSlide", "Playground", &kSlide, kGreen, {-21, 0, -11}, {6, 0, 0}, 3, 0},
         {"PlaygroundSeesaw", "Playground", &kSeesaw, kGreen, {-20, 0, -14.6f}, {5, 0, 0}, 3, 0},
@@ -374,8 +379,6 @@ void PlaceFurnishings(Floor& floor) {
         {"PlaygroundBed", "Playground", &kFlowerBed, kGreen, {21, 0, -15.2f}, {0, 0, 0}, 1, kFacingNorth},
         // The dentist, the playroom and the ultrasound.
         {"DentistPlant", "Dentist", &kPlant, kMint, {-8, 0, 19.3f}, {0, 0, 0}, 1, 0},
-        {"PlayroomHouse", "Playroom", &kPlayHouse, kPink, {-5.6f, 0, 14}, {0, 0, 0}, 1, kFacingEast},
-        {"PlayroomChest", "Playroom", &kToyChest, kPink, {6.3f, 0, 13.5f}, {0, 0, 0}, 1, kFacingWest},
         {"UltrasoundPlant", "Ultrasound", &kPlant, kSky, {29.3f, 0, -5.2f}, {0, 0, 1.4f}, 3, kFacingWest},
         // The birth ward and the cafeteria.
         {"BirthPlant", "Birth", &kPlant, kLavender, {29.3f, 0, 12.5f}, {0, 0, 0}, 1, kFacingWest},
@@ -399,6 +402,42 @@ void ShowBeansAsFruit(Floor& floor) {
     };
 }
 
+/// The children come up with their parents in the elevator and wait with them on each room's bench; the ward's
+/// corner sends them on to its car chairs and beds, the dentist's chairs and the play mats serve them where they sit.
+void PlaceRooms(Floor& floor) {
+    floor.Place("PatientRegistries", "", {0, 0, -9}, 0, PatientRegistries());
+    floor.Place("PatientPool", "", {0, 0, -9}, 0, PatientPool());
+    floor.Place("ChildPatientPool", "", {0, 0, -9}, 0, ChildPatientPool());
+    floor.Place("HospitalExit", "", {2.4f, 0, -10.2f}, 0, HospitalExit());
+
+    floor.Place("ChildrenRoom", "Children", {-19.5f, 0, 3.8f}, 0, ChildRoom(ChildRoomKind::Diagnosis));
+    floor.Place("ChildrenSeats", "Children", {-19.5f, 0, 3.8f}, 0, FamilyWaitingSeats());
+    floor.Place("ChildDiagnosis", "Children", {-15.3f, 0, 3.6f}, 0, ChildDiagnosisCorner());
+    floor.Place("ChildChair1", "Children", {-18.9f, 0, -0.6f}, 0, ChildChair());
+    floor.Place("ChildChair2", "Children", {-14.9f, 0, -0.6f}, 0, ChildChair());
+    floor.Place("ChildBed1", "Children", {-10.5f, 0, -0.6f}, 0, ChildBed());
+    floor.Place("ChildBed2", "Children", {-10.5f, 0, 3.6f}, 0, ChildBed());
+    floor.Place(
+        "ChildDoctor", "Lobby", {-5.8f, 0, 0.5f}, 0,
+        ChildRoomDoctor("ChildDiagnosis", "Thermometers", Role::Paediatrician, L::UnlockChildDoctorWorkerLabel));
+
+    floor.Place("DentistRoom", "Dentist", {-15, 0, 13.5f}, 0, ChildRoom(ChildRoomKind::Dentist));
+    floor.Place("DentistSeats", "Dentist", {-15, 0, 13.5f}, 0, FamilyWaitingSeats());
+    floor.Place("DentistChair1", "Dentist", {-19, 0, 14.5f}, 0, DentistChair());
+    floor.Place("DentistChair2", "Dentist", {-10.5f, 0, 14.5f}, 0, DentistChair());
+
+    floor.Place("PlayroomRoom", "Playroom", {-4.5f, 0, 13.5f}, 0, ChildRoom(ChildRoomKind::Therapy));
+    floor.Place("PlayroomSeats", "Playroom", {-4.5f, 0, 13.5f}, 0, FamilyWaitingSeats());
+    floor.Place("PlayMatCubes", "Playroom", {-0.5f, 0, 13.8f}, 0, ChildTherapyPlace(LetterCube));
+    floor.Place("PlayMatBears", "Playroom", {3.8f, 0, 13.8f}, 0, ChildTherapyPlace(TeddyBear));
+    floor.Place(
+        "CubesDoctor", "Playroom", {-6, 0, 16.8f}, 0,
+        ChildRoomDoctor("PlayMatCubes", "LetterCubeMachine", Role::PlayTherapist, L::UnlockChildTherapyDoctorLabel));
+    floor.Place(
+        "BearsDoctor", "Playroom", {6.2f, 0, 10.5f}, 0,
+        ChildRoomDoctor("PlayMatBears", "TeddyBearMachine", Role::PlayTherapist, L::UnlockChildTherapyDoctorLabel));
+}
+
 }  // namespace
 
 void PlaceFourthFloorFixtures(Floor& floor) {
@@ -410,6 +449,7 @@ void PlaceFourthFloorFixtures(Floor& floor) {
     for (const Line& line : Lines()) PlaceLine(floor, line);
     PlaceShelves(floor);
     PlaceStaff(floor);
+    PlaceRooms(floor);
     floor.Place("Trash", "Lobby", {6.2f, 0, 0.5f}, kFacingWest, Trash());
     PlaceFurnishings(floor);
     // Cash bags where the player walks most: across the lobby, in the playroom, on the playground.
@@ -438,8 +478,8 @@ void PlaceFourthFloorFixtures(Floor& floor) {
          .department = "Birth",
          .at = {24, 0, 13},
          .level = 4,
-         .workers = {"BirthLabWorker", "BirthStorageWorker", "CribsLabWorker", "CribsStorageWorker",
-                     "MothersLabWorker", "MothersStorageWorker"}},
+         .workers = {"BirthLabWorker", "BirthStorageWorker", "CribsLabWorker", "CribsStorageWorker", "MothersLabWorker",
+                     "MothersStorageWorker"}},
         {.id = "LocalUpgradeStation5",
          .department = "Cafeteria",
          .at = {-3, 0, 22},
@@ -461,13 +501,15 @@ const StepTable& FourthFloorSteps() {
         {
             .steps =
                 {
+                    {.site = "Thermometers", .kind = Crate},
+                    {.site = "PrescribeTermomiter", .kind = Fixture},
                     {.site = "KidPillSugar", .kind = Crate},
                     {.site = "KidPillSyrup", .kind = Dirt},
                     {.site = "KidPillMachine", .kind = Dirt},
                     {.site = "PrescribeKidPill", .kind = Fixture},
+                    {.site = "ChildChair1", .kind = Crate},
                     {.site = "KidPillShelf", .kind = Crate},
-                    {.site = "Thermometers", .kind = Crate},
-                    {.site = "PrescribeTermomiter", .kind = Fixture},
+                    {.site = "ChildChair2", .price = 30},
                     {.site = "LobbyBalloons1", .kind = Crate},
                     {.site = "LobbyBalloons2", .price = 40},
                     {.site = "LobbyBalloons3", .kind = Dirt},
@@ -479,17 +521,19 @@ const StepTable& FourthFloorSteps() {
                     {.site = "KidPill1Machine", .price = 80},
                     {.site = "PrescribeKidPill1", .kind = Fixture},
                     {.site = "KidPill1Shelf", .price = 90},
+                    {.site = "ChildBed1", .price = 90},
+                    {.site = "ChildDoctor", .price = 100},
                     {.site = "LobbyPlant3", .price = 90},
                     {.site = "ChildrenStorageWorker", .price = 100},
                     {.site = "KidPillApple", .kind = Dirt},
                     {.site = "KidPill2Machine", .price = 110},
                     {.site = "PrescribeKidPill2", .kind = Fixture},
                     {.site = "KidPill2Shelf", .price = 120},
+                    {.site = "ChildBed2", .price = 130},
                     {.site = "LobbySofa", .price = 120},
                     {.site = "LobbySofa2", .price = 130},
                     {.site = "LobbyToyChest", .kind = Crate},
                     {.site = "ChildrenToyChest", .price = 140},
-                    {.site = "ChildrenHorse", .kind = Dirt},
                     {.site = "PlaygroundSlide1", .price = 150},
                     {.site = "PlaygroundSlide2", .kind = Crate},
                     {.site = "PlaygroundSlide3", .price = 160},
@@ -515,12 +559,14 @@ const StepTable& FourthFloorSteps() {
                     {.site = "ToothPastaMachine", .price = 230},
                     {.site = "PrescribeToothPasta", .kind = Fixture},
                     {.site = "ToothPastaShelf", .price = 240},
+                    {.site = "DentistChair1", .kind = Crate},
                     {.site = "DentistLabWorker", .price = 250},
                     {.site = "ToothBrushBristles", .kind = Crate},
                     {.site = "ToothBrushHandles", .kind = Dirt},
                     {.site = "ToothBrushMachine", .price = 260},
                     {.site = "PrescribeToothBrush", .kind = Fixture},
                     {.site = "ToothBrushShelf", .price = 270},
+                    {.site = "DentistChair2", .price = 275},
                     {.site = "DentistStorageWorker", .price = 280},
                     {.site = "DentistPlant", .kind = Crate},
                     {.site = "LetterCubeBlanks", .kind = Crate, .after = {"SmilesDoor"}},
@@ -528,16 +574,18 @@ const StepTable& FourthFloorSteps() {
                     {.site = "LetterCubeMachine", .price = 290},
                     {.site = "PrescribeLetterCube", .kind = Fixture},
                     {.site = "LetterCubeShelf", .price = 300},
+                    {.site = "PlayMatCubes", .kind = Crate},
+                    {.site = "CubesDoctor", .price = 305},
                     {.site = "PlayroomLabWorker", .price = 310},
                     {.site = "TeddyFur", .kind = Crate},
                     {.site = "TeddyStuffing", .kind = Dirt},
                     {.site = "TeddyBearMachine", .price = 320},
                     {.site = "PrescribeTeddyBear", .kind = Fixture},
                     {.site = "TeddyBearShelf", .price = 330},
+                    {.site = "PlayMatBears", .price = 335},
+                    {.site = "BearsDoctor", .price = 345},
                     {.site = "PlayroomStorageWorker", .price = 340},
                     {.site = "RewardBag2", .kind = Fixture},
-                    {.site = "PlayroomHouse", .price = 350},
-                    {.site = "PlayroomChest", .kind = Dirt},
                     {.site = "PlaygroundSandpit1", .price = 360},
                     {.site = "PlaygroundSandpit2", .kind = Crate},
                     {.site = "PlaygroundSandpit3", .price = 370},

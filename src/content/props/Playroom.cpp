@@ -121,8 +121,7 @@ Model RainbowPoster(Color accent) {
         arcs.Polygon(outline, kRainbow[band], {0, 0.001f * static_cast<float>(band), 0}, {-90, 0, 0});
     }
     const Model face = Model().RoundRect({0.86f, 0.66f}, 0.05f, kWhite).Add(arcs, {0, 0.004f, 0}, {90, 0, 0});
-    const Model board =
-        Model().RoundBox({1.0f, 0.8f, 0.1f}, 0.045f, accent).Add(face, {0, 0, -0.053f}, {-90, 0, 0});
+    const Model board = Model().RoundBox({1.0f, 0.8f, 0.1f}, 0.045f, accent).Add(face, {0, 0, -0.053f}, {-90, 0, 0});
     return Model().Add(board, {0, 1.12f, -0.12f}, {14, 0, 0});
 }
 
