@@ -200,7 +200,7 @@ void BuildFourthFloor(GameObject& root) {
     floor.Place("Player", "", kPlayerStart, 0, Player());
     AddRewardBags(floor, kRewardCash);
     AddSpetcialUpgrades(floor,
-                        {{-4, -2.5f, "KidPillShelf"}, {4, -2.5f, "ToothPastaMachine"}, {-3, 12, "VitaminAMachine"}});
+                        {{-4, -2.5f, "KidPillShelf"}, {4, -2.5f, "ToothPastaMachine"}, {5, -9.5f, "VitaminAMachine"}});
     AddGamblePopup(floor);
     // The game state finds the HUD, the progression and the player's parts when it is created, so it comes last.
     AddGameState(root, *hud.GetComponent<UIManager>());
