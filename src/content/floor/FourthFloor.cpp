@@ -40,7 +40,7 @@ constexpr float kElevatorFacing = 180;
 /// Just out of the elevator.
 constexpr Vec3 kPlayerStart{0, 0, -10.4f};
 /// What one level-up reward, or one cash bag, pays on this floor: about one purchase.
-constexpr int kRewardCash = 900;
+constexpr int kRewardCash = 300;
 
 /// The lobby in the middle, with the children's ward to its west and the ultrasound to its east; behind it the dentist
 /// and the playroom in one long room, the cafeteria beyond them, and the birth ward along the east; the playground

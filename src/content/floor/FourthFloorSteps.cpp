@@ -287,7 +287,7 @@ void PlaceStaff(Floor& floor) {
         {"Children", {"Children"}, {-22.5f, 0, 5}, {-11, 0, -4.3f}},
         {"Dentist", {"Dentist"}, {-9, 0, 10}, {-14, 0, 11}},
         {"Playroom", {"Playroom"}, {-1.5f, 0, 16.5f}, {1.5f, 0, 16.5f}},
-        {"Ultrasound", {"Ultrasound"}, {19, 0, 4.5f}, {17.5f, 0, -4.5f}},
+        {"Ultrasound", {"Ultrasound"}, {19, 0, 4.5f}, {12.5f, 0, -2.5f}},
         {"Birth", {"Birth"}, {20, 0, 29}, {13, 0, 12}},
         {"Cribs", {"Cribs"}, {25.5f, 0, 19}, {25.5f, 0, 12}},
         {"Mothers", {"Mothers"}, {11.5f, 0, 19}, {11.5f, 0, 27}},
@@ -448,6 +448,19 @@ void PlaceRooms(Floor& floor) {
     floor.Place(
         "BearsDoctor", "Playroom", {6.2f, 0, 10.5f}, 0,
         ChildRoomDoctor("PlayMatBears", "TeddyBearMachine", Role::PlayTherapist, L::UnlockChildTherapyDoctorLabel));
+
+    // The ultrasound: its patients wait by the door for a couch, and take their vitamins in the chairs behind.
+    floor.Place("UltrasoundQueue", "Ultrasound", {10, 0, 3}, 0, BedRoomQueue(BedRoomKind::UltraSound));
+    for (const float x : {14.5f, 20.5f}) {
+        floor.Place(x < 15 ? "UltrasoundBed1" : "UltrasoundBed2", "Ultrasound", {x, 0, 1.5f}, 0,
+                    RoomBed(BedRoomKind::UltraSound, "UltrasoundChairs"));
+    }
+    floor.Place("UltrasoundDoctor", "Ultrasound", {15.75f, 0, 1.15f}, kFacingEast,
+                StationDoctor("UltrasoundBed1", Role::Sonographer, L::UnlockTherapyDoctorLabel));
+    for (int chair = 0; chair < 3; ++chair) {
+        floor.Place("UltrasoundChair" + std::to_string(chair + 1), "UltrasoundChairs",
+                    {17.5f + 3.6f * static_cast<float>(chair), 0, -2}, 0, TreatmentChair());
+    }
 }
 
 }  // namespace
@@ -619,16 +632,22 @@ const StepTable& FourthFloorSteps() {
                     {.site = "VitaminOil", .kind = Dirt},
                     {.site = "VitaminAMachine", .price = 400},
                     {.site = "PrescribeVitaminA", .kind = Fixture},
+                    {.site = "UltrasoundBed1", .kind = Crate},
+                    {.site = "UltrasoundChair1", .kind = Crate},
                     {.site = "VitaminAShelf", .price = 410},
+                    {.site = "UltrasoundChair2", .price = 415},
                     {.site = "UltrasoundLabWorker", .price = 420},
                     {.site = "VitaminPeas", .kind = Crate},
                     {.site = "VitaminBMachine", .price = 430},
                     {.site = "PrescribeVitaminB", .kind = Fixture},
                     {.site = "VitaminBShelf", .price = 440},
+                    {.site = "UltrasoundBed2", .price = 445},
                     {.site = "VitaminOranges", .kind = Dirt},
                     {.site = "VitaminCMachine", .price = 450},
                     {.site = "PrescribeVitaminC", .kind = Fixture},
                     {.site = "VitaminCShelf", .price = 460},
+                    {.site = "UltrasoundDoctor", .price = 465},
+                    {.site = "UltrasoundChair3", .price = 468},
                     {.site = "UltrasoundStorageWorker", .price = 470},
                     {.site = "UltrasoundPlant1", .kind = Crate},
                     {.site = "UltrasoundPlant2", .price = 480},
