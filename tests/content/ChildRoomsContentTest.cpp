@@ -21,9 +21,9 @@
 #include "patients/dentist/ChildDentist.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/PacientRecept.h"
+#include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
-#include "presentation/widgets/RugPlane.h"
 
 namespace velmora::content {
 namespace {
@@ -53,11 +53,12 @@ protected:
 
             floor.Place("KidsRoom", "Kids", {-16, 0, 8}, 0, ChildRoom(ChildRoomKind::Diagnosis));
             floor.Place("KidsSeats", "Kids", {-16, 0, 8}, 0, FamilyWaitingSeats());
-            corner = &floor.Get<ChildDiagnoze>(floor.Place("Corner", "Kids", {-16, 0, 2}, 0, ChildDiagnosisCorner()).id);
+            corner =
+                &floor.Get<ChildDiagnoze>(floor.Place("Corner", "Kids", {-16, 0, 2}, 0, ChildDiagnosisCorner()).id);
             chair = &floor.Get<ChildInChairPacientTreatment>(
                 floor.Place("KidChair", "Kids", {-20, 0, -4}, 0, ChildChair()).id);
-            bed = &floor.Get<ChildInChairPacientTreatment>(
-                floor.Place("KidBed", "Kids", {-13, 0, -4}, 0, ChildBed()).id);
+            bed =
+                &floor.Get<ChildInChairPacientTreatment>(floor.Place("KidBed", "Kids", {-13, 0, -4}, 0, ChildBed()).id);
 
             floor.Place("DentistRoom", "Dentist", {2, 0, 8}, 0, ChildRoom(ChildRoomKind::Dentist));
             floor.Place("DentistSeats", "Dentist", {2, 0, 8}, 0, FamilyWaitingSeats());

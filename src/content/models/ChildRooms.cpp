@@ -118,7 +118,8 @@ Model ChildBed(Color accent) {
     for (const float x : {-0.36f, 0.36f}) {
         for (const float z : {-0.7f, 0.7f}) model.Sides(8).Cylinder(0.04f, 0.3f, kDarkWood, {x, 0.15f, z});
     }
-    model.RoundBox({0.74f, 0.12f, 1.42f}, 0.05f, kWhite, {0, 0.45f, 0})
+    model
+        .RoundBox({0.74f, 0.12f, 1.42f}, 0.05f, kWhite, {0, 0.45f, 0})
         // The quilt with stars, and a pillow shaped like a cloud.
         .RoundBox({0.76f, 0.08f, 0.9f}, 0.04f, accent, {0, 0.52f, -0.25f})
         .Polygon(StarOutline(0.08f), kYellow, {-0.15f, 0.565f, -0.35f})

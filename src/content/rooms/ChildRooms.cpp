@@ -1,8 +1,8 @@
+#include "content/models/ChildRooms.h"
 #include "content/floor/Floor.h"
 #include "content/items/Items.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
-#include "content/models/ChildRooms.h"
 #include "content/rooms/RoomParts.h"
 #include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
@@ -59,8 +59,8 @@ AiPatientActivitie& AddParentStool(Site& site, GameObject& opensWith, const Vec3
 
 /// A child's spot whose seat lies at `seat`, `fromMarker` away from its marker, which faces the camera.
 AiPatientActivitie& AddChildSpot(Site& site, ActivitiesObjectEnum kind, const Vec3& seat, const Vec3& fromMarker) {
-    AiPatientActivitie& spot = AddSpot(site, site.root, "Child", kind, {seat.x + fromMarker.x, 0, seat.z}, 180,
-                                       {seat.x, kCardHeight, seat.z});
+    AiPatientActivitie& spot =
+        AddSpot(site, site.root, "Child", kind, {seat.x + fromMarker.x, 0, seat.z}, 180, {seat.x, kCardHeight, seat.z});
     spot.gameObject().SetActive(false);
     site.body.AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
     return spot;
@@ -147,16 +147,16 @@ Fixture ChildSeat(bool bed) {
             site, bed ? "Bed" : "Chair", seat, kHandOverPad,
             {bed ? AfterLegOperationBed : Patient_Room_, bed ? kChildBedFromMarker : kChildChairFromMarker, 180,
              ItemIcon(bed ? KidPill1 : KidPill)},
-            &site.body, [](GameObject& object) -> TreatmentSpot& {
-                return object.AddComponent<ChildInChairPacientTreatment>();
-            });
+            &site.body,
+            [](GameObject& object) -> TreatmentSpot& { return object.AddComponent<ChildInChairPacientTreatment>(); });
         auto& treatment = dynamic_cast<ChildInChairPacientTreatment&>(parts.treatment);
         treatment.m_PatientTreatmentType = bed ? PatientTreatmentType::Bed : PatientTreatmentType::Chair;
         treatment.m_AiParentActivitie = parent;
         treatment.m_InChair = !bed;
         treatment.m_EndActionDelayTime = kChairPayAfter;
         treatment.m_ParticalSystemLastHealh = AddSparkle(site.root, seat + Vec3{0, 0.6f, 0}, {kStar, kPink, kSky});
-        if (bed) AddDirtySheet(site, treatment, site.root.AddChild("Bed clips").AddComponent<Animator>(StillController()));
+        if (bed)
+            AddDirtySheet(site, treatment, site.root.AddChild("Bed clips").AddComponent<Animator>(StillController()));
 
         site.footprint = {3.8f, 3.0f};
         site.footprintCenter = {0.3f, -0.3f};
@@ -217,9 +217,9 @@ Fixture ChildDiagnosisCorner() {
         station.m_ChildDiagnozeTreatment = corner;
         station.m_NeedBedLabelPosition = site.root.AddChild("Need label", {0, 3.0f, 0});
         station.m_Recept = AddTable(station.gameObject(), {{{{KidPill, 1}}},
-                                                          {{{KidPill1, 1}}, DeseasesType::Hard},
-                                                          {{{KidPill2, 1}}, DeseasesType::Hard},
-                                                          {{{KidPill1, 1}, {KidPill2, 1}}, DeseasesType::Hard}});
+                                                           {{{KidPill1, 1}}, DeseasesType::Hard},
+                                                           {{{KidPill2, 1}}, DeseasesType::Hard},
+                                                           {{{KidPill1, 1}, {KidPill2, 1}}, DeseasesType::Hard}});
         corner.m_ChildDiagnoze = station;
         corner.m_ParticalSystemHealh = AddSparkle(site.root, seat + Vec3{0, 0.5f, 0}, {kWhite, kSky});
 
@@ -262,9 +262,9 @@ Fixture DentistChair() {
         chair.m_PatientTreatmentType = PatientTreatmentType::Chair;
         chair.m_AiParentActivitie = parent;
         chair.m_Recept = AddTable(chair.gameObject(), {{{{ToothPasta, 1}}},
-                                                      {{{ToothBrush, 1}}},
-                                                      {{{ToothPasta, 1}, {ToothBrush, 1}}},
-                                                      {{{ToothPasta, 1}, {ToothBrush, 1}}, DeseasesType::Hard}});
+                                                       {{{ToothBrush, 1}}},
+                                                       {{{ToothPasta, 1}, {ToothBrush, 1}}},
+                                                       {{{ToothPasta, 1}, {ToothBrush, 1}}, DeseasesType::Hard}});
         chair.m_MedicineMovingPositions = {
             {site.root.AddChild("Paste", models::kDentistTrayAt + Vec3{-0.08f, 0.03f, 0}), ToothPasta},
             {site.root.AddChild("Brush", models::kDentistTrayAt + Vec3{0.08f, 0.03f, 0}), ToothBrush}};
@@ -278,8 +278,12 @@ Fixture DentistChair() {
         dentist.m_CostumerTips = chair.m_CostumerTips;
         dentist.m_HealhParticals = AddSparkle(site.root, {0, 1.2f, 0.3f}, {kWhite, kMint, kSky});
         dentist.m_DustParticals = AddEffect(site.root, "Foam", {0, 1.0f, 0.35f},
-                                            {.colors = {kWhite, kMint}, .rate = 10, .lifetime = {0.4f, 0.8f},
-                                             .size = {0.06f, 0.12f}, .speed = {0.2f, 0.6f}, .spread = 50});
+                                            {.colors = {kWhite, kMint},
+                                             .rate = 10,
+                                             .lifetime = {0.4f, 0.8f},
+                                             .size = {0.06f, 0.12f},
+                                             .speed = {0.2f, 0.6f},
+                                             .spread = 50});
         chair.m_PatientOperation = dentist;
 
         site.footprint = {4.0f, 3.4f};
