@@ -134,6 +134,28 @@ Fixture DentistChair();
 /// the one toy it prescribes. It calls the pairs of its department's room. Sold on a pad.
 Fixture ChildTherapyPlace(MedicineType toy);
 
+/// What the birth ward shares: the registry of blanket colours, the mothers and their newborns, the porters who
+/// bring the mothers up from the elevator with the stretchers, and the baby points' manager. One per floor, anywhere.
+Fixture BirthWardManagers();
+/// A delivery bed, with its pre-birth pad where the mother is handed her blanket, its birth station and monitor, and
+/// its payment pile; the newborn and the mother leave it on stretchers. Sold on a pad.
+Fixture BirthBed();
+/// A newborn's crib with its changing table, where the fed baby waits, swaddled, to be fetched; the crib takes the
+/// next newborn only once its baby has gone. Sold on a pad.
+Fixture Crib();
+/// A mother's recovery bed, with the rocking chair beside it where she waits for her baby; her bed is left dirty.
+/// Sold on a pad.
+Fixture MotherBed();
+/// The midwife, who brings the birth ward's mothers and newborns what they need from the pick-up points of the
+/// `supplies` departments: blankets first, then the cribs' and beds' needs, and the waiting mothers' babies last.
+Fixture BirthNurse(std::vector<std::string> supplies);
+/// What a swaddled baby of that blanket's colour carries, besides its model: its look in each skin. For its item row.
+void AddSwaddledSkins(GameObject& item, MedicineType blanket);
+
+/// A cafeteria table where a grown-up who is leaving eats a meal with a juice, with a high chair for a child who came
+/// along; the grown-up pays for both. Sold on a pad.
+Fixture EateryTable();
+
 /// A doctor who serves the station of the site `place` (a corner, a dentist's chair or a play mat) and hands its
 /// patients the item of the pick-up point of the site `pickUp`, whatever they were prescribed. Sold on `pad`.
 Fixture ChildRoomDoctor(std::string place, std::string pickUp, Role role, LabelEnum pad);

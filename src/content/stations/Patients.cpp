@@ -225,9 +225,10 @@ AiPatientSmiles& AddSmile(GameObject& root) {
     return smile;
 }
 
-/// A patient of one look, with everything the patient's logic asks for.
-AiPatientController& BuildPatient(GameObject& root, const Look& look, ActivitiesOf activities,
-                                  const std::vector<Ailing>& ailings) {
+}  // namespace
+
+AiPatientController& stations::BuildPatientCharacter(GameObject& root, const Look& look, ActivitiesOf activities,
+                                                     std::vector<PacientDesease> diseases) {
     auto& agent = root.AddComponent<NavAgent>();
     agent.radius = kPatientRadius;
     const Character character = AddCharacter(root, look);
@@ -246,7 +247,7 @@ AiPatientController& BuildPatient(GameObject& root, const Look& look, Activities
     auto& skin = root.AddComponent<PacientSkinChange>();
     skin.m_SkinnedMeshRenderer = character.renderer;
     skin.m_Animator = animator;
-    skin.m_PacientDeseases = Diseases(look, ailings);
+    skin.m_PacientDeseases = std::move(diseases);
 
     auto& patient = root.AddComponent<AiPatientController>();
     patient.m_Mover = mover;
@@ -261,6 +262,13 @@ AiPatientController& BuildPatient(GameObject& root, const Look& look, Activities
     character.body.AddComponent<PatientAnimationEvents>().m_AiPAtientController = patient;
     animator.SetOverrides(Animations({}));
     return patient;
+}
+
+namespace {
+
+AiPatientController& BuildPatient(GameObject& root, const Look& look, ActivitiesOf activities,
+                                  const std::vector<Ailing>& ailings) {
+    return stations::BuildPatientCharacter(root, look, activities, Diseases(look, ailings));
 }
 
 /// A child, who climbs onto seats by its stool and follows its parent.

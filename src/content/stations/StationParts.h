@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/Look.h"
 #include "content/characters/Motions.h"
 #include "content/floor/Fixture.h"
 #include "engine/ui/Sprite.h"
 #include "patients/agent/Activities.h"
+#include "patients/agent/PacientSkinChange.h"
 #include "patients/treatment/IPatientTreatment.h"
 
 namespace velmora {
 class ActivateRecept;
 class AiPatientActivitie;
+class AiPatientController;
 class PacientTreatment;
 class TreatmentSpot;
 class CleaningBed;
@@ -57,6 +60,11 @@ inline constexpr Vec3 kPlayMatFromMarker{-0.8f, 0.08f, 0};
 /// How children sit at each kind of spot. Getting up, a child follows its parent; after the visit's last spot it
 /// only follows it.
 ActivitieAnimations ChildActivities();
+/// A patient of that look, with everything a patient's logic asks for: how it sits at each kind of spot, and how it
+/// looks and walks with each disease it may come with.
+AiPatientController& BuildPatientCharacter(GameObject& root, const Look& look, ActivitieAnimations (*activities)(),
+                                           std::vector<PacientDesease> diseases);
+
 /// How a child plays at the play mat with the toy it was handed, while "SpetcialLoop" is on.
 AnimationSet ChildPlay(Pastime toy);
 
