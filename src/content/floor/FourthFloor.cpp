@@ -57,7 +57,7 @@ const BuildingPlan& Plan() {
                 {.id = "Ultrasound", .area = {7, -6, 30, 8}, .color = kSky, .lockedBy = "UltrasoundDoor"},
                 {.id = "Birth", .area = {7, 8, 30, 34}, .color = kLavender, .lockedBy = "BirthDoor"},
                 {.id = "Cafeteria", .area = {-24, 20, 7, 34}, .color = kOrange, .lockedBy = "CafeteriaDoor"},
-                {.id = "Playground", .area = {-24, -16, 30, -6}, .color = kGreen},
+                {.id = "Playground", .area = {-24, -20, 30, -6}, .color = kGreen},
             },
         .doorways =
             {
@@ -96,8 +96,8 @@ const BuildingPlan& Plan() {
                 {Ground::Pavement, {-80, -34, 80, -30}},
                 {Ground::Road, {-80, -40, 80, -34}},
                 {Ground::Pavement, {-80, -46, 80, -40}},
-                {Ground::Pavement, {-2, -30, 2, -16}},
-                {Ground::Pavement, {-40, -24, 40, -21}},
+                {Ground::Pavement, {-2, -30, 2, -20}},
+                {Ground::Pavement, {-40, -27, 40, -24}},
                 {Ground::Pavement, {42, -46, 46, 80}},
             },
     };
@@ -108,7 +108,7 @@ const BuildingPlan& Plan() {
 constexpr BannerSpot kBanners[] = {
     {{-22, 0, 34.8f}}, {{-18, 0, 34.8f}}, {{-14, 0, 34.8f}},  {{-6, 0, 34.8f}},  {{-2, 0, 34.8f}},  {{12, 0, 34.8f}},
     {{18, 0, 34.8f}},  {{24, 0, 34.8f}},  {{-24.8f, 0, 2}},   {{-24.8f, 0, 14}}, {{-24.8f, 0, 26}}, {{30.8f, 0, 2}},
-    {{30.8f, 0, 14}},  {{30.8f, 0, 26}},  {{-24.8f, 0, -11}}, {{30.8f, 0, -11}},
+    {{30.8f, 0, 14}},  {{30.8f, 0, 26}},  {{-24.8f, 0, -13}}, {{30.8f, 0, -13}},
 };
 
 /// The siren stands on the playground; the event opens with the ultrasound and grows to the floor's last step.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/building/BuildingPlan.h"
 #include "content/floor/Floor.h"
 #include "content/floor/FourthFloor.h"
 #include "content/floor/Furniture.h"
@@ -288,9 +289,9 @@ void PlaceStaff(Floor& floor) {
         {"Dentist", {"Dentist"}, {-9, 0, 10}, {-14, 0, 11}},
         {"Playroom", {"Playroom"}, {-1.5f, 0, 16.5f}, {1.5f, 0, 16.5f}},
         {"Ultrasound", {"Ultrasound"}, {19, 0, 4.5f}, {12.5f, 0, -2.5f}},
-        {"Birth", {"Birth"}, {20, 0, 29}, {13, 0, 12}},
+        {"Birth", {"Birth"}, {20, 0, 29.2f}, {10, 0, 11.2f}},
         {"Cribs", {"Cribs"}, {25.5f, 0, 19}, {25.5f, 0, 12}},
-        {"Mothers", {"Mothers"}, {11.5f, 0, 19}, {11.5f, 0, 27}},
+        {"Mothers", {"Mothers"}, {10.5f, 0, 30.5f}, {10.5f, 0, 22.5f}},
     };
     const Vec3 kAsksAt{0, 0, -1.5f};
     for (const Crew& crew : crews) {
@@ -364,12 +365,14 @@ void PlaceFurnishings(Floor& floor) {
         {"LobbyPlant", "Lobby", &kPlant, kPeach, {3.6f, 0, 7.3f}, {1.4f, 0, 0}, 3, 0},
         {"LobbySofa", "Lobby", &kSofa, kPeach, {-6.4f, 0, -3}, {0, 0, 0}, 1, kFacingEast},
         {"LobbySofa2", "Lobby", &kSofa, kPeach, {6.4f, 0, -3}, {0, 0, 0}, 1, kFacingWest},
+        {"LobbyHorse", "Lobby", &kRockingHorse, kPeach, {3.2f, 0, -4.8f}, {0, 0, 0}, 1, kFacingNorth},
         {"LobbyToyChest", "Lobby", &kToyChest, kPeach, {0, 0, -5.3f}, {0, 0, 0}, 1, kFacingNorth},
         {"ChildrenToyChest", "Children", &kToyChest, kYellow, {-8.2f, 0, -5.2f}, {0, 0, 0}, 1, kFacingNorth},
         // The playground on the roof.
         {"PlaygroundSlide", "Playground", &kSlide, kGreen, {-20, 0, -10.8f}, {5.6f, 0, 0}, 3, kFacingEast},
         {"PlaygroundSeesaw", "Playground", &kSeesaw, kGreen, {-20, 0, -14.6f}, {5, 0, 0}, 3, 0},
         {"PlaygroundSandpit", "Playground", &kSandpit, kGreen, {8, 0, -12}, {5, 0, 0}, 3, 0},
+        {"PlaygroundSlideEast", "Playground", &kSlide, kGreen, {22.6f, 0, -10.2f}, {0, 0, 0}, 1, kFacingWest},
         {"PlaygroundHouse", "Playground", &kPlayHouse, kGreen, {25, 0, -11}, {0, 0, 0}, 1, 0},
         {"PlaygroundHorse", "Playground", &kRockingHorse, kGreen, {9, 0, -15.2f}, {3, 0, 0}, 4, 0},
         {"PlaygroundTree", "Playground", &kBush, kGreen, {-23, 0, -7.2f}, {2.6f, 0, 0}, 6, 0},
@@ -383,8 +386,25 @@ void PlaceFurnishings(Floor& floor) {
         {"PlaygroundPalm", "Playground", &kPalm, kGreen, {29.2f, 0, -7.5f}, {0, 0, -2.2f}, 3, kFacingWest},
         {"PlaygroundPalmWest", "Playground", &kPalm, kGreen, {-23.3f, 0, -10}, {0, 0, -2.5f}, 2, kFacingEast},
         {"PlaygroundFountain", "Playground", &kFountain, kGreen, {0, 0, -13.8f}, {0, 0, 0}, 1, kFacingNorth},
+        // The far edge of the playground, over the park.
+        {"PlaygroundEdgeBench", "Playground", &kParkBench, kGreen, {-21.5f, 0, -19.2f}, {8.7f, 0, 0}, 6, kFacingNorth},
+        {"PlaygroundEdgeBed", "Playground", &kFlowerBed, kGreen, {-17.2f, 0, -19.2f}, {8.7f, 0, 0}, 6, kFacingNorth},
+        {"PlaygroundEdgeLamp", "Playground", &kStreetLamp, kGreen, {-19.4f, 0, -19.4f}, {8.7f, 0, 0}, 6, kFacingNorth},
+        {"PlaygroundCornerTree", "Playground", &kBlossomTree, kGreen, {29, 0, -19.2f}, {0, 0, 0}, 1, kFacingNorth},
+        {"PlaygroundHorseWest", "Playground", &kRockingHorse, kGreen, {-5.6f, 0, -12.6f}, {0, 0, 0}, 1, kFacingNorth},
+        {"PlaygroundHorseEast", "Playground", &kRockingHorse, kGreen, {4.6f, 0, -12.6f}, {0, 0, 0}, 1, 0},
+        {"PlaygroundCornerTreeWest",
+         "Playground",
+         &kBlossomTree,
+         kGreen,
+         {-23.3f, 0, -19.2f},
+         {0, 0, 0},
+         1,
+         kFacingNorth},
         // The dentist, the playroom and the ultrasound.
         {"DentistPlant", "Dentist", &kPlant, kMint, {-8, 0, 19.3f}, {0, 0, 0}, 1, 0},
+        {"DentistCabinet", "Dentist", &kMedicineCabinet, kMint, {-14.6f, 0, 19.4f}, {2.2f, 0, 0}, 2, 0},
+        {"DentistSink", "Dentist", &kSink, kMint, {-10.2f, 0, 19.4f}, {0, 0, 0}, 1, 0},
         {"UltrasoundPlant", "Ultrasound", &kPlant, kSky, {29.3f, 0, -5.2f}, {0, 0, 1.4f}, 3, kFacingWest},
         {"UltrasoundCabinet", "Ultrasound", &kMedicineCabinet, kSky, {19, 0, -5.4f}, {2.5f, 0, 0}, 2, kFacingNorth},
         {"UltrasoundCooler", "Ultrasound", &kWaterCooler, kSky, {24, 0, -5.4f}, {0, 0, 0}, 1, kFacingNorth},
@@ -396,6 +416,10 @@ void PlaceFurnishings(Floor& floor) {
         {"CafeteriaPalm", "Cafeteria", &kPalm, kOrange, {2, 0, 33.3f}, {2.5f, 0, 0}, 2, 0},
         {"CafeteriaVending", "Cafeteria", &kVendingMachine, kOrange, {-6, 0, 33.3f}, {0, 0, 0}, 1, 0},
         {"CafeteriaCooler", "Cafeteria", &kWaterCooler, kOrange, {-3.5f, 0, 33.4f}, {0, 0, 0}, 1, 0},
+        {"CafeteriaBalloonsWest", "Cafeteria", &kBalloons, kOrange, {-23.3f, 0, 26}, {0, 0, 1.4f}, 3, kFacingEast},
+        {"CafeteriaPlantEast", "Cafeteria", &kPlant, kOrange, {6.3f, 0, 33.3f}, {0, 0, 0}, 1, 0},
+        {"CafeteriaPlanter", "Cafeteria", &kPlanter, kOrange, {-20, 0, 20.6f}, {4, 0, 0}, 2, kFacingNorth},
+        {"CafeteriaAquarium", "Cafeteria", &kAquarium, kOrange, {-0.5f, 0, 20.6f}, {0, 0, 0}, 1, kFacingNorth},
     };
     for (const FurnishingRun& run : runs) {
         for (int piece = 0; piece < run.count; ++piece) {
@@ -457,10 +481,34 @@ void PlaceRooms(Floor& floor) {
     }
     floor.Place("UltrasoundDoctor", "Ultrasound", {15.75f, 0, 1.15f}, kFacingEast,
                 StationDoctor("UltrasoundBed1", Role::Sonographer, L::UnlockTherapyDoctorLabel));
+    floor.Place("UltrasoundDoctor2", "Ultrasound", {21.75f, 0, 1.15f}, kFacingEast,
+                StationDoctor("UltrasoundBed2", Role::Sonographer, L::UnlockTherapyDoctorLabel));
     for (int chair = 0; chair < 3; ++chair) {
         floor.Place("UltrasoundChair" + std::to_string(chair + 1), "UltrasoundChairs",
                     {17.5f + 3.6f * static_cast<float>(chair), 0, -2}, 0, TreatmentChair());
     }
+
+    // The birth ward: the mothers come up on stretchers to the delivery beds along the north, their newborns are fed
+    // in the cribs in the middle, and they recover by the door until their swaddled babies are brought to them.
+    floor.Place("BirthWard", "Birth", {18, 0, 22.8f}, 0, BirthWardManagers());
+    floor.Place("BirthBed1", "Birth", {14, 0, 26}, 0, BirthBed());
+    floor.Place("BirthBed2", "Birth", {21, 0, 26}, 0, BirthBed());
+    for (int crib = 0; crib < 3; ++crib) {
+        floor.Place("Crib" + std::to_string(crib + 1), "Cribs", {13 + 4 * static_cast<float>(crib), 0, 19.5f}, 0,
+                    Crib());
+    }
+    floor.Place("MotherBed1", "Mothers", {13.5f, 0, 13.5f}, 0, MotherBed());
+    floor.Place("MotherBed2", "Mothers", {19, 0, 13.5f}, 0, MotherBed());
+    floor.Place("Midwife", "Birth", {24.5f, 0, 17}, 0, BirthNurse({"Birth", "Cribs", "Mothers"}));
+
+    // The cafeteria's tables either side of the way in from the playroom, and its waitress by the counters.
+    constexpr Vec2 kTables[] = {{-19.5f, 25}, {-15.5f, 25}, {-4.5f, 25}, {-0.5f, 25},
+                                {-19.5f, 29}, {-15.5f, 29}, {-4.5f, 29}, {-0.5f, 29}};
+    for (std::size_t table = 0; table < std::size(kTables); ++table) {
+        floor.Place("EateryTable" + std::to_string(table + 1), "Cafeteria", OnFloor(kTables[table]), 0, EateryTable());
+    }
+    floor.Place("Waitress", "Cafeteria", {-10, 0, 27}, 0, Waitress("Cafeteria", "Cafeteria"));
+    floor.Place("Waitress2", "Cafeteria", {-10, 0, 23.5f}, 0, Waitress("Cafeteria", "Cafeteria"));
 }
 
 }  // namespace
@@ -557,6 +605,7 @@ const StepTable& FourthFloorSteps() {
                     {.site = "ChildBed2", .price = 130},
                     {.site = "LobbySofa", .price = 120},
                     {.site = "LobbySofa2", .price = 130},
+                    {.site = "LobbyHorse", .price = 135},
                     {.site = "LobbyToyChest", .kind = Crate},
                     {.site = "ChildrenToyChest", .price = 140},
                     {.site = "PlaygroundSlide1", .price = 150},
@@ -596,6 +645,9 @@ const StepTable& FourthFloorSteps() {
                     {.site = "DentistChair2", .price = 275},
                     {.site = "DentistStorageWorker", .price = 280},
                     {.site = "DentistPlant", .kind = Crate},
+                    {.site = "DentistCabinet1", .price = 282},
+                    {.site = "DentistCabinet2", .price = 284},
+                    {.site = "DentistSink", .price = 286},
                     {.site = "LetterCubeBlanks", .kind = Crate, .after = {"SmilesDoor"}},
                     {.site = "LetterCubePaint", .kind = Dirt},
                     {.site = "LetterCubeMachine", .price = 290},
@@ -620,7 +672,9 @@ const StepTable& FourthFloorSteps() {
                     {.site = "PlaygroundLampEast2", .kind = Dirt},
                     {.site = "PlaygroundPalmWest1", .price = 385},
                     {.site = "PlaygroundPalmWest2", .kind = Crate},
-                    {.site = "PlaygroundHouse", .price = 390},
+                    {.site = "PlaygroundHorseWest", .price = 392},
+                    {.site = "PlaygroundHouse", .price = 395},
+                    {.site = "PlaygroundSlideEast", .price = 398},
                 },
             .opens = "UltrasoundDoor",
         },
@@ -648,6 +702,7 @@ const StepTable& FourthFloorSteps() {
                     {.site = "VitaminCShelf", .price = 460},
                     {.site = "UltrasoundDoctor", .price = 465},
                     {.site = "UltrasoundChair3", .price = 468},
+                    {.site = "UltrasoundDoctor2", .price = 472},
                     {.site = "UltrasoundStorageWorker", .price = 470},
                     {.site = "UltrasoundPlant1", .kind = Crate},
                     {.site = "UltrasoundPlant2", .price = 480},
@@ -668,6 +723,13 @@ const StepTable& FourthFloorSteps() {
                     {.site = "PlaygroundPalm1", .kind = Dirt},
                     {.site = "PlaygroundPalm2", .price = 555},
                     {.site = "PlaygroundPalm3", .price = 560},
+                    {.site = "PlaygroundHorseEast", .price = 562},
+                    {.site = "PlaygroundEdgeBench1", .price = 565},
+                    {.site = "PlaygroundEdgeBench2", .price = 567},
+                    {.site = "PlaygroundEdgeBed1", .price = 569},
+                    {.site = "PlaygroundEdgeBed2", .price = 571},
+                    {.site = "PlaygroundEdgeLamp1", .price = 573},
+                    {.site = "PlaygroundEdgeLamp2", .price = 575},
                 },
             .opens = "BirthDoor",
         },
@@ -680,6 +742,8 @@ const StepTable& FourthFloorSteps() {
                     {.site = "BlanketMachine", .price = 570},
                     {.site = "PrescribeBlanket", .kind = Fixture},
                     {.site = "BlanketShelf", .price = 580},
+                    {.site = "BirthBed1", .kind = Crate},
+                    {.site = "MotherBed1", .kind = Crate},
                     {.site = "BirthLabWorker", .price = 590},
                     {.site = "BlanketPinkDye", .kind = Crate},
                     {.site = "BlanketBMachine", .price = 600},
@@ -699,11 +763,14 @@ const StepTable& FourthFloorSteps() {
                     {.site = "MilkBottleMachine", .price = 670},
                     {.site = "PrescribeMilkBottle", .kind = Fixture},
                     {.site = "MilkBottleShelf", .price = 680},
+                    {.site = "Crib1", .kind = Crate},
+                    {.site = "Midwife", .price = 685},
                     {.site = "DiaperCotton", .kind = Crate},
                     {.site = "DiaperSheets", .kind = Dirt},
                     {.site = "DiaperMachine", .price = 690},
                     {.site = "PrescribeDiaper", .kind = Fixture},
                     {.site = "DiaperShelf", .price = 700},
+                    {.site = "Crib2", .price = 705},
                     {.site = "CribsLabWorker", .price = 710},
                     {.site = "CribsStorageWorker", .price = 720},
                     {.site = "CrystalSalts", .kind = Crate, .after = {"BirthDoor"}},
@@ -711,10 +778,13 @@ const StepTable& FourthFloorSteps() {
                     {.site = "CrystalPillMachine", .price = 730},
                     {.site = "PrescribeCrystalPill", .kind = Fixture},
                     {.site = "CrystalPillShelf", .price = 740},
+                    {.site = "BirthBed2", .price = 745},
+                    {.site = "MotherBed2", .price = 748},
                     {.site = "CrystalGems", .kind = Crate},
                     {.site = "CrystalPill2Machine", .price = 750},
                     {.site = "PrescribeCrystalPill2", .kind = Fixture},
                     {.site = "CrystalPill2Shelf", .price = 760},
+                    {.site = "Crib3", .price = 765},
                     {.site = "MothersLabWorker", .price = 770},
                     {.site = "MothersStorageWorker", .price = 780},
                     {.site = "BirthPlant", .kind = Dirt},
@@ -723,6 +793,13 @@ const StepTable& FourthFloorSteps() {
                     {.site = "PlaygroundBalloons3", .price = 800},
                     {.site = "PlaygroundBush1", .kind = Crate},
                     {.site = "PlaygroundBush2", .price = 805},
+                    {.site = "PlaygroundCornerTreeWest", .price = 808},
+                    {.site = "PlaygroundEdgeBench3", .price = 810},
+                    {.site = "PlaygroundEdgeBench4", .price = 812},
+                    {.site = "PlaygroundEdgeBed3", .price = 814},
+                    {.site = "PlaygroundEdgeBed4", .price = 816},
+                    {.site = "PlaygroundEdgeLamp3", .price = 818},
+                    {.site = "PlaygroundEdgeLamp4", .price = 819},
                 },
             .opens = "CafeteriaDoor",
         },
@@ -733,12 +810,22 @@ const StepTable& FourthFloorSteps() {
                     {.site = "JuiceFruit", .kind = Crate, .after = {"CafeteriaDoor"}},
                     {.site = "JuiceMachine", .price = 820},
                     {.site = "PrescribeJuiceCup", .kind = Fixture},
+                    {.site = "EateryTable1", .kind = Crate},
+                    {.site = "EateryTable2", .price = 830},
                     {.site = "CafeteriaChef", .price = 840},
                     {.site = "MealPatties", .kind = Crate},
                     {.site = "MealChicken", .kind = Dirt},
                     {.site = "MealMachine", .price = 860},
                     {.site = "PrescribeEateryBurger", .kind = Fixture},
                     {.site = "PrescribeEateryChicken", .kind = Fixture},
+                    {.site = "EateryTable3", .price = 865},
+                    {.site = "Waitress", .price = 870},
+                    {.site = "EateryTable4", .price = 875},
+                    {.site = "EateryTable5", .price = 878},
+                    {.site = "EateryTable6", .price = 882},
+                    {.site = "EateryTable7", .price = 886},
+                    {.site = "EateryTable8", .price = 890},
+                    {.site = "Waitress2", .price = 895},
                     {.site = "RewardBag3", .kind = Fixture},
                     {.site = "CafeteriaPlant1", .kind = Crate},
                     {.site = "CafeteriaPlant2", .price = 880},
@@ -751,6 +838,20 @@ const StepTable& FourthFloorSteps() {
                     {.site = "CafeteriaPalm2", .kind = Dirt},
                     {.site = "CafeteriaVending", .price = 935},
                     {.site = "CafeteriaCooler", .price = 938},
+                    {.site = "CafeteriaPlanter1", .price = 941},
+                    {.site = "CafeteriaPlanter2", .price = 944},
+                    {.site = "CafeteriaAquarium", .price = 947},
+                    {.site = "CafeteriaBalloonsWest1", .price = 948},
+                    {.site = "CafeteriaBalloonsWest2", .price = 949},
+                    {.site = "CafeteriaBalloonsWest3", .price = 951},
+                    {.site = "CafeteriaPlantEast", .price = 952},
+                    {.site = "PlaygroundEdgeBench5", .price = 950},
+                    {.site = "PlaygroundEdgeBench6", .price = 953},
+                    {.site = "PlaygroundEdgeBed5", .price = 956},
+                    {.site = "PlaygroundEdgeBed6", .price = 959},
+                    {.site = "PlaygroundEdgeLamp5", .price = 962},
+                    {.site = "PlaygroundEdgeLamp6", .kind = Crate},
+                    {.site = "PlaygroundCornerTree", .price = 965},
                     {.site = "PlaygroundFountain", .kind = Crate},
                     {.site = "PlaygroundBed", .price = 940},
                 },

@@ -1,6 +1,7 @@
 #include "content/items/FloorItems.h"
 #include "content/items/ItemShapes.h"
 #include "content/kit/Palette.h"
+#include "content/rooms/Rooms.h"
 
 // The children's ward, the dentist, the ultrasound, the birth ward and the cafeteria.
 namespace velmora::content {
@@ -349,6 +350,14 @@ Model FruitBasket() {
 /// A swaddled baby is carried in both arms, alone.
 constexpr int kBabySlots = 3;
 
+/// The baby wrapped in a blanket of that kind, who shows the skin it was born with.
+ItemSpec Baby(MedicineType kind, MedicineType blanket, Color cloth) {
+    return {.kind = kind,
+            .model = [cloth] { return SwaddledBaby(cloth); },
+            .slots = kBabySlots,
+            .extras = [blanket](GameObject& root) { AddSwaddledSkins(root, blanket); }};
+}
+
 }  // namespace
 
 MeshPtr FruitBasketModel() {
@@ -405,10 +414,10 @@ std::vector<ItemSpec> Floor4Items() {
         {MilkBottle, FeedingBottle},
         {MilkBottleIngridient1, FormulaTin, kIngredient},
         {MilkBottleIngridient2, [] { return BottleShape(kSky, kBlue); }, kIngredient},
-        {BlanketChild, [] { return SwaddledBaby(kSky); }, Medicine::ObjectType::Medicine, kBabySlots},
-        {BlanketChildB, [] { return SwaddledBaby(kPink); }, Medicine::ObjectType::Medicine, kBabySlots},
-        {BlanketChildC, [] { return SwaddledBaby(kYellow); }, Medicine::ObjectType::Medicine, kBabySlots},
-        {BlanketChildD, [] { return SwaddledBaby(kMint); }, Medicine::ObjectType::Medicine, kBabySlots},
+        Baby(BlanketChild, Blanket, kSky),
+        Baby(BlanketChildB, BlanketB, kPink),
+        Baby(BlanketChildC, BlanketC, kYellow),
+        Baby(BlanketChildD, BlanketD, kMint),
 
         {JuiceCup, JuiceGlass},
         {Diaper, FoldedDiaper},

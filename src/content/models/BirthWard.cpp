@@ -10,7 +10,8 @@ using namespace palette;
 Model Legs(Vec2 spread, float height, Color color) {
     Model model;
     for (const float x : {-spread.x / 2, spread.x / 2}) {
-        for (const float z : {-spread.y / 2, spread.y / 2}) model.Sides(8).Cylinder(0.035f, height, color, {x, height / 2, z});
+        for (const float z : {-spread.y / 2, spread.y / 2})
+            model.Sides(8).Cylinder(0.035f, height, color, {x, height / 2, z});
     }
     return model;
 }
