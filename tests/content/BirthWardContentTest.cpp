@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/money/ClientPayMoney.h"
 #include "engine/Gameplay.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavArea.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
@@ -26,7 +27,6 @@
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
 #include "production/items/MedicinePooler.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 
 namespace velmora::content {
@@ -57,7 +57,8 @@ protected:
             floor.Place("Birth", "", {-8, 0, 20}, 0, BirthWardManagers());
             birth = &floor.Get<ChildBirthOperation>(floor.Place("BirthBed", "Birth", {-10, 0, 6}, 0, BirthBed()).id);
             crib = &floor.Get<BornChiltPatientTreatment>(floor.Place("Crib", "Birth", {4, 0, 6}, 0, Crib()).id);
-            mother = &floor.Get<WomenPatientTreatment>(floor.Place("MotherBed", "Birth", {-6, 0, -6}, 0, MotherBed()).id);
+            mother =
+                &floor.Get<WomenPatientTreatment>(floor.Place("MotherBed", "Birth", {-6, 0, -6}, 0, MotherBed()).id);
             freeCrib = &floor.Get<EmptyBed>("Crib");
             freeBed = &floor.Get<EmptyBed>("MotherBed");
             floor.FinishWiring();
@@ -99,14 +100,13 @@ protected:
     }
     /// Pushes the stretcher its patient lies on to the bed's stop, until the patient is in the bed.
     void Push(AiPatientController& patient, const EmptyBed& bed) {
-        ASSERT_TRUE(PlayUntil([&] { return patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>(); },
-                              5));
+        ASSERT_TRUE(
+            PlayUntil([&] { return patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>(); }, 5));
         auto& stretcher = *patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>();
         ASSERT_TRUE(PlayUntil([&] { return stretcher.m_PickUpSprite->activeSelf(); }, 5)) << "never offered";
         stretcher.ActivateMedicalController(*player);
         stretcher.transform().SetPosition(bed.m_AiMovePosition->position());
-        ASSERT_TRUE(PlayUntil([&] { return bed.m_AiPatientActivitie->occupant() == &patient; }, 10))
-            << "not laid in";
+        ASSERT_TRUE(PlayUntil([&] { return bed.m_AiPatientActivitie->occupant() == &patient; }, 10)) << "not laid in";
         stretcher.DisableMedicalController();
     }
 

@@ -1,3 +1,4 @@
+#include "content/models/BirthWard.h"
 #include "content/characters/Character.h"
 #include "content/emergency/Emergency.h"
 #include "content/floor/Floor.h"
@@ -5,26 +6,24 @@
 #include "content/items/Items.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
-#include "content/models/BirthWard.h"
-#include "patients/agent/ActivateChildObject.h"
-#include "patients/agent/AiPatientController.h"
-#include "core/money/ClientPayMoney.h"
-#include "engine/navigation/NavAgent.h"
-#include "staff/AiMover.h"
 #include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "content/rooms/RoomParts.h"
 #include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
 #include "content/stations/StationParts.h"
+#include "core/money/ClientPayMoney.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
 #include "patients/PatientTags.h"
+#include "patients/agent/ActivateChildObject.h"
 #include "patients/agent/AiPatientActivitie.h"
+#include "patients/agent/AiPatientController.h"
 #include "patients/agent/PatientPools.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/beds/EmptyBed.h"
@@ -42,6 +41,7 @@
 #include "patients/treatment/NurseTreatment.h"
 #include "production/Tags.h"
 #include "production/pickup/MedicinePickUpPosition.h"
+#include "staff/AiMover.h"
 #include "staff/birth/AiChildBornNurseController.h"
 
 namespace velmora::content {
@@ -99,15 +99,15 @@ Color BlanketColor(MedicineType blanket) {
 ActivitieAnimations MotherActivities() {
     using enum ActivitiesObjectEnum;
     const auto lie = [](const Vec3& place, Age age) {
-        return Animations({.gait = Gait::Waddle,
-                           .activity = {.posture = Posture::Lie, .place = place, .pastime = Pastime::Rest, .age = age}});
+        return Animations(
+            {.gait = Gait::Waddle,
+             .activity = {.posture = Posture::Lie, .place = place, .pastime = Pastime::Rest, .age = age}});
     };
     return {
         {OperationBed, lie(kLieFromMarker, Age::Adult)},
         {WomenPatientRoomActivitie,
          Animations({.activity = {.posture = Posture::Recline, .place = kTreatmentSeatFromMarker}})},
-        {WomenWaitingChild,
-         Animations({.activity = {.posture = Posture::Sit, .place = kArmchairSeatFromMarker}})},
+        {WomenWaitingChild, Animations({.activity = {.posture = Posture::Sit, .place = kArmchairSeatFromMarker}})},
         {BornChildBed, lie(kTreatmentSeatFromMarker, Age::Baby)},
     };
 }
@@ -235,7 +235,8 @@ void AddSwaddledSkins(GameObject& item, MedicineType blanket) {
     auto& skins = item.AddComponent<ChildMedicineSkinChange>();
     skins._MeshRender = item.GetComponentInChildren<MeshRenderer>();
     for (const Skin skin : kSkins)
-        skins.m_ChildSkins.push_back({SkinOf(skin), Cached(models::SwaddledBaby, BlanketColor(blanket), SkinColor(skin))});
+        skins.m_ChildSkins.push_back(
+            {SkinOf(skin), Cached(models::SwaddledBaby, BlanketColor(blanket), SkinColor(skin))});
 }
 
 Fixture BirthWardManagers() {
@@ -335,9 +336,11 @@ Fixture Crib() {
         AddModel(site.body, "Crib", Cached(models::Crib, kSky));
         site.body.AddComponent<NavObstacle>(models::kCribFootprint);
         AddModel(site.body, "Changing table", Cached(models::ChangingTable, kSky), kChangingTableAt);
-        site.body.AddComponent<NavObstacle>(models::kChangingTableFootprint, Vec2{kChangingTableAt.x, kChangingTableAt.z});
+        site.body.AddComponent<NavObstacle>(models::kChangingTableFootprint,
+                                            Vec2{kChangingTableAt.x, kChangingTableAt.z});
 
-        AiPatientActivitie& spot = rooms::AddBedSpot(site, "Crib", ActivitiesObjectEnum::BornChildBed, models::kCribLie);
+        AiPatientActivitie& spot =
+            rooms::AddBedSpot(site, "Crib", ActivitiesObjectEnum::BornChildBed, models::kCribLie);
         spot.gameObject().SetActive(false);
         site.body.AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
         auto& crib = AddHandOver<BornChiltPatientTreatment>(site, "Crib", spot, models::kCribLie, kCribPad,
@@ -350,8 +353,8 @@ Fixture Crib() {
                                                 .lifetime = 0.6f,
                                                 .size = {0.1f, 0.18f},
                                                 .speed = {0.5f, 1}});
-        EmptyBed& free = AddFreeBed(site, spot, kCribStretcherStop, {{{{MilkBottle, 1}}}, {{{MilkBottle, 1}, {Diaper, 1}}}},
-                                    site.body);
+        EmptyBed& free = AddFreeBed(site, spot, kCribStretcherStop,
+                                    {{{{MilkBottle, 1}}}, {{{MilkBottle, 1}, {Diaper, 1}}}}, site.body);
         free.m_ChildBed = true;
         free.m_ActivatePatientTreatment.Subscribe(*spot.GetComponent<ActivateRecept>(),
                                                   &ActivateRecept::ActivatePacientTreatment);
@@ -360,8 +363,8 @@ Fixture Crib() {
         GameObject& point = root.AddChild("Baby point", kBabyPointAt);
         point.SetTag(tags::kMedicinePickUp);
         auto& holder = point.AddComponent<ChildMedicineSpawner>();
-        holder.m_SpawnMedicine.push_back({root.AddChild("Swaddled", kChangingTableAt + models::kChangingTableTop +
-                                                                        Vec3{0, 0.09f, 0})});
+        holder.m_SpawnMedicine.push_back(
+            {root.AddChild("Swaddled", kChangingTableAt + models::kChangingTableTop + Vec3{0, 0.09f, 0})});
         auto& pickUp = point.AddComponent<MedicinePickUpPosition>();
         pickUp.m_MedicineSpawner = holder;
         pickUp.m_BoxCollider = point.AddComponent<BoxCollider>(kPickUpVolume, kUp * (kPickUpVolume.y / 2));
@@ -410,24 +413,26 @@ Fixture MotherBed() {
                                                    .spread = 60});
 
         const Vec3 seat = kRockingChairAt + Vec3{0, models::kRockingChairSeat.y, 0};
-        AiPatientActivitie& chair = AddSpot(site, root, "Rocking chair", ActivitiesObjectEnum::WomenWaitingChild,
-                                            {seat.x + kArmchairSeatFromMarker.x, 0, seat.z}, 180,
-                                            {seat.x, 2.3f, seat.z});
+        AiPatientActivitie& chair =
+            AddSpot(site, root, "Rocking chair", ActivitiesObjectEnum::WomenWaitingChild,
+                    {seat.x + kArmchairSeatFromMarker.x, 0, seat.z}, 180, {seat.x, 2.3f, seat.z});
         chair.gameObject().SetActive(false);
         site.body.AddComponent<OpensWith>().objects.emplace_back(chair.gameObject());
-        auto& waiting = AddHandOverObject(site, "Waiting", kWaitingPad).AddComponent<WomenWaitingChildPatientTreatment>();
+        auto& waiting =
+            AddHandOverObject(site, "Waiting", kWaitingPad).AddComponent<WomenWaitingChildPatientTreatment>();
         FitHandOver(site, waiting, chair, seat, kWaitingPad, ui::Sprite::Emoji("👶"));
         waiting.m_PatientTreatmentType = PatientTreatmentType::Chair;
         waiting.m_PatientRecept = waiting.gameObject().AddComponent<Recept>();
         for (const MedicineType blanket : kBlankets)
-            waiting.m_PatientRecept->m_PacientTreatmentRecept.push_back({{{Recept::ReturnChildMedicineType(blanket), 1}}});
+            waiting.m_PatientRecept->m_PacientTreatmentRecept.push_back(
+                {{{Recept::ReturnChildMedicineType(blanket), 1}}});
         bed.m_WomenChildWaitingActivitie = chair;
         bed.m_WomenWaitingChildPatientTreatment = waiting;
 
         auto& clips = root.AddChild("Bed clips").AddComponent<Animator>(StillController());
         spot.m_Animator = clips;
-        EmptyBed& free = AddFreeBed(site, spot, kMotherStretcherStop, {{{{CrystalPill, 1}}}, {{{CrystalPill, 1}, {CrystalPill2, 1}}}},
-                                    site.body);
+        EmptyBed& free = AddFreeBed(site, spot, kMotherStretcherStop,
+                                    {{{{CrystalPill, 1}}}, {{{CrystalPill, 1}, {CrystalPill2, 1}}}}, site.body);
         free.m_Animator = clips;
         free.m_ActivatePatientTreatment.Subscribe(*spot.GetComponent<ActivateRecept>(),
                                                   &ActivateRecept::ActivatePacientTreatment);
@@ -489,8 +494,10 @@ Fixture EateryTable() {
         GameObject& root = site.root;
         AddModel(site.body, "Table", Cached(models::EateryTable, kOrange));
         site.body.AddComponent<NavObstacle>(Vec2{1.3f, 0.8f}, Vec2{0, 0.1f});
-        site.body.AddComponent<NavObstacle>(Vec2{0.5f, 0.5f}, Vec2{models::kEateryAdultSeat.x, models::kEateryAdultSeat.z});
-        site.body.AddComponent<NavObstacle>(Vec2{0.45f, 0.45f}, Vec2{models::kEateryChildSeat.x, models::kEateryChildSeat.z});
+        site.body.AddComponent<NavObstacle>(Vec2{0.5f, 0.5f},
+                                            Vec2{models::kEateryAdultSeat.x, models::kEateryAdultSeat.z});
+        site.body.AddComponent<NavObstacle>(Vec2{0.45f, 0.45f},
+                                            Vec2{models::kEateryChildSeat.x, models::kEateryChildSeat.z});
 
         // Both sit with their backs to the camera, their markers to the seats' right, facing the table.
         const auto seatSpot = [&](const char* name, const Vec3& seat) -> AiPatientActivitie& {
@@ -511,9 +518,9 @@ Fixture EateryTable() {
             table.m_AiPatientActivitie = spot;
             table.m_Recept = table.gameObject().AddComponent<Recept>();
             table.m_Recept->m_PacientTreatmentRecept = {{{{EateryBurger, 1}, {JuiceCup, 1}}},
-                                                         {{{EateryChicken, 1}, {JuiceCup, 1}}},
-                                                         {{{EateryBurger, 1}}},
-                                                         {{{EateryChicken, 1}}}};
+                                                        {{{EateryChicken, 1}, {JuiceCup, 1}}},
+                                                        {{{EateryBurger, 1}}},
+                                                        {{{EateryChicken, 1}}}};
             table.m_JuiceMovingPosition = root.AddChild("Cup place", {x + 0.2f, kTop, 0.05f});
             table.m_LunchMovingPosition = root.AddChild("Plate", {x - 0.05f, kTop, 0.05f});
             table.m_MedicineMovingPosition = table.m_LunchMovingPosition;

@@ -250,15 +250,15 @@ Fixture ChildBed() {
     return ChildSeat(true);
 }
 
-Fixture DentistChair() {
-    return [](Site& site) {
+Fixture DentistChair(MedicineType tool) {
+    return [tool](Site& site) {
         AddModel(site.body, "Chair", Cached(models::DentistChair, kTeal));
         site.body.AddComponent<NavObstacle>(models::kDentistChairFootprint);
         const Vec3 seat{0, kDentistSeatFromMarker.y, 0};
         AiPatientActivitie& child = AddChildSpot(site, ChildDentistActivitie, seat, kDentistSeatFromMarker);
         AiPatientActivitie& parent = AddParentStool(site, site.body, {1.6f, 0, 0.8f});
 
-        auto& chair = AddChildHandOver<DentistOperationTreatment>(site, child, seat, ToothPasta);
+        auto& chair = AddChildHandOver<DentistOperationTreatment>(site, child, seat, tool);
         chair.m_PatientTreatmentType = PatientTreatmentType::Chair;
         chair.m_AiParentActivitie = parent;
         chair.m_Recept = AddTable(chair.gameObject(), {{{{ToothPasta, 1}}},

@@ -124,14 +124,19 @@ Routine EmptyChildBirdBed::Prescribe(Ref<AiPatientController> mother) {
     const Ref<ChildBirthManager> colours = ChildBirthManager::Instance();
     // A recovery bed first, and then a colour that no other birth holds.
     Ref<AiPatientActivitie> unused;
-    co_await m_EmptyBed.Search([&ward, this]() -> AiPatientActivitie* {
-        return ward->IsEmptyBadOperation() ? m_AiPatientActivitie.get() : nullptr;
-    }, MedicineType::Blanket, 0, unused);
+    co_await m_EmptyBed.Search(
+        [&ward, this]() -> AiPatientActivitie* {
+            return ward->IsEmptyBadOperation() ? m_AiPatientActivitie.get() : nullptr;
+        },
+        MedicineType::Blanket, 0, unused);
     const PacientTreatmentRecept* recept = nullptr;
-    co_await m_EmptyBed.Search([this, &colours, &recept]() -> AiPatientActivitie* {
-        recept = m_Recept->ReturnChildRecept([&colours](MedicineType type) { return colours->IsBlanketUsed(type); });
-        return recept ? m_AiPatientActivitie.get() : nullptr;
-    }, MedicineType::Blanket, 0, unused);
+    co_await m_EmptyBed.Search(
+        [this, &colours, &recept]() -> AiPatientActivitie* {
+            recept =
+                m_Recept->ReturnChildRecept([&colours](MedicineType type) { return colours->IsBlanketUsed(type); });
+            return recept ? m_AiPatientActivitie.get() : nullptr;
+        },
+        MedicineType::Blanket, 0, unused);
     const MedicineType blanket = recept->m_Medicine.front().m_MedicineType;
     colours->AddBlanket(blanket);
 
@@ -161,7 +166,8 @@ void ChildBirthOperation::OnServiceComplete() {
 
 Routine ChildBirthOperation::Deliver(Ref<AiPatientController> mother) {
     AiPatientController& child = m_BornChildCharacterSpawner->SpawnAiCharacter();
-    child.OnActivateObject(*m_ChildBornStretcherSpawnPosition, ElevatorOutInPositions::Instance()->ReturnInMovePosition());
+    child.OnActivateObject(*m_ChildBornStretcherSpawnPosition,
+                           ElevatorOutInPositions::Instance()->ReturnInMovePosition());
     child.OnChildBornDeseaseActivateCharacter(m_MedicineType, DeseasesType::Simple,
                                               mother->m_PacientSkinChange->ReturnSkinType());
     child.m_PacientRecept->SetMedicineTypeWasNeeded(MedicineType::MilkBottle);

@@ -155,8 +155,8 @@ void ChildMedicineSpawner::StartSpawnMedicine() {
         }
     }
     if (!free || !m_MedicinePooler) return;
-    Medicine* baby = m_MedicinePooler->PlaceMedicine(Recept::ReturnChildMedicineType(m_MedicineType),
-                                                     *free->m_SpawnLocation);
+    Medicine* baby =
+        m_MedicinePooler->PlaceMedicine(Recept::ReturnChildMedicineType(m_MedicineType), *free->m_SpawnLocation);
     if (!baby) return;
     if (auto* skin = baby->GetComponent<ChildMedicineSkinChange>()) skin->ChangeMeshSkin(m_skinType);
     free->m_SpawnedMedicine = baby;
