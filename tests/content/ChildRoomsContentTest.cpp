@@ -62,8 +62,7 @@ protected:
 
             floor.Place("DentistRoom", "Dentist", {2, 0, 8}, 0, ChildRoom(ChildRoomKind::Dentist));
             floor.Place("DentistSeats", "Dentist", {2, 0, 8}, 0, FamilyWaitingSeats());
-            dentist = &floor.Get<DentistOperation>(
-                floor.Place("Dentist", "Dentist", {2, 0, 1}, 0, DentistChair(ToothPasta)).id);
+            dentist = &floor.Get<DentistOperation>(floor.Place("Dentist", "Dentist", {2, 0, 1}, 0, DentistChair()).id);
 
             floor.Place("PlayRoom", "Play", {18, 0, 8}, 0, ChildRoom(ChildRoomKind::Therapy));
             floor.Place("PlaySeats", "Play", {18, 0, 8}, 0, FamilyWaitingSeats());
