@@ -13,6 +13,7 @@
 #include "engine/Gameplay.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavArea.h"
+#include "engine/ui/Image.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/HospitalExits.h"
@@ -152,6 +153,8 @@ TEST_F(BirthWardContentTest, AMotherGivesBirthRecoversAndTakesHerSwaddledBabyHom
     WomenWaitingChildPatientTreatment& waiting = *mother->m_WomenWaitingChildPatientTreatment;
     ASSERT_TRUE(PlayUntil([&] { return waiting.IsObjectActivate(); }, 10));
     ASSERT_TRUE(PlayUntil([&] { return point.m_RugPlane->activeSelf(); }, 2)) << "the baby point never opens";
+    ASSERT_TRUE(point.m_SpriteRenderer);
+    EXPECT_TRUE(point.m_SpriteRenderer->sprite) << "the pad shows the baby it holds";
 
     // Fetch the baby, and hand it to its mother.
     auto& babyPoint = *point.GetComponent<MedicinePickUpPosition>();

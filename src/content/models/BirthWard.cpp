@@ -65,6 +65,11 @@ Model Crib(Color accent) {
     model.RoundBox({0.6f, 0.3f, 0.9f}, 0.1f, kWhite, {0, 0.6f, 0})
         .RoundBox({0.5f, 0.08f, 0.8f}, 0.04f, Lighter(accent, 0.3f), {0, 0.66f, 0})
         .RoundBox({0.64f, 0.06f, 0.94f}, 0.03f, accent, {0, 0.76f, 0})
+        // A hood over the head end, with a bow.
+        .Dome({0.3f, 0.25f, 0.24f}, accent, {0, 0.76f, 0.2f}, kToForward)
+        .Sphere(0.05f, kPink, {0, 1.0f, 0.16f})
+        .Sphere(0.035f, kPink, {-0.07f, 1.0f, 0.16f})
+        .Sphere(0.035f, kPink, {0.07f, 1.0f, 0.16f})
         // A mobile of stars on a bent rod over the head.
         .Tube({{0.28f, 0.7f, 0.42f}, {0.28f, 1.3f, 0.42f}, {0, 1.4f, 0.2f}}, 0.015f, kWood);
     constexpr Color kStars[] = {kYellow, kSky, kPink};

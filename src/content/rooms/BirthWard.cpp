@@ -20,6 +20,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
 #include "patients/PatientTags.h"
 #include "patients/agent/ActivateChildObject.h"
 #include "patients/agent/AiPatientActivitie.h"
@@ -375,6 +376,18 @@ Fixture Crib() {
         pickUp.m_AiMovePosition = site.AddMarker(point, "Worker", {});
         pad.SetActive(false);
         auto& controller = point.AddComponent<ChildSpawnerController>();
+        for (ui::Image* image : pad.GetComponentsInChildren<ui::Image>()) {
+            if (image->gameObject().name() == "Icon") controller.m_SpriteRenderer = *image;
+        }
+        auto& pictures = point.AddComponent<BornChildMedicineData>();
+        for (const MedicineType blanket : kBlankets) {
+            for (const Skin skin : kSkins) {
+                pictures.m_BornChildImageData.push_back(
+                    {blanket, SkinOf(skin),
+                     ui::Sprite::OfMesh(Cached(models::SwaddledBaby, BlanketColor(blanket), SkinColor(skin)))});
+            }
+        }
+        controller.m_BornChildImageSpriteChangeData = pictures;
         controller.m_SpawnChild = holder;
         controller.m_Collider = *pickUp.m_BoxCollider;
         controller.m_RugPlane = pad;

@@ -250,15 +250,18 @@ Fixture ChildBed() {
     return ChildSeat(true);
 }
 
-Fixture DentistChair() {
-    return [](Site& site) {
+namespace {
+
+/// A dentist's chair that prescribes from `table`, and lays out each of `tools` on its own place of the tray.
+Fixture AnyDentistChair(std::vector<PacientTreatmentRecept> table, std::vector<MedicineType> tools) {
+    return [table = std::move(table), tools = std::move(tools)](Site& site) {
         AddModel(site.body, "Chair", Cached(models::DentistChair, kTeal));
         site.body.AddComponent<NavObstacle>(models::kDentistChairFootprint);
         const Vec3 seat{0, kDentistSeatFromMarker.y, 0};
         AiPatientActivitie& child = AddChildSpot(site, ChildDentistActivitie, seat, kDentistSeatFromMarker);
         AiPatientActivitie& parent = AddParentStool(site, site.body, {1.6f, 0, 0.8f});
 
-        auto& chair = AddChildHandOver<DentistOperationTreatment>(site, child, seat, ToothPasta);
+        auto& chair = AddChildHandOver<DentistOperationTreatment>(site, child, seat, tools.front());
         chair.m_PatientTreatmentType = PatientTreatmentType::Chair;
         chair.m_AiParentActivitie = parent;
         chair.m_Recept = AddTable(chair.gameObject(), {{{{ToothPasta, 1}}},
@@ -294,6 +297,20 @@ Fixture DentistChair() {
             dentist.m_ChildDentistManager = floor.AllIn<ChildDentistManager>(department).at(0);
         });
     };
+}
+
+}  // namespace
+
+Fixture DentistChair() {
+    return AnyDentistChair({{{{ToothPasta, 1}}},
+                            {{{ToothBrush, 1}}},
+                            {{{ToothPasta, 1}, {ToothBrush, 1}}},
+                            {{{ToothPasta, 1}, {ToothBrush, 1}}, DeseasesType::Hard}},
+                           {ToothPasta, ToothBrush});
+}
+
+Fixture DentistChair(MedicineType tool) {
+    return AnyDentistChair({{{{tool, 1}}}, {{{tool, 2}}}, {{{tool, 1}}, DeseasesType::Hard}}, {tool});
 }
 
 Fixture ChildTherapyPlace(MedicineType toy) {

@@ -126,9 +126,13 @@ Fixture ChildChair();
 /// A child's bed, with its parent's stool, which turns dirty with each child and must be mopped. Sold on a pad.
 Fixture ChildBed();
 
-/// A dentist's chair with its station: the toothpaste and the toothbrush are handed over at the chair, and the
-/// dentist's pad then serves the child. It calls the pairs of its department's room. Sold on a pad.
+/// A dentist's chair with its station: the toothpaste and the toothbrush that the treatment uses are handed over at
+/// the chair, each on its own place of the tray, and the dentist's pad then serves the child. It calls the pairs of
+/// its department's room. Sold on a pad.
 Fixture DentistChair();
+/// The same chair prescribing only `tool` (`ToothPasta` or `ToothBrush`), so that a child-room doctor, who brings one
+/// kind, can serve it.
+Fixture DentistChair(MedicineType tool);
 
 /// A play mat with its station, where a child is examined and then plays with `toy` (`LetterCube` or `TeddyBear`),
 /// the one toy it prescribes. It calls the pairs of its department's room. Sold on a pad.

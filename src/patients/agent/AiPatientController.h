@@ -109,6 +109,8 @@ public:
     Transform& ReturnChildFollowPosition() { return m_ChildFollowPosition ? *m_ChildFollowPosition : transform(); }
     /// From now on this child only follows its target.
     void ChildDisableUseUnusableActivites();
+    /// A child that only followed takes the seat it is sent to, as at its parent's table.
+    void ChildUseActivities() { m_ChildDisableUseUnusableActivities = false; }
     void ChildFollowParentAfterToilet();
     void SetChildBornMedicine(MedicineType blanket) { m_ChildBornMedicineType = blanket; }
     MedicineType ReturnChildBornMedicineType() const { return m_ChildBornMedicineType; }

@@ -5,6 +5,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/PacientSkinChange.h"
@@ -105,9 +106,19 @@ bool ChildSpawnerController::CanActivatePickUpPosition(MedicineType blanket) con
     return m_IsSpawned && !m_RugPlane->activeInHierarchy() && blanket == m_MedicineType;
 }
 
+ui::Sprite BornChildMedicineData::ReturnBornChildSprite(MedicineType blanket, SkinType skin) const {
+    for (const BornChildImage& image : m_BornChildImageData) {
+        if (image.m_MedicineType == blanket && image.m_SkinType == skin) return image.m_Sprite;
+    }
+    return {};
+}
+
 void ChildSpawnerController::ActivatePickUpPosition() {
     m_Collider->SetEnabled(true);
     m_RugPlane->SetActive(true);
+    if (m_SpriteRenderer && m_BornChildImageSpriteChangeData) {
+        m_SpriteRenderer->sprite = m_BornChildImageSpriteChangeData->ReturnBornChildSprite(m_MedicineType, m_SkinType);
+    }
 }
 
 void ChildSpawnerController::DiActivatePickUpPosition() {

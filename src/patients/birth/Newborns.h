@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/ui/Sprite.h"
 #include "patients/agent/SkinType.h"
 #include "patients/treatment/TreatmentSpot.h"
 #include "production/pickup/IMedicneSpawner.h"
@@ -80,6 +81,24 @@ private:
 };
 
 class ChildMedicineSpawner;
+namespace ui {
+class Image;
+}
+
+/// The pictures of the swaddled babies, by blanket colour and skin.
+class BornChildMedicineData : public Component {
+public:
+    struct BornChildImage {
+        MedicineType m_MedicineType{};
+        SkinType m_SkinType{};
+        ui::Sprite m_Sprite;
+    };
+
+    std::vector<BornChildImage> m_BornChildImageData;
+
+    /// The first picture of that colour and skin; none when there is no such record.
+    ui::Sprite ReturnBornChildSprite(MedicineType blanket, SkinType skin) const;
+};
 
 /// A baby point: the pad and trigger before one swaddled baby. It holds one at a time, and stays closed until the
 /// baby's mother waits for it.
@@ -88,6 +107,9 @@ public:
     Required<ChildMedicineSpawner> m_SpawnChild;
     Required<Collider> m_Collider;
     Required<GameObject> m_RugPlane;
+    /// The pad's picture, which shows the baby it holds once it opens.
+    Ref<ui::Image> m_SpriteRenderer;
+    Ref<BornChildMedicineData> m_BornChildImageSpriteChangeData;
 
     /// Nothing while it holds a baby still.
     void SpawnChild(MedicineType blanket, SkinType skin);

@@ -72,8 +72,8 @@ void ActivateEateryRecept::ActivatePacientTreatment() {
     const bool withChild = child && m_ChildActivitie && !m_ChildActivitie->IsUsed();
     if (withChild) {
         m_ChildActivitie->EnvironmentUsingStarts(*child);
-        child->SetInteractiveChildObject(*m_ChildActivitie);
-        child->SetTarget(m_ChildActivitie->m_StartInteractivePosition.get());
+        child->ChildUseActivities();
+        child->SetInteractiveObject(*m_ChildActivitie, true);
     }
     After(kOrderAfterSeconds, [this, withChild] {
         if (withChild && m_JanitorChildPacientTreatment) m_JanitorChildPacientTreatment->ActivatePacientTreatment();
