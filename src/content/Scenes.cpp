@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/floor/FourthFloor.h"
 #include "content/floor/GroundFloor.h"
 #include "content/floor/SecondFloor.h"
 #include "content/floor/ThirdFloor.h"
@@ -13,6 +14,7 @@ void RegisterScenes() {
     Scenes::Register("1_Floor", BuildGroundFloor);
     Scenes::Register("2_Floor", BuildSecondFloor);
     Scenes::Register("3_Floor", BuildThirdFloor);
+    Scenes::Register("4_Floor", BuildFourthFloor);
 }
 
 }  // namespace velmora::content

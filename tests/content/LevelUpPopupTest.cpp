@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "content/floor/FourthFloor.h"
 #include "content/floor/GroundFloor.h"
 #include "content/floor/GroundFloorSteps.h"
 #include "content/floor/SecondFloorSteps.h"
@@ -99,6 +100,7 @@ TEST(LevelUpRowsTest, EveryFloorHasARowForEachLevelAndOnlyTheLastOpensTheNextFlo
         {&GroundFloorSteps(), &GroundFloorLevelUps()},
         {&SecondFloorSteps(), &SecondFloorLevelUps()},
         {&ThirdFloorSteps(), &ThirdFloorLevelUps()},
+        {&FourthFloorSteps(), &FourthFloorLevelUps()},
     };
     for (const auto& [steps, rows] : floors) {
         const auto& data = rows->ReturnLevelUpData();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/kit/Palette.h"
+#include "content/models/BirthWard.h"
+#include "content/models/ChildRooms.h"
 #include "content/models/Machines.h"
 #include "content/models/Rooms.h"
 #include "content/models/Stations.h"
@@ -49,6 +51,25 @@ std::vector<Case> Cases() {
         {"easel", Easel(), kEaselFootprint},
         {"palette", Palette(), {}},
         {"café table", CafeTable(kPeach), kCafeTableFootprint},
+        {"step stool", StepStool(), kStepStoolFootprint},
+        {"family bench", FamilyBench(kPeach), kFamilyBenchFootprint},
+        {"children's examination bench", ChildExamBench(kPeach), kChildExamBenchFootprint},
+        {"parent's stool", ParentStool(kPeach), kParentStoolFootprint},
+        {"car chair", CarChair(kRed), kCarChairFootprint},
+        {"child's bed", ChildBed(kSky), kChildBedFootprint},
+        {"dentist's chair", DentistChair(kTeal), kDentistChairFootprint},
+        {"play mat", PlayMat(), {}},
+        {"letter cube", LetterBlock(kRed, 0), {}},
+        {"teddy", Teddy(), {}},
+        {"delivery bed", BirthBed(kPink), kBirthBedFootprint},
+        {"heartbeat monitor", BirthMonitor(kPink), kBirthMonitorFootprint},
+        {"monitor heart", MonitorHeart(), {}},
+        {"crib", Crib(kSky), kCribFootprint},
+        {"changing table", ChangingTable(kSky), kChangingTableFootprint},
+        {"mother's bed", MotherBed(kPink), kMotherBedFootprint},
+        {"rocking chair", RockingChair(kPink), kRockingChairFootprint},
+        {"swaddled baby", SwaddledBaby(kPink, kCream), {}},
+        {"cafeteria table", EateryTable(kOrange), kEateryTableFootprint},
     };
     for (int drawing = 0; drawing < kDrawings; ++drawing) {
         for (int stage = 0; stage < 3; ++stage) cases.push_back({"picture", Picture(drawing, stage), {}});

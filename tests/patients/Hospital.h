@@ -84,10 +84,10 @@ inline void BuildFloor() {
     });
 }
 
-/// An adult with all a patient needs, and nothing to look at.
-inline void BuildPatient(GameObject& root) {
+/// A patient moved by those clips, with all a patient needs, and nothing to look at.
+inline void BuildCharacter(GameObject& root, ControllerPtr body) {
     auto& agent = root.AddComponent<NavAgent>();
-    auto& animator = root.AddComponent<Animator>(PatientBody());
+    auto& animator = root.AddComponent<Animator>(std::move(body));
     auto& mover = root.AddComponent<AiMover>();
     mover.m_NavMeshAgent = agent;
     mover.m_Animator = animator;
@@ -114,6 +114,11 @@ inline void BuildPatient(GameObject& root) {
     patient.m_Smile = smile;
     auto& clips = root.AddComponent<PatientAnimationEvents>();
     clips.m_AiPAtientController = patient;
+}
+
+/// An adult.
+inline void BuildPatient(GameObject& root) {
+    BuildCharacter(root, PatientBody());
 }
 
 inline void BuildPatientPool() {

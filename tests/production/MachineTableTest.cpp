@@ -7,6 +7,10 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "production/MachineFloor.h"
+#include "production/machines/babycare/BabyCareMachines.h"
+#include "production/machines/babycare/BabyCareRelays.h"
+#include "production/machines/children/ChildrenMachines.h"
+#include "production/machines/children/ChildrenRelays.h"
 #include "production/machines/eatery/EateryMachines.h"
 #include "production/machines/eatery/EateryRelays.h"
 #include "production/machines/holders/SharedHolders.h"
@@ -14,6 +18,8 @@
 #include "production/machines/medicine/MedicineRelays.h"
 #include "production/machines/medicine/MedicineUpgradeMachine.h"
 #include "production/machines/medicine/PillMachine.h"
+#include "production/machines/pills/ChildPillMachines.h"
+#include "production/machines/pills/ChildPillRelays.h"
 #include "production/machines/pills/PrescriptionMachines.h"
 #include "production/machines/pills/PrescriptionRelays.h"
 #include "production/machines/surgery/OintmentMachines.h"
@@ -133,6 +139,87 @@ const Model kCoaterModel{"ActivateMachineWorking", "", [](GameObject& model, Pro
 const Model kCoffeeModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
                              model.AddComponent<CoffeMachineAnimationEvents>().m_CoffeMachine = machine;
                          }};
+
+const Model kTeddyModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                        [](GameObject& model, ProductionMachine& machine) {
+                            model.AddComponent<TeddyBearMachineAnimationEvent>().m_TeddyBearMachine = machine;
+                        }};
+const Model kLetterCubeModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                             [](GameObject& model, ProductionMachine& machine) {
+                                 auto& relay = model.AddComponent<LetterCubeAnimationEvents>();
+                                 relay.m_LetterCubeMachine = machine;
+                                 relay.m_Ingridiant1Object = model.AddChild("Blank");
+                             }};
+const Model kVitaminModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                          [](GameObject& model, ProductionMachine& machine) {
+                              auto& relay = model.AddComponent<VitaminAMachineAnimationEvent>();
+                              relay.m_VitamineMachine = machine;
+                              relay.m_Ingridiant1 = model.AddChild("Fruit");
+                              relay.m_Ingridiant2 = model.AddChild("Water");
+                          }};
+const Model kVitaminUpgradeModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                                 [](GameObject& model, ProductionMachine& machine) {
+                                     auto& relay = model.AddComponent<VitaminAUpgradeMachineAnimationEvent>();
+                                     relay.m_VitamineMachine = machine;
+                                     relay.m_Ingridiant1 = model.AddChild("Tablet");
+                                     relay.m_Ingridiant2 = model.AddChild("Extract");
+                                 }};
+const Model kToothBrushModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+                                 model.AddComponent<ToothBrushAnimationEvents>().m_ToothBrushMachine = machine;
+                             }};
+const Model kToothPasteModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                             [](GameObject& model, ProductionMachine& machine) {
+                                 auto& relay = model.AddComponent<ToothPastaMachineAnimationEvent>();
+                                 relay.m_ToothPastaMachine = machine;
+                                 relay.m_WaterMeshRender = Liquid(model, "Paste");
+                             }};
+const Model kKidPillModel{"CheckIfCanStartMakeMedicine", "", [](GameObject& model, ProductionMachine& machine) {
+                              auto& relay = model.AddComponent<KidPillMachineAnimationEvent>();
+                              relay.m_KidPillMachine = machine;
+                              relay.m_Ingridiant1LiquidMeshRender = Liquid(model, "Bottle1");
+                              relay.m_Ingridiant2LiquidMeshRender = Liquid(model, "Bottle2");
+                              relay.m_MachineLiquidMeshRender = Liquid(model, "Tank");
+                          }};
+const Model kKidPillUpgradeModel{"ActivateMedicineSpawn", "", [](GameObject& model, ProductionMachine& machine) {
+                                     model.AddComponent<KidPillUpgradeMachineAnimationEvent>().m_Machine = machine;
+                                 }};
+const Model kCrystalModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                          [](GameObject& model, ProductionMachine& machine) {
+                              model.AddComponent<CrystalPillMachineAnimationEvent>().m_CrystalPillMachine = machine;
+                          }};
+const Model kCrystalCutterModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                                [](GameObject& model, ProductionMachine& machine) {
+                                    auto& relay = model.AddComponent<CrystalPillUpgradeMachineAnimationEvent>();
+                                    relay.m_BlanketUpgradeMachine = machine;
+                                    relay.m_CrystalObject = model.AddChild("Crystal");
+                                }};
+const Model kSewingModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+                             model.AddComponent<BlanketMachineAnimationEvents>().m_SewingMachine = machine;
+                         }};
+/// The blanket's clip asks for the start; the dye starts it on landing, and the work's end fills the tray.
+const Model kBlanketDyerModel{"CheckIfCanStartMakeMedicine", "", [](GameObject& model, ProductionMachine& machine) {
+                                  auto& relay = model.AddComponent<BlanketUpgradeMachineAnimationEvent>();
+                                  relay.m_BlanketUpgradeMachine = machine;
+                                  relay.m_Ingridient1 = model.AddChild("Blanket");
+                                  relay.m_Ingridient2 = model.AddChild("Dye");
+                                  relay.m_Ingridient2MeshRender = Liquid(model, "DyeRoll");
+                                  dynamic_cast<BlanketUpgradeMachine&>(machine).m_BlanketUpgradeMachineAnimationEvent =
+                                      relay;
+                              }};
+const Model kDiaperModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+                             auto& relay = model.AddComponent<DiaperMachineAnimationEvent>();
+                             relay.m_DiaperMachine = machine;
+                             relay.m_Ingridient1 = model.AddChild("Cloth");
+                         }};
+const Model kMilkModel{"CheckIfCanStartMakeMedicine", "SpawnMedicine",
+                       [](GameObject& model, ProductionMachine& machine) {
+                           auto& relay = model.AddComponent<MilkBottleMachineAnimationEvents>();
+                           relay.m_MilkBottleMachine = machine;
+                           relay.m_Ingridients2 = model.AddChild("Water");
+                       }};
+const Model kJuiceModel{"", "SpawnMedicine", [](GameObject& model, ProductionMachine& machine) {
+                            model.AddComponent<JuiceMachineAnimationEvent>().m_JuiceMachine = machine;
+                        }};
 
 // Later machines join by a row here.
 const MachineRow kMachines[] = {
@@ -271,6 +358,103 @@ const MachineRow kMachines[] = {
      {Kind::CoffeBeansIngridiant},
      Kind::CofeCup,
      kCoffeeModel,
+     true},
+    {"JuiceMachine",
+     Add<JuiceMachine>,
+     Add<CoffeSpawner>,
+     {Kind::CoffeBeansIngridiant},
+     Kind::JuiceCup,
+     kJuiceModel,
+     true},
+    {"TeddyBearMachine",
+     Add<TeddyBearMachine>,
+     Add<TeddyBearMedicineSpawn>,
+     {Kind::TeddyBearIngridient1, Kind::TeddyBearIngridient2},
+     Kind::TeddyBear,
+     kTeddyModel,
+     true},
+    {"LetterCubeMachine",
+     Add<LetterCubeMachine>,
+     Add<OPerationToolsMachineMedicineSpawn>,
+     {Kind::LetterCubeIngridient1, Kind::LetterCubeIngridient2},
+     Kind::LetterCube,
+     kLetterCubeModel,
+     true},
+    {"VitamineMachineManager",
+     Add<VitamineMachineManager>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::VitaminAIngridient1, Kind::VitaminAIngridient2},
+     Kind::VitaminA,
+     kVitaminModel},
+    {"VitaminAUpgradeMachine",
+     Add<VitaminAUpgradeMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::VitaminA, Kind::VitaminBIngridient},
+     Kind::VitaminB,
+     kVitaminUpgradeModel},
+    {"ToothBrushMachine",
+     Add<ToothBrushMachine>,
+     Add<ToothBrushMedicineSpawn>,
+     {Kind::ToothBrushIngridient1, Kind::ToothBrushIngridient2},
+     Kind::ToothBrush,
+     kToothBrushModel},
+    {"ToothPastaMachine",
+     Add<ToothPastaMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::ToothPastaIngridient1, Kind::ToothPastaIngridient2},
+     Kind::ToothPasta,
+     kToothPasteModel},
+    {"KidPillMachine",
+     Add<KidPillMachine>,
+     Add<PillMachineMedicineSpawn>,
+     {Kind::KidPillIngridiant1, Kind::KidPillIngridiant2},
+     Kind::KidPill,
+     kKidPillModel},
+    {"KidPillUpgradeMachine",
+     Add<KidPillUpgradeMachine>,
+     Add<PillMachineMedicineSpawn>,
+     {Kind::KidPill, Kind::KidPill1Ingridiant1},
+     Kind::KidPill1,
+     kKidPillUpgradeModel},
+    {"CrystalPillMachine",
+     Add<CrystalPillMachine>,
+     Add<TeddyBearMedicineSpawn>,
+     {Kind::CrystalPillIngridient1, Kind::CrystalPillIngridient2},
+     Kind::CrystalPill,
+     kCrystalModel,
+     true},
+    {"CrystalPIllUpgradeMachine",
+     Add<CrystalPIllUpgradeMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::CrystalPill, Kind::CrystalPill2Ingridient},
+     Kind::CrystalPill2,
+     kCrystalCutterModel},
+    {"SewingMachine",
+     Add<SewingMachine>,
+     Add<TeddyBearMedicineSpawn>,
+     {Kind::BlanketIngridient1, Kind::BlanketIngridient2},
+     Kind::Blanket,
+     kSewingModel,
+     true},
+    {"BlanketUpgradeMachine",
+     Add<BlanketUpgradeMachine>,
+     Add<SyrupMachineMedicineSpawn>,
+     {Kind::Blanket, Kind::BlanketBIngridient},
+     Kind::BlanketB,
+     kBlanketDyerModel},
+    {"DiaperMachine",
+     Add<DiaperMachine>,
+     Add<DiaperMedicineSpawner>,
+     {Kind::DiaperIngridient1, Kind::DiaperIngridient2},
+     Kind::Diaper,
+     kDiaperModel,
+     true},
+    {"MilkBottleMachine",
+     Add<MilkBottleMachine>,
+     Add<TeddyBearMedicineSpawn>,
+     {Kind::MilkBottleIngridient1, Kind::MilkBottleIngridient2},
+     Kind::MilkBottle,
+     kMilkModel,
      true},
 };
 

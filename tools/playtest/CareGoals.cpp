@@ -25,6 +25,7 @@
 #include "production/machines/holders/OutputHolder.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/MedicineStackHolder.h"
+#include "production/pickup/SpawnMedicine.h"
 #include "production/player/PlayerController.h"
 #include "staff/cleaning/AiCleanerController.h"
 
@@ -87,8 +88,8 @@ bool StillNeeds(const TreatmentSpot& spot, MedicineType kind) {
 
 /// The tray on which a machine puts products of the kind: a machine of two recipes has one for each.
 OutputHolder* TrayFor(const ProductionMachine& machine, std::optional<MedicineType> kind = std::nullopt) {
-    if (const auto* fryer = dynamic_cast<const DonutMachine*>(&machine); fryer && kind) {
-        OutputHolder* second = fryer->m_DonutStrawberrySpawner.get();
+    if (const auto* fryer = dynamic_cast<const TwoRecipeMachine*>(&machine); fryer && kind) {
+        OutputHolder* second = fryer->m_SecondSpawner.get();
         if (second && second->ReturnMedicineType() == *kind) return second;
     }
     return machine.m_MedicineSpawner.get();
@@ -393,7 +394,7 @@ GoalPtr Make(MedicineType kind, int depth = 0) {
     // The recipe of the tray that makes the kind; a fryer's own choice of recipe would change as it is asked.
     const Recipe* recipe = TrayFor(*machine, kind) == machine->m_MedicineSpawner.get()
                                ? &machine->m_IngridiantNeed
-                               : &dynamic_cast<const DonutMachine&>(*machine).m_DonutStrawberryIngridiants;
+                               : &dynamic_cast<const TwoRecipeMachine&>(*machine).m_SecondIngridiants;
     for (const IgridiantNeeded& entry : *recipe) {
         if (entry.IsComplete()) continue;
         MedicinePickUpPosition* dispenser = entry.m_MedicinePIckUpPosition.get();
@@ -408,9 +409,20 @@ GoalPtr Make(MedicineType kind, int depth = 0) {
     return machine->busy() ? std::make_unique<AwaitProducts>(*machine, kind) : nullptr;
 }
 
+/// A dispenser of a supply that is handed over as it is, such as a thermometer, while it stands.
+MedicinePickUpPosition* DispenserOf(MedicineType kind) {
+    for (MedicinePickUpPosition* point : FindObjects<MedicinePickUpPosition>()) {
+        const bool dispenses = dynamic_cast<SpawnMedicine*>(point->m_MedicineSpawner.get()) != nullptr;
+        if (dispenses && point->ReturnType() == kind && point->gameObject().activeInHierarchy()) return point;
+    }
+    return nullptr;
+}
+
 GoalPtr Fetch(const Need& need) {
     if (MedicineStackHolder* shelf = ShelfOf(need.kind); shelf && shelf->IsMedicine() && !HandsFull())
         return std::make_unique<TakeFromShelf>(*shelf, need.missing);
+    if (MedicinePickUpPosition* dispenser = DispenserOf(need.kind); dispenser && HandsEmpty())
+        return std::make_unique<TakeIngredient>(*dispenser);
     return Make(need.kind);
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/floor/Floor.h"
 #include "content/floor/Furniture.h"
+#include "content/floor/Lines.h"
 #include "content/floor/ThirdFloor.h"
 #include "content/kit/Palette.h"
 #include "content/liveops/RewardBags.h"
@@ -32,34 +33,6 @@ constexpr float kShelfFromWall = 1.0f;
 /// The key that finishing a level hands out opens the room of the next; its barrier says at which player level.
 constexpr int KeyLevel(int floorLevel) {
     return floorLevel + 1;
-}
-
-/// One medicine's production against a north wall: its dispensers, then its machine, west to east.
-struct Line {
-    std::string department;
-    float north;
-    float west;
-    struct Source {
-        std::string id;
-        MedicineType kind;
-        LabelEnum label;
-    };
-    std::vector<Source> sources;
-    std::string machine;
-    MedicineType product;
-};
-
-void PlaceLine(Floor& floor, const Line& line) {
-    constexpr float kDispenserWidth = 1.6f;
-    constexpr float kMachineHalf = 1.55f;
-    float x = line.west;
-    for (const Line::Source& source : line.sources) {
-        floor.Place(source.id, line.department, {x, 0, line.north - kDispenserFromWall}, 0,
-                    Dispenser(source.kind, source.label));
-        x += kDispenserWidth;
-    }
-    floor.Place(line.machine, line.department, {x + kMachineHalf, 0, line.north - kMachineFromWall}, 0,
-                Machine(line.product));
 }
 
 const std::vector<Line>& Lines() {

@@ -53,8 +53,12 @@ Vec3 RestingLift(MedicineType kind) {
 }
 
 Medicine& BuildItem(GameObject& root, MedicineType kind) {
+    return BuildItem(root, kind, ItemModel(kind));
+}
+
+Medicine& BuildItem(GameObject& root, MedicineType kind, MeshPtr look) {
     const ItemSpec& row = RequireItem(kind);
-    AddModel(root, "Model", ItemModel(kind));
+    AddModel(root, "Model", std::move(look));
     auto& item = root.AddComponent<Medicine>();
     item.m_MedicineType = kind;
     item.m_ObjectType = row.type;

@@ -34,5 +34,10 @@ Vec3 RestingLift(MedicineType kind);
 
 /// Makes `root` an item of the kind.
 Medicine& BuildItem(GameObject& root, MedicineType kind);
+/// The same, shown as `look`: for a floor on which a kind stands for something else.
+Medicine& BuildItem(GameObject& root, MedicineType kind, MeshPtr look);
+
+/// The basket of fruit that the cafeteria presses into juice.
+MeshPtr FruitBasketModel();
 
 }  // namespace velmora::content

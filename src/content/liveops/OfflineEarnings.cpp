@@ -1,6 +1,7 @@
 #include "content/liveops/OfflineEarnings.h"
 
 #include "content/floor/Floor.h"
+#include "content/floor/FourthFloor.h"
 #include "content/floor/GroundFloorSteps.h"
 #include "content/floor/SecondFloorSteps.h"
 #include "content/floor/ThirdFloor.h"
@@ -10,9 +11,6 @@
 
 namespace velmora::content {
 namespace {
-
-/// Floors not yet built count this many levels.
-constexpr int kPlannedLevels = 6;
 
 /// The rows of a floor with `levels` levels, one more for the finished floor. Higher floors and levels earn more,
 /// and hold more: about a quarter of an hour's takings at the level.
@@ -31,7 +29,7 @@ std::vector<OfflineManager::MoneyAdd> Rows(int floor, int levels) {
 
 std::vector<OfflineManager::OfflineMoney> HospitalOfflineEarnings(int current) {
     const int levels[] = {static_cast<int>(GroundFloorSteps().size()), static_cast<int>(SecondFloorSteps().size()),
-                          static_cast<int>(ThirdFloorSteps().size()), kPlannedLevels};
+                          static_cast<int>(ThirdFloorSteps().size()), static_cast<int>(FourthFloorSteps().size())};
     std::vector<OfflineManager::OfflineMoney> floors;
     for (int floor = 1; floor <= static_cast<int>(std::size(levels)); ++floor) {
         floors.push_back({.m_SelectFloor = floor == current,

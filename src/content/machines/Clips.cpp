@@ -43,6 +43,19 @@ AnimationClip Working(const char* name, float seconds) {
     return AnimationClip(name, seconds).Fire(0, kWhirr);
 }
 
+AnimationClip HandingOut(const char* name, const char* event) {
+    AnimationClip clip = Working(name, kWorkClipSeconds);
+    for (int product = 0; product < kOneByOne; ++product) {
+        clip.Fire(0.8f + (kWorkClipSeconds - 1.3f) * static_cast<float>(product) / (kOneByOne - 1), event);
+    }
+    return clip;
+}
+
+AnimationClip TippedIn(const char* name, const char* check) {
+    constexpr float kPour = 1.2f;
+    return AnimationClip(name, kPour).Fire(kPour, check);
+}
+
 ParticleSystem& Droplets(ParticleSystem& drops, Color color) {
     drops.mesh = ParticleShapes::SoftDisc();
     drops.faceCamera = true;

@@ -30,39 +30,16 @@ using enum MedicineType;
 using L = LabelEnum;
 namespace kit = models::kit;
 
-constexpr float kWork = 5;
-/// An ingredient's clip asks to start once it has been tipped in.
-constexpr float kPour = 1.2f;
+constexpr float kWork = kWorkClipSeconds;
 constexpr float kFinish = 0.4f;
-/// A machine that hands out one product at a time makes this many in a batch.
-constexpr int kOneByOne = 4;
-
 constexpr Color kCopper = Color::Hex(0xD9824B);
 constexpr Color kVinylBlack = Color::Hex(0x2A2733);
 constexpr Color kCoffee = Color::Hex(0x5A3522);
 constexpr Color kMilk = Color::Hex(0xF5EFC8);
 constexpr Color kDough = Color::Hex(0xE8B46A);
 
-/// The frame in the trade's colour, with a badge on the casing in the middle.
 models::MachineBody Frame(MachineRig& rig, Color trade, float intakeHeight = 1.1f) {
-    const kit::Trim trim = kit::TrimFor(MachineGrade::Basic, trade);
-    models::MachineBody frame = kit::Frame(trim, intakeHeight);
-    rig.SetFrame(MachineGrade::Basic, frame);
-    return frame;
-}
-
-/// A clip in which the one-by-one machines put out each of their products, evenly over the work.
-AnimationClip HandingOut(const char* name, const char* event = "SpawnMedicine") {
-    AnimationClip clip = Working(name, kWork);
-    for (int product = 0; product < kOneByOne; ++product) {
-        clip.Fire(0.8f + (kWork - 1.3f) * static_cast<float>(product) / (kOneByOne - 1), event);
-    }
-    return clip;
-}
-
-/// An ingredient's clip that asks the machine to start once it has been tipped in.
-AnimationClip TippedIn(const char* name, const char* check = "CheckIfCanStartMakeMedicine") {
-    return AnimationClip(name, kPour).Fire(kPour, check);
+    return BasicFrame(rig, trade, intakeHeight);
 }
 
 // A kettle over a burner: the flowers and the water go in, it boils, and the brew fills the jars.

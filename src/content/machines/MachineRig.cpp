@@ -8,6 +8,7 @@
 #include "content/items/Items.h"
 #include "content/kit/Kit.h"
 #include "content/labels/Labels.h"
+#include "content/models/MachineKit.h"
 #include "content/ui/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -306,6 +307,13 @@ void MachineRig::Describe() {
     site.footprint = {2 * halfWidth, front + machine.y / 2};
     site.footprintCenter = {0, (machine.y / 2 - front) / 2};
     site.sale = Sale{.label = row.saleLabel, .icon = ItemModel(row.product), .padAt = {0, 0, padZ}};
+}
+
+models::MachineBody BasicFrame(MachineRig& rig, Color trade, float intakeHeight) {
+    const models::kit::Trim trim = models::kit::TrimFor(models::MachineGrade::Basic, trade);
+    models::MachineBody frame = models::kit::Frame(trim, intakeHeight);
+    rig.SetFrame(models::MachineGrade::Basic, frame);
+    return frame;
 }
 
 }  // namespace velmora::content

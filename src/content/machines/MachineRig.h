@@ -128,6 +128,9 @@ private:
     std::vector<Output> extraOutputs_;
 };
 
+/// Puts up the frame in the trade's colour, as a basic machine's.
+models::MachineBody BasicFrame(MachineRig& rig, Color trade, float intakeHeight = 1.1f);
+
 /// The rows' builds, by the models they use.
 void BuildPillPress(MachineRig& rig, models::MachineGrade grade);
 void BuildSyrupMixer(MachineRig& rig, models::MachineGrade grade);

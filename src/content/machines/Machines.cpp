@@ -269,6 +269,7 @@ const std::vector<MachineSpec>& MachineTable() {
             },
         };
         std::ranges::move(Floor3MachineRows(), std::back_inserter(rows));
+        std::ranges::move(Floor4MachineRows(), std::back_inserter(rows));
         return rows;
     }();
     return table;

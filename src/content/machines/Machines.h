@@ -34,6 +34,7 @@ struct MachineSpec {
 const std::vector<MachineSpec>& MachineTable();
 /// Its rows by the floor on which the machines first stand.
 std::vector<MachineSpec> Floor3MachineRows();
+std::vector<MachineSpec> Floor4MachineRows();
 
 /// The machine that makes `product`, fed on the left and emptied on the right. It finds its own dispensers.
 Fixture Machine(MedicineType product);

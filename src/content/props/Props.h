@@ -15,6 +15,9 @@ extern const Prop kHeartPoster, kEyeChart, kPillPoster, kWallScreen, kCrossSign,
 extern const Prop kCabinet, kMedicineCabinet, kSink, kLabBench, kRack, kPallet, kDripStand, kCurtain, kTrolley, kOxygen,
     kWheelchair, kScale, kWasher, kMopBucket;
 
+// Toys and play, inside and out; the rainbow is a board for a low wall.
+extern const Prop kSlide, kSeesaw, kRockingHorse, kToyChest, kBalloons, kPlayHouse, kSandpit, kRainbowPoster;
+
 // Outdoors.
 extern const Prop kTree, kBlossomTree, kPine, kBush, kFlowerBed, kStreetLamp, kParkBench, kFountain, kHospitalSign,
     kParkedCar, kTrafficCone, kHouse, kTower, kCloud;

@@ -37,6 +37,8 @@ using enum ActivitiesObjectEnum;
 using enum MedicineType;
 
 constexpr Color kAccent = kLavender;
+/// The ultrasound is the fourth floor's, in its colours.
+constexpr Color kUltrasoundAccent = kPeach;
 constexpr float kSecondsBetweenPatients = 5;
 /// The player serves from the far side of the bed from the patient's marker.
 constexpr Vec3 kServicePad{1.25f, 0, -0.35f};
@@ -184,10 +186,11 @@ GameObject& BuildBed(Site& site, BedRoomKind kind, Ref<Animator>& device) {
     GameObject& body = site.body;
     switch (kind) {
         case BedRoomKind::UltraSound: {
-            AddModel(body, "Couch", Cached(models::ExamCouch, kAccent));
+            AddModel(body, "Couch", Cached(models::ExamCouch, kUltrasoundAccent));
             body.AddComponent<NavObstacle>(models::kExamCouchFootprint);
             constexpr Vec3 kCartAt{0.75f, 0, 1.2f};
-            GameObject& cart = AddModel(body, "Cart", Cached(models::UltrasoundCart, kAccent), kCartAt, {0, -90, 0});
+            GameObject& cart =
+                AddModel(body, "Cart", Cached(models::UltrasoundCart, kUltrasoundAccent), kCartAt, {0, -90, 0});
             AddModel(cart, "Probe", Cached(models::UltrasoundProbe), models::kProbeAt);
             body.AddComponent<NavObstacle>(models::kUltrasoundCartFootprint, Vec2{kCartAt.x, kCartAt.z});
             device = cart.AddComponent<Animator>(CartController());

@@ -106,4 +106,62 @@ Fixture Waitress(std::string cafe, std::string counters);
 /// uniform, and serves its patients in the player's place; the site is where the doctor stands. Hired on `pad`.
 Fixture StationDoctor(std::string station, Role role, LabelEnum pad);
 
+// The fourth floor: the children's rooms, the dentist, the ultrasound, the birth ward and the cafeteria. A child comes
+// with a parent, who sits on a stool beside each of its child's seats.
+enum class ChildRoomKind { Diagnosis, Dentist, Therapy };
+
+/// Four waiting seats on one beam, two for parents and two lower ones for their children, for the children's room of
+/// the same department.
+Fixture FamilyWaitingSeats();
+/// The manager of a children's room of that kind: parents bring their children up in the elevator, and wait with
+/// them on the `FamilyWaitingSeats()` of its department. One per room, anywhere in it; it works from the load.
+Fixture ChildRoom(ChildRoomKind kind);
+
+/// The children's examination corner: a bench where a child is first handed a thermometer and is then examined, with
+/// its parent's stool. It sends a child who needs the children's pill to the `ChildChair()`s of its department, and
+/// every other child to its `ChildBed()`s. It stands from the load.
+Fixture ChildDiagnosisCorner();
+/// A car-shaped chair where a child takes its pill, with its parent's stool, its pad and payment pile. Sold on a pad.
+Fixture ChildChair();
+/// A child's bed, with its parent's stool, which turns dirty with each child and must be mopped. Sold on a pad.
+Fixture ChildBed();
+
+/// A dentist's chair with its station: the toothpaste and the toothbrush that the treatment uses are handed over at
+/// the chair, each on its own place of the tray, and the dentist's pad then serves the child. It calls the pairs of
+/// its department's room. Sold on a pad.
+Fixture DentistChair();
+/// The same chair prescribing only `tool` (`ToothPasta` or `ToothBrush`), so that a child-room doctor, who brings one
+/// kind, can serve it.
+Fixture DentistChair(MedicineType tool);
+
+/// A play mat with its station, where a child is examined and then plays with `toy` (`LetterCube` or `TeddyBear`),
+/// the one toy it prescribes. It calls the pairs of its department's room. Sold on a pad.
+Fixture ChildTherapyPlace(MedicineType toy);
+
+/// What the birth ward shares: the registry of blanket colours, the mothers and their newborns, the porters who
+/// bring the mothers up from the elevator with the stretchers, and the baby points' manager. One per floor, anywhere.
+Fixture BirthWardManagers();
+/// A delivery bed, with its pre-birth pad where the mother is handed her blanket, its birth station and monitor, and
+/// its payment pile; the newborn and the mother leave it on stretchers. Sold on a pad.
+Fixture BirthBed();
+/// A newborn's crib with its changing table, where the fed baby waits, swaddled, to be fetched; the crib takes the
+/// next newborn only once its baby has gone. Sold on a pad.
+Fixture Crib();
+/// A mother's recovery bed, with the rocking chair beside it where she waits for her baby; her bed is left dirty.
+/// Sold on a pad.
+Fixture MotherBed();
+/// The midwife, who brings the birth ward's mothers and newborns what they need from the pick-up points of the
+/// `supplies` departments: blankets first, then the cribs' and beds' needs, and the waiting mothers' babies last.
+Fixture BirthNurse(std::vector<std::string> supplies);
+/// What a swaddled baby of that blanket's colour carries, besides its model: its look in each skin. For its item row.
+void AddSwaddledSkins(GameObject& item, MedicineType blanket);
+
+/// A cafeteria table where a grown-up who is leaving eats a meal with a juice, with a high chair for a child who came
+/// along; the grown-up pays for both. Sold on a pad.
+Fixture EateryTable();
+
+/// A doctor who serves the station of the site `place` (a corner, a dentist's chair or a play mat) and hands its
+/// patients the item of the pick-up point of the site `pickUp`, whatever they were prescribed. Sold on `pad`.
+Fixture ChildRoomDoctor(std::string place, std::string pickUp, Role role, LabelEnum pad);
+
 }  // namespace velmora::content

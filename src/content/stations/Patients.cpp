@@ -1,7 +1,9 @@
 #include "content/characters/Character.h"
 #include "content/floor/Floor.h"
 #include "content/items/Items.h"
+#include "content/kit/Kit.h"
 #include "content/labels/Labels.h"
+#include "content/models/ChildRooms.h"
 #include "content/stations/StationParts.h"
 #include "content/stations/Stations.h"
 #include "content/ui/Widgets.h"
@@ -38,6 +40,8 @@ using enum MedicineType;
 /// Over the patient's head, where its card and its thanks float.
 constexpr Vec3 kOverHead{0, 2.05f, 0};
 constexpr float kPatientRadius = 0.3f;
+/// An accompanying child walks at its parent's side, a little behind.
+constexpr Vec3 kChildBeside{0.65f, 0, -0.35f};
 
 /// What one item earns, in bills of 1.
 const std::vector<MedicineCost> kPrices{
@@ -81,7 +85,36 @@ const std::vector<MedicineCost> kPrices{
     {CofeCup, 100},
     {DonutChocolate, 75},
     {DonutStrawberry, 75},
+    // The fourth floor's.
+    {Termomiter, 60},
+    {KidPill, 150},
+    {KidPill1, 180},
+    {KidPill2, 200},
+    {ToothPasta, 160},
+    {ToothBrush, 170},
+    {LetterCube, 190},
+    {TeddyBear, 210},
+    {VitaminA, 180},
+    {VitaminB, 200},
+    {VitaminC, 220},
+    {MilkBottle, 120},
+    {Diaper, 130},
+    {CrystalPill, 230},
+    {CrystalPill2, 260},
+    {BlanketChild, 250},
+    {BlanketChildB, 250},
+    {BlanketChildC, 250},
+    {BlanketChildD, 250},
+    {Blanket, 90},
+    {BlanketB, 90},
+    {BlanketC, 90},
+    {BlanketD, 90},
+    {JuiceCup, 50},
+    {EateryBurger, 80},
+    {EateryChicken, 90},
 };
+
+using ActivitiesOf = ActivitieAnimations (*)();
 
 /// How each disease shows, and how one walks with it.
 struct Ailing {
@@ -117,6 +150,18 @@ const std::vector<Ailing> kAilings{
     {Prescription, kDizzy},
     {PrescriptionBlue, kDizzy | kHeadBandage},
     {PrescriptionPurple, kDizzy | kPale},
+    {VitaminA, kPale | kSpots},
+    {VitaminB, kPale | kCold},
+    {VitaminC, kPale | kFever},
+    // A parent who brings a child is well, and walks briskly.
+    {KidPill, 0, Gait::Walk},
+};
+
+/// How children show what they come with.
+const std::vector<Ailing> kChildAilings{
+    {KidPill, kFever},           {KidPill1, kFever | kCold},       {KidPill2, kSpots | kFever},
+    {ToothPasta, kToothache},    {ToothBrush, kToothache | kBump}, {LetterCube, kGloom},
+    {TeddyBear, kGloom | kPale},
 };
 /// A hard case looks the worse for it.
 constexpr unsigned kHardExtra = kPale;
@@ -133,11 +178,11 @@ SkinType SkinOf(Skin skin) {
     return SkinType::White;
 }
 
-std::vector<PacientDesease> Diseases(const Look& healthy) {
+std::vector<PacientDesease> Diseases(const Look& healthy, const std::vector<Ailing>& ailings) {
     const MeshPtr healed = CharacterMesh(healthy);
     const AnimationSet walking = Animations({});
     std::vector<PacientDesease> diseases;
-    for (const Ailing& ailing : kAilings) {
+    for (const Ailing& ailing : ailings) {
         for (const DeseasesType severity : {DeseasesType::Simple, DeseasesType::Hard}) {
             const unsigned shows = ailing.ailments | (severity == DeseasesType::Hard ? kHardExtra : 0u);
             const MeshPtr ill = CharacterMesh(healthy.With(shows));
@@ -180,9 +225,10 @@ AiPatientSmiles& AddSmile(GameObject& root) {
     return smile;
 }
 
-/// An adult patient of one look, with everything the patient's logic asks for.
-void BuildPatient(GameObject& root, int variant) {
-    const Look look = PatientLook(variant);
+}  // namespace
+
+AiPatientController& stations::BuildPatientCharacter(GameObject& root, const Look& look, ActivitiesOf activities,
+                                                     std::vector<PacientDesease> diseases) {
     auto& agent = root.AddComponent<NavAgent>();
     agent.radius = kPatientRadius;
     const Character character = AddCharacter(root, look);
@@ -191,9 +237,9 @@ void BuildPatient(GameObject& root, int variant) {
     auto& mover = root.AddComponent<AiMover>();
     mover.m_NavMeshAgent = agent;
     mover.m_Animator = animator;
-    auto& activities = root.AddComponent<Activities>();
-    activities.m_Animator = animator;
-    activities.m_ActivitieAnimations = stations::PatientActivities();
+    auto& seats = root.AddComponent<Activities>();
+    seats.m_Animator = animator;
+    seats.m_ActivitieAnimations = activities();
     auto& recept = root.AddComponent<PacientRecept>();
     recept.m_LabelEnum = LabelEnum::PacientRoom;
     recept.m_LabelPosition = root.AddChild("Card", kOverHead);
@@ -201,19 +247,39 @@ void BuildPatient(GameObject& root, int variant) {
     auto& skin = root.AddComponent<PacientSkinChange>();
     skin.m_SkinnedMeshRenderer = character.renderer;
     skin.m_Animator = animator;
-    skin.m_PacientDeseases = Diseases(look);
+    skin.m_PacientDeseases = std::move(diseases);
 
     auto& patient = root.AddComponent<AiPatientController>();
     patient.m_Mover = mover;
     patient.m_NavMeshAgent = agent;
     patient.m_Animator = animator;
-    patient.m_Activities = activities;
+    patient.m_Activities = seats;
     patient.m_ToiletActivitie = root.AddComponent<ToiletActivitie>();
     patient.m_PacientRecept = recept;
     patient.m_PacientSkinChange = skin;
     patient.m_Smile = AddSmile(root);
+    patient.m_ChildFollowPosition = root.AddChild("Child walks here", kChildBeside);
     character.body.AddComponent<PatientAnimationEvents>().m_AiPAtientController = patient;
     animator.SetOverrides(Animations({}));
+    return patient;
+}
+
+namespace {
+
+AiPatientController& BuildPatient(GameObject& root, const Look& look, ActivitiesOf activities,
+                                  const std::vector<Ailing>& ailings) {
+    return stations::BuildPatientCharacter(root, look, activities, Diseases(look, ailings));
+}
+
+/// A child, who climbs onto seats by its stool and follows its parent.
+void BuildChild(GameObject& root, int variant) {
+    AiPatientController& child = BuildPatient(root, ChildLook(variant), stations::ChildActivities, kChildAilings);
+    child.m_Child = true;
+    auto& clips = child.m_Animator->gameObject().AddComponent<ChildAnimationsEvents>();
+    clips.m_PatientController = child;
+    GameObject& stool = AddModel(root, "Stool", Cached(models::StepStool));
+    stool.SetActive(false);
+    clips.m_Stairs = stool;
 }
 
 /// The card over a patient: a row for each medicine still wanted, with its picture and how many.
@@ -269,7 +335,18 @@ Fixture PatientPool() {
         SetLabelTemplate(LabelEnum::PacientRoom, BuildPrescriptionCard);
         auto& pool = site.root.AddChild("Patients").AddComponent<AiPatientCharacterSpawner>();
         for (int variant = 0; variant < kPatientVariants; ++variant) {
-            pool.m_AiPatientController.emplace_back([variant](GameObject& root) { BuildPatient(root, variant); });
+            pool.m_AiPatientController.emplace_back([variant](GameObject& root) {
+                BuildPatient(root, PatientLook(variant), stations::PatientActivities, kAilings);
+            });
+        }
+    };
+}
+
+Fixture ChildPatientPool() {
+    return [](Site& site) {
+        auto& pool = site.root.AddChild("Children").AddComponent<AiChildPatientCharacterSpawner>();
+        for (int variant = 0; variant < kChildVariants; ++variant) {
+            pool.m_AiPatientController.emplace_back([variant](GameObject& root) { BuildChild(root, variant); });
         }
     };
 }

@@ -60,6 +60,35 @@ ActivitieAnimations PatientActivities() {
     };
 }
 
+namespace {
+
+Activity ChildSeat(Posture posture, const Vec3& place, bool last, Pastime special = Pastime::Eat) {
+    Activity seat{.posture = posture, .place = place, .pastime = Pastime::Rest, .special = special, .age = Age::Child};
+    seat.endEvents = {{1, "ChildFollowParent"}};
+    if (last) seat.endEvents.push_back({1, "ChildDisableUnusableActivities"});
+    return seat;
+}
+
+}  // namespace
+
+ActivitieAnimations ChildActivities() {
+    using enum ActivitiesObjectEnum;
+    const auto ill = [](const Activity& activity) { return Animations({.gait = Gait::Walk, .activity = activity}); };
+    return {
+        {Waiting_At_Patient_Room_Chair, ill(ChildSeat(Posture::Sit, kWaitingSeatFromMarker, false))},
+        {Spec_Doctor_Room, ill(ChildSeat(Posture::Sit, kChildExamSeatFromMarker, false))},
+        {Patient_Room_, ill(ChildSeat(Posture::Recline, kChildChairFromMarker, true))},
+        {AfterLegOperationBed, ill(ChildSeat(Posture::Lie, kChildBedFromMarker, true))},
+        {ChildDentistActivitie, ill(ChildSeat(Posture::Recline, kDentistSeatFromMarker, true))},
+        {ChildTherapyActivitie, ill(ChildSeat(Posture::Sit, kPlayMatFromMarker, true))},
+        {EateryActivitie, ill(ChildSeat(Posture::Sit, kArmchairSeatFromMarker, true))},
+    };
+}
+
+AnimationSet ChildPlay(Pastime toy) {
+    return Animations({.gait = Gait::Walk, .activity = ChildSeat(Posture::Sit, kPlayMatFromMarker, true, toy)});
+}
+
 AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& name, ActivitiesObjectEnum kind,
                             const Vec3& at, float yaw, const Vec3& labelAt) {
     GameObject& object = parent.AddChild(name);

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/Look.h"
+#include "content/characters/Motions.h"
 #include "content/floor/Fixture.h"
 #include "engine/ui/Sprite.h"
 #include "patients/agent/Activities.h"
+#include "patients/agent/PacientSkinChange.h"
 #include "patients/treatment/IPatientTreatment.h"
 
 namespace velmora {
 class ActivateRecept;
 class AiPatientActivitie;
+class AiPatientController;
 class PacientTreatment;
 class TreatmentSpot;
 class CleaningBed;
@@ -41,6 +45,28 @@ inline constexpr Vec3 kLieFromMarker{-0.95f, 0.95f, 0.1f};
 
 /// How patients sit, at each kind of spot on this floor, while still ill.
 ActivitieAnimations PatientActivities();
+
+// Where children sit, about their spots' markers, in the children's rooms.
+/// The examination seat of the children's corner, to the marker's left.
+inline constexpr Vec3 kChildExamSeatFromMarker{-0.9f, 0.55f, 0};
+/// A child's treatment chair, and its bed, to the marker's left.
+inline constexpr Vec3 kChildChairFromMarker{-0.8f, 0.48f, 0};
+inline constexpr Vec3 kChildBedFromMarker{-0.85f, 0.52f, 0};
+/// The dentist's chair, to the marker's left; its child reclines.
+inline constexpr Vec3 kDentistSeatFromMarker{-0.85f, 0.6f, 0};
+/// The play mat, to the marker's left, where the child sits on the floor.
+inline constexpr Vec3 kPlayMatFromMarker{-0.8f, 0.08f, 0};
+
+/// How children sit at each kind of spot. Getting up, a child follows its parent; after the visit's last spot it
+/// only follows it.
+ActivitieAnimations ChildActivities();
+/// A patient of that look, with everything a patient's logic asks for: how it sits at each kind of spot, and how it
+/// looks and walks with each disease it may come with.
+AiPatientController& BuildPatientCharacter(GameObject& root, const Look& look, ActivitieAnimations (*activities)(),
+                                           std::vector<PacientDesease> diseases);
+
+/// How a child plays at the play mat with the toy it was handed, while "SpetcialLoop" is on.
+AnimationSet ChildPlay(Pastime toy);
 
 /// Switches its objects on with its own: for the spots of what a pad brings into being, which are free to take
 /// only once it stands there, yet must not shrink or be carried off with it.

@@ -14,6 +14,9 @@ Fixture PatientRegistries();
 /// The pool of adult patients, a template for each look, each showing what ails them until healed; and the card of
 /// a prescription over a patient. One per floor, anywhere.
 Fixture PatientPool();
+/// The pool of children who come with a parent to the children's rooms, each showing what ails it. One per floor that
+/// has such rooms, anywhere.
+Fixture ChildPatientPool();
 /// The point where patients come in from the street and go back to it. One per floor, on the walkable forecourt.
 Fixture HospitalExit();
 

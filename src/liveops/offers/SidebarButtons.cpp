@@ -108,8 +108,10 @@ void SidebarButtons::CashPurchaseDelayTime() {
     m_OfflineTimeManager->DelayCashOfferShowTimeAfterPurchase();
 }
 
-bool SidebarButtons::ElevatorLeadsSomewhere() const {
-    const OfflineManager* floors = FindObject<OfflineManager>();
+// Asked every frame while the button is hidden, so the floors' record is looked for once.
+bool SidebarButtons::ElevatorLeadsSomewhere() {
+    if (!m_Floors) m_Floors = FindObject<OfflineManager>();
+    const OfflineManager* floors = m_Floors;
     if (!floors) return false;
     for (int floor = 0; floor < std::ssize(floors->m_OfflineMoney); ++floor) {
         if (!floors->m_OfflineMoney[static_cast<std::size_t>(floor)].m_SelectFloor && floors->IsUnlocked(floor))

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class OfferTimerManager;
+class OfflineManager;
 namespace ui {
 class Button;
 }
@@ -38,12 +39,13 @@ private:
     void OnUpdate() override;
     Routine CheckOnceTheClockIsKnown();
     Routine StarterPackOnceTheClockIsKnown();
-    bool ElevatorLeadsSomewhere() const;
+    bool ElevatorLeadsSomewhere();
     void PopIn(GameObject& button) const;
     void PopOut(GameObject& button) const;
 
     float m_Counter = 0;
     bool m_StarterPackWaitsForClock = false;
+    Ref<OfflineManager> m_Floors;
 };
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "patients/agent/PacientSkinChange.h"
 #include "patients/amenities/ToiletActivitie.h"
 #include "patients/cafe/CoffePatientTreatment.h"
+#include "patients/cafe/JanitorPatientTreatment.h"
 #include "patients/prescriptions/PacientRecept.h"
 #include "staff/AiMover.h"
 
@@ -164,7 +165,7 @@ void AiPatientController::SetInteractiveWithChildObject(AiPatientActivitie& spot
                                                         bool start) {
     SetInteractiveObject(spot, start);
     m_ChildController = child;
-    child.SetTarget(&transform());
+    child.SetTarget(&ReturnChildFollowPosition());
 }
 
 void AiPatientController::SetInteractiveChildObject(AiPatientActivitie& spot) {
@@ -234,6 +235,9 @@ void AiPatientController::Arrive(AiPatientActivitie& spot) {
     if (kind == Patient_Room_) ShowReceptOverSpotAfter(kLieDownSeconds, m_MedicineTypeNeeded == MedicineType::Syrup);
     if (kind == SleepingPatientBed) ShowReceptOverSpotAfter(kGoToSleepSeconds, false);
     if (auto* table = kind == CoffeShopActivitie ? spot.GetComponent<ActivateDonutRecept>() : nullptr) {
+        table->ActivatePacientTreatment();
+    }
+    if (auto* table = kind == EateryActivitie ? spot.GetComponent<ActivateEateryRecept>() : nullptr) {
         table->ActivatePacientTreatment();
     }
 

@@ -48,6 +48,8 @@ public:
     Ref<ParticleSystem> m_ParticalSystem;
     Ref<velmora::ActivateChildObject> m_ActivateChildeObject;
     AnimationSet m_DefaultAnimationOverrideController;
+    /// Where an accompanying child walks, beside this patient; none has it tread on its parent's heels.
+    Ref<Transform> m_ChildFollowPosition;
     bool m_Child = false;
     /// A small child, whose toilet is freed for it when its parent pays.
     bool m_ToddleChild = false;
@@ -103,8 +105,12 @@ public:
 
     // Children.
     AiPatientController* ReturnChildController() const { return m_ChildController; }
+    /// What an accompanying child follows.
+    Transform& ReturnChildFollowPosition() { return m_ChildFollowPosition ? *m_ChildFollowPosition : transform(); }
     /// From now on this child only follows its target.
     void ChildDisableUseUnusableActivites();
+    /// A child that only followed takes the seat it is sent to, as at its parent's table.
+    void ChildUseActivities() { m_ChildDisableUseUnusableActivities = false; }
     void ChildFollowParentAfterToilet();
     void SetChildBornMedicine(MedicineType blanket) { m_ChildBornMedicineType = blanket; }
     MedicineType ReturnChildBornMedicineType() const { return m_ChildBornMedicineType; }

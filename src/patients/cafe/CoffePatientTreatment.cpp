@@ -17,7 +17,7 @@ constexpr std::string_view kEating = "SpetcialLoop";
 
 }  // namespace
 
-void CoffePatientTreatment::OnOpened() {
+void OrderTreatment::OnOpened() {
     AiPatientController& guest = patient();
     guest.FollowRecept(false);
     guest.m_PacientRecept->SetMedicineTypeWasNeeded(MedicineType::CofeCup);
@@ -25,26 +25,31 @@ void CoffePatientTreatment::OnOpened() {
     guest.m_PacientRecept->PlaceLabelAt(*m_ReceptPosition);
 }
 
-Pose CoffePatientTreatment::LandingPlace(const Medicine& medicine) {
-    const bool cup = medicine.m_MedicineType == MedicineType::CofeCup;
-    return (cup ? m_CoffeMovingPosition : m_DonutMovingPosition)->worldPose();
+Pose OrderTreatment::LandingPlace(const Medicine& medicine) {
+    return (medicine.m_MedicineType == drink_ ? DrinkPlace() : FoodPlace()).worldPose();
 }
 
-void CoffePatientTreatment::OnItemLanded(Medicine& medicine) {
-    using enum MedicineType;
-    const MedicineType type = medicine.m_MedicineType;
-    GameObject* shown = type == CofeCup           ? m_Coffe.get()
-                        : type == DonutChocolate  ? m_DonutChocolate.get()
-                        : type == DonutStrawberry ? m_DonutStrawberry.get()
-                                                  : nullptr;
-    if (shown) shown->SetActive(true);
+void OrderTreatment::OnItemLanded(Medicine& medicine) {
+    if (GameObject* shown = Shown(medicine.m_MedicineType)) shown->SetActive(true);
     TreatmentSpot::OnItemLanded(medicine);
 }
 
-void CoffePatientTreatment::ClearTable() const {
-    for (GameObject* shown : {m_Coffe.get(), m_DonutChocolate.get(), m_DonutStrawberry.get()}) {
+void OrderTreatment::ClearTable() const {
+    for (GameObject* shown : TableObjects()) {
         if (shown) shown->SetActive(false);
     }
+}
+
+GameObject* CoffePatientTreatment::Shown(MedicineType kind) const {
+    using enum MedicineType;
+    return kind == CofeCup           ? m_Coffe.get()
+           : kind == DonutChocolate  ? m_DonutChocolate.get()
+           : kind == DonutStrawberry ? m_DonutStrawberry.get()
+                                     : nullptr;
+}
+
+std::vector<GameObject*> CoffePatientTreatment::TableObjects() const {
+    return {m_Coffe.get(), m_DonutChocolate.get(), m_DonutStrawberry.get()};
 }
 
 Routine CoffePatientTreatment::LastHealhPacient() {

@@ -33,8 +33,7 @@ PatientType BrainScanRoomManager::ReturnDeseasesType() {
 
 void BedStation::OnCreate() {
     ClockStation::OnCreate();
-    m_EmptyBed = LabelManager::Instance()->ReturnHiddenLabel(m_LabelEmtyBedEnum, *m_NeedBedLabelPosition);
-    m_EmptyBedLabel = m_EmptyBed->GetComponent<NeedBedLabel>();
+    m_EmptyBed.Take(m_LabelEmtyBedEnum, *m_NeedBedLabelPosition);
 }
 
 void BedStation::MovePatientToDiagnoze() {
@@ -69,15 +68,7 @@ void BedStation::HealAtOnce(AiPatientController& patient, bool countsForEvent) {
 
 Routine BedStation::WaitForPlace(std::function<AiPatientActivitie*()> find, MedicineType icon, float seconds,
                                  Ref<AiPatientActivitie>& found) {
-    bool asking = false;
-    while (!(found = find())) {
-        if (!std::exchange(asking, true)) {
-            m_EmptyBed->LabelActivation(*m_NeedBedLabelPosition);
-            if (m_EmptyBedLabel) m_EmptyBedLabel->ActivateIconSprite(icon);
-        }
-        co_await Seconds(seconds);
-    }
-    if (asking) m_EmptyBed->DisableLabel();
+    return m_EmptyBed.Search(std::move(find), icon, seconds, found);
 }
 
 AiPatientActivitie* BedStation::ReturnChairFreeAcitivieWaitingMedicine(AiPatientController& patient) const {

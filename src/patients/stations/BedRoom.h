@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "patients/agent/AiPatientActivitie.h"
+#include "patients/stations/NeedLabels.h"
 #include "patients/stations/SeatStation.h"
 #include "patients/stations/WaitingRoom.h"
 
@@ -12,7 +13,6 @@ namespace velmora {
 class Animator;
 class BedStation;
 class ClientPayMoney;
-class NeedBedLabel;
 class ParticleSystem;
 class Recept;
 
@@ -86,8 +86,7 @@ private:
     void ShowWorking(bool working) const;
 
     Traits traits_;
-    Ref<Label> m_EmptyBed;
-    Ref<NeedBedLabel> m_EmptyBedLabel;
+    NeedPlace m_EmptyBed;
 };
 
 }  // namespace velmora

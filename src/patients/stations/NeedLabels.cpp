@@ -2,6 +2,9 @@
 
 #include "engine/Gameplay.h"
 #include "engine/ui/Image.h"
+#include "patients/agent/AiPatientActivitie.h"
+#include "presentation/labels/Label.h"
+#include "presentation/labels/LabelManager.h"
 
 namespace velmora {
 
@@ -23,6 +26,25 @@ void DiagnozeRoomLabel::ShowNeedBed(bool shown) {
 
 void NeedBedLabel::ActivateIconSprite(MedicineType type) {
     m_SpriteIcon->sprite = iconOf(type);
+}
+
+void NeedPlace::Take(LabelEnum kind, Transform& at) {
+    label_ = LabelManager::Instance()->ReturnHiddenLabel(kind, at);
+    icon_ = label_->GetComponent<NeedBedLabel>();
+    at_ = at;
+}
+
+Routine NeedPlace::Search(std::function<AiPatientActivitie*()> find, MedicineType icon, float seconds,
+                          Ref<AiPatientActivitie>& found) {
+    bool asking = false;
+    while (!(found = find())) {
+        if (!std::exchange(asking, true)) {
+            label_->LabelActivation(*at_);
+            if (icon_) icon_->ActivateIconSprite(icon);
+        }
+        co_await Seconds(seconds);
+    }
+    if (asking) label_->DisableLabel();
 }
 
 }  // namespace velmora

@@ -14,7 +14,8 @@ Pose OperationTreatment::LandingPlace(const Medicine& medicine) {
     for (MedicineMovingPositions& place : m_MedicineMovingPositions) {
         if (place.m_MedicineType != medicine.ReturnMedicineType()) continue;
         Pose pose = place.m_MedicineMovingPosition->worldPose();
-        pose.position += kUp * (medicine.ReturnObjectHigh() * static_cast<float>(place.index++));
+        const float below = static_cast<float>(place.index++);
+        if (m_StackItems) pose.position += kUp * (medicine.ReturnObjectHigh() * below);
         return pose;
     }
     return TreatmentSpot::LandingPlace(medicine);

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-class PatientOperation;
+class OperatingStation;
 
 /// The pre-op spot: what the operation needs is handed over here and laid out beside the bed, each kind on its own
 /// stack, until the operation takes it. Once all has come, the operating station opens.
@@ -19,11 +19,14 @@ public:
     };
 
     std::vector<MedicineMovingPositions> m_MedicineMovingPositions;
-    Required<PatientOperation> m_PatientOperation;
+    Required<OperatingStation> m_PatientOperation;
 
     void ResetMedicineMovePositionsIndex();
 
-private:
+protected:
+    /// Items of one kind land on top of each other, or else all in one place.
+    bool m_StackItems = true;
+
     Pose LandingPlace(const Medicine& medicine) override;
     void OnItemLanded(Medicine& medicine) override;
     Routine LastHealhPacient() override;

@@ -28,11 +28,11 @@ constexpr float kMoveOverSeconds = 1.5f;
 
 }  // namespace
 
-void PatientOperation::AddTolistOperationMedicine(Medicine& medicine) {
+void OperatingStation::AddTolistOperationMedicine(Medicine& medicine) {
     m_OperationMedicine.emplace_back(medicine);
 }
 
-void PatientOperation::ActivateOperationEffect() {
+void OperatingStation::ActivateOperationEffect() {
     if (m_XrayAnimator) m_XrayAnimator->SetBool(kWorking, true);
     if (m_HealhParticals) m_HealhParticals->Play();
     if (m_DustParticals) m_DustParticals->Play();
@@ -51,7 +51,7 @@ void PatientOperation::ActivateOperationEffect() {
     m_OperationMedicine.clear();
 }
 
-void PatientOperation::DisableOperationEffect() {
+void OperatingStation::DisableOperationEffect() {
     if (m_HealhParticals) m_HealhParticals->Stop();
     if (m_DustParticals) m_DustParticals->Stop();
     if (m_XrayAnimator) m_XrayAnimator->SetBool(kWorking, false);

@@ -28,6 +28,15 @@ LevelUpDatabase::LevelUpData OpensFloor(const char* floor) {
             .m_LastLevel = true};
 }
 
+/// The top floor's last level opens no floor: it shows what the finished hospital is for.
+LevelUpDatabase::LevelUpData FinishesHospital() {
+    return {.m_RewardSprite = ui::Sprite::Emoji("🏆"),
+            .m_TextRewardSprite = "Hospital",
+            .m_RewardSprite1 = icons::Star(),
+            .m_TextRewardSprite1 = "Goals",
+            .m_LastLevel = true};
+}
+
 }  // namespace
 
 const LevelUpDatabase& GroundFloorLevelUps() {
@@ -59,6 +68,17 @@ const LevelUpDatabase& ThirdFloorLevelUps() {
         Opens(ui::Sprite::Emoji("🧠"), "Brain scan", ItemIcon(Prescription), "Prescriptions"),
         Opens(ItemIcon(SleepingPill), "Sleep", ItemIcon(CofeCup), "Coffee"),
         OpensFloor("Floor 4"),
+    }};
+    return table;
+}
+
+const LevelUpDatabase& FourthFloorLevelUps() {
+    static const LevelUpDatabase table{{
+        Opens(ItemIcon(ToothBrush), "Dentist", ItemIcon(TeddyBear), "Toys"),
+        Opens(ui::Sprite::Emoji("🩻"), "Ultrasound", ItemIcon(VitaminA), "Vitamins"),
+        Opens(ItemIcon(BlanketChild), "Births", ItemIcon(MilkBottle), "Milk"),
+        Opens(ItemIcon(EateryBurger), "Cafeteria", ItemIcon(JuiceCup), "Juice"),
+        FinishesHospital(),
     }};
     return table;
 }

@@ -18,6 +18,7 @@ void AddPanels(GameObject& hudCanvas, const LevelUpDatabase& levelUps);
 const LevelUpDatabase& GroundFloorLevelUps();
 const LevelUpDatabase& SecondFloorLevelUps();
 const LevelUpDatabase& ThirdFloorLevelUps();
+const LevelUpDatabase& FourthFloorLevelUps();
 
 /// A round button on the right side, switched off, with its badge switched off too.
 ActivateElevatorUIButton& AddElevatorButton(GameObject& hudCanvas);

@@ -5,47 +5,47 @@
 
 namespace velmora {
 
-void DonutMachine::OnEnable() {
+void TwoRecipeMachine::OnEnable() {
     ProductionMachine::OnEnable();
-    if (!m_DonutStrawberrySpawner) return;
-    Listen(m_DonutStrawberrySpawner->m_ActivateIngridiantSpot, [this] { ActivateIngridiantSpot(true); });
+    if (!m_SecondSpawner) return;
+    Listen(m_SecondSpawner->m_ActivateIngridiantSpot, [this] { ActivateIngridiantSpot(true); });
 }
 
-void DonutMachine::SetUpLabels() {
+void TwoRecipeMachine::SetUpLabels() {
     ProductionMachine::SetUpLabels();
-    m_DonutStrawberryMakingLabel = TakeRecipeLabel(m_DonutStarwberryReceptLabel, *m_DonutStrawberryLabelPosition);
+    m_SecondMakingLabel = TakeRecipeLabel(m_SecondReceptLabel, *m_SecondLabelPosition);
     if (!IsOpen() || busy()) return;
-    if (ProductionMachine::Lacks(m_IngridiantNeed, kFirstIngredient)) ShowLabel(false);
-    for (const IgridiantNeeded& entry : m_DonutStrawberryIngridiants) {
+    if (ProductionMachine::Lacks(m_IngridiantNeed, firstIngredient_)) ShowLabel(false);
+    for (const IgridiantNeeded& entry : m_SecondIngridiants) {
         if (!entry.IsComplete()) return ShowLabel(true);
     }
 }
 
-const Recipe* DonutMachine::ReturnIngridientList() {
+const Recipe* TwoRecipeMachine::ReturnIngridientList() {
     if (busy() || working()) return nullptr;
     const bool first = index == 0;
     index = first ? 1 : 0;
     return &RecipeOf(first);
 }
 
-bool DonutMachine::Lacks(MedicineType kind) const {
-    return ProductionMachine::Lacks(IsFirst(kind) ? m_IngridiantNeed : m_DonutStrawberryIngridiants, kind);
+bool TwoRecipeMachine::Lacks(MedicineType kind) const {
+    return ProductionMachine::Lacks(IsFirst(kind) ? m_IngridiantNeed : m_SecondIngridiants, kind);
 }
 
-void DonutMachine::Accept(MedicineType kind) {
+void TwoRecipeMachine::Accept(MedicineType kind) {
     m_IsGivingMedicine = true;
     m_MedicineType = kind;
     IncreaseIngridiantValue(RecipeOf(IsFirst(kind)), kind);
     HideRecipeLabel();
-    if (m_DonutStrawberryMakingLabel) m_DonutStrawberryMakingLabel->DisableLabel();
+    if (m_SecondMakingLabel) m_SecondMakingLabel->DisableLabel();
 }
 
-void DonutMachine::StartSpawnMedicine() {
-    OutputHolder& holder = IsFirst(m_MedicineType) ? *m_MedicineSpawner : *m_DonutStrawberrySpawner;
+void TwoRecipeMachine::StartSpawnMedicine() {
+    OutputHolder& holder = IsFirst(m_MedicineType) ? *m_MedicineSpawner : *m_SecondSpawner;
     holder.StartSpawnMedicine();
 }
 
-void DonutMachine::OnWorkEnded() {
+void TwoRecipeMachine::OnWorkEnded() {
     for (const bool second : {false, true}) {
         const Recipe& recipe = RecipeOf(!second);
         if (std::ranges::all_of(recipe, &IgridiantNeeded::IsComplete)) continue;
@@ -54,22 +54,22 @@ void DonutMachine::OnWorkEnded() {
     }
 }
 
-void DonutMachine::ActivateIngridiantSpot(bool second) {
+void TwoRecipeMachine::ActivateIngridiantSpot(bool second) {
     ResetRecipe(RecipeOf(!second));
     if (busy() || working()) return;
     ShowLabel(second);
     OpenIngridiantSpot();
 }
 
-void DonutMachine::ShowLabel(bool second) {
+void TwoRecipeMachine::ShowLabel(bool second) {
     if (!second) return ShowRecipeLabel();
-    if (m_DonutStrawberryMakingLabel) {
-        m_DonutStrawberryMakingLabel->ActivateLabel(m_DonutStrawberryIngridiants, *m_DonutStrawberryLabelPosition);
+    if (m_SecondMakingLabel) {
+        m_SecondMakingLabel->ActivateLabel(m_SecondIngridiants, *m_SecondLabelPosition);
     }
 }
 
-void DonutMachine::ShowModels(bool show) {
-    for (const Ref<GameObject>& model : IsFirst(m_MedicineType) ? m_ChocolateModels : m_StrawberryModels) {
+void TwoRecipeMachine::ShowModels(bool show) {
+    for (const Ref<GameObject>& model : IsFirst(m_MedicineType) ? m_FirstModels : m_SecondModels) {
         model->SetActive(show);
     }
 }

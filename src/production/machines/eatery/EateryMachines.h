@@ -3,40 +3,41 @@
 #include "production/machines/ProductionMachine.h"
 #include "production/machines/holders/OutputHolder.h"
 
-// The coffee shop's machines.
+// The machines of the coffee shop and the cafeteria.
 namespace velmora {
 
-/// Brews a cup for each event of its clip, from one bag of beans.
-class CofeMachine final : public ProductionMachine {
-public:
-    CofeMachine()
+/// A drink machine: a cup for each event of its clip, from one ingredient. Its input stays shut until the work is
+/// over, whenever its cups are taken.
+class DrinkMachine : public ProductionMachine {
+protected:
+    DrinkMachine()
         : ProductionMachine({.arrival = arrival::kShowAndStart,
                              .endTrigger = trigger::kNone,
                              .idleTrigger = trigger::kNone,
                              .staysShutWhileWorking = true}) {}
 };
 
-/// Fries chocolate or strawberry donuts behind one input: each ingredient starts a batch of its own recipe at once,
-/// and the input re-opens for whichever recipe still wants its ingredient. The first recipe and holder are the
-/// family's; the second ones are here.
-class DonutMachine final : public ProductionMachine {
+/// Brews coffee from a bag of beans.
+class CofeMachine final : public DrinkMachine {};
+
+/// Presses juice from a crate of fruit.
+class JuiceMachine final : public DrinkMachine {};
+
+/// Makes two products behind one input: each ingredient starts a batch of its own recipe at once, and the input
+/// re-opens for whichever recipe still wants its ingredient. The first recipe and holder are the family's; the
+/// second ones are here. A subclass names its first ingredient and gives the fields their trade's names.
+class TwoRecipeMachine : public ProductionMachine {
 public:
     using Objects = std::vector<Ref<GameObject>>;
 
-    static constexpr MedicineType kFirstIngredient = MedicineType::DonutChocolateIngridiant;
-
-    DonutMachine()
-        : ProductionMachine(
-              {.arrival = arrival::kShowAndStart, .endTrigger = trigger::kNone, .idleTrigger = trigger::kNone}) {}
-
-    Recipe m_DonutStrawberryIngridiants;
-    Required<OutputHolder> m_DonutStrawberrySpawner;
-    LabelEnum m_DonutStarwberryReceptLabel{};
-    Required<Transform> m_DonutStrawberryLabelPosition;
-    Objects m_ChocolateModels;
-    Objects m_StrawberryModels;
+    Recipe m_SecondIngridiants;
+    Required<OutputHolder> m_SecondSpawner;
+    LabelEnum m_SecondReceptLabel{};
+    Required<Transform> m_SecondLabelPosition;
+    Objects m_FirstModels;
+    Objects m_SecondModels;
     /// The last ingredient given, which says whose batch is under way.
-    MedicineType m_MedicineType = kFirstIngredient;
+    MedicineType m_MedicineType;
     /// Which recipe ReturnIngridientList() hands out next.
     int index = 0;
 
@@ -48,6 +49,13 @@ public:
     void ActivateAniamtionObjects() { ShowModels(true); }
     void DiActivateAniamtionObjects() { ShowModels(false); }
 
+protected:
+    explicit TwoRecipeMachine(MedicineType firstIngredient)
+        : ProductionMachine(
+              {.arrival = arrival::kShowAndStart, .endTrigger = trigger::kNone, .idleTrigger = trigger::kNone}),
+          m_MedicineType(firstIngredient),
+          firstIngredient_(firstIngredient) {}
+
 private:
     void OnEnable() override;
     void SetUpLabels() override;
@@ -55,13 +63,44 @@ private:
     void Accept(MedicineType kind) override;
     void OnWorkEnded() override;
 
-    bool IsFirst(MedicineType ingredient) const { return ingredient == kFirstIngredient; }
-    Recipe& RecipeOf(bool first) { return first ? m_IngridiantNeed : m_DonutStrawberryIngridiants; }
+    bool IsFirst(MedicineType ingredient) const { return ingredient == firstIngredient_; }
+    Recipe& RecipeOf(bool first) { return first ? m_IngridiantNeed : m_SecondIngridiants; }
     void ActivateIngridiantSpot(bool second);
     void ShowLabel(bool second);
     void ShowModels(bool show);
 
-    Ref<MedicineMakingLabel> m_DonutStrawberryMakingLabel;
+    const MedicineType firstIngredient_;
+    Ref<MedicineMakingLabel> m_SecondMakingLabel;
+};
+
+/// Fries chocolate or strawberry donuts.
+class DonutMachine final : public TwoRecipeMachine {
+public:
+    static constexpr MedicineType kFirstIngredient = MedicineType::DonutChocolateIngridiant;
+
+    DonutMachine() : TwoRecipeMachine(kFirstIngredient) {}
+
+    Recipe& m_DonutStrawberryIngridiants = m_SecondIngridiants;
+    Required<OutputHolder>& m_DonutStrawberrySpawner = m_SecondSpawner;
+    LabelEnum& m_DonutStarwberryReceptLabel = m_SecondReceptLabel;
+    Required<Transform>& m_DonutStrawberryLabelPosition = m_SecondLabelPosition;
+    Objects& m_ChocolateModels = m_FirstModels;
+    Objects& m_StrawberryModels = m_SecondModels;
+};
+
+/// Grills burgers or fries chicken.
+class MealMachine final : public TwoRecipeMachine {
+public:
+    static constexpr MedicineType kFirstIngredient = MedicineType::EateryBurgerIngridient;
+
+    MealMachine() : TwoRecipeMachine(kFirstIngredient) {}
+
+    Recipe& m_ChickenIngridiants = m_SecondIngridiants;
+    Required<OutputHolder>& m_ChickenSpawner = m_SecondSpawner;
+    LabelEnum& m_ChickenReceptLabel = m_SecondReceptLabel;
+    Required<Transform>& m_ChickenLabelPosition = m_SecondLabelPosition;
+    Objects& m_BurgerModels = m_FirstModels;
+    Objects& m_ChickenModels = m_SecondModels;
 };
 
 /// The coffee machine's output: each cup appears in its slot, and is offered from the first.

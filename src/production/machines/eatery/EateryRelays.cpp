@@ -4,14 +4,15 @@
 
 namespace velmora {
 
-void CoffeMachineAnimationEvents::OnCreate() {
-    On("SpawnMedicine", [this] { m_CoffeMachine->StartSpawnMedicine(); });
+void DrinkMachineRelay::Bind(ProductionMachine& drinks) {
+    On("SpawnMedicine", [machine = Ref(drinks)] { machine->StartSpawnMedicine(); });
 }
 
-void DonutMachineAnimationEvents::OnCreate() {
-    On("SpawnDonut", [this] { m_DonutMachine->StartSpawnMedicine(); });
-    On("ActivateObjects", [this] { m_DonutMachine->ActivateAniamtionObjects(); });
-    On("DiActivateObjects", [this] { m_DonutMachine->DiActivateAniamtionObjects(); });
+void TwoRecipeMachineRelay::Bind(TwoRecipeMachine& cook) {
+    const Ref machine(cook);
+    On("SpawnDonut", [machine] { machine->StartSpawnMedicine(); });
+    On("ActivateObjects", [machine] { machine->ActivateAniamtionObjects(); });
+    On("DiActivateObjects", [machine] { machine->DiActivateAniamtionObjects(); });
 }
 
 }  // namespace velmora

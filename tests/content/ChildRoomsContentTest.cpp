@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/PlayerStandIn.h"
+#include "content/floor/Floor.h"
+#include "content/floor/FloorCheck.h"
+#include "content/labels/Labels.h"
+#include "content/money/Cash.h"
+#include "content/rooms/Rooms.h"
+#include "content/stations/Stations.h"
+#include "core/GameManager.h"
+#include "core/money/ClientPayMoney.h"
+#include "engine/Gameplay.h"
+#include "engine/navigation/NavArea.h"
+#include "patients/agent/AiPatientController.h"
+#include "patients/agent/HospitalExits.h"
+#include "patients/children/ChildDiagnoze.h"
+#include "patients/children/ChildTherapy.h"
+#include "patients/children/ChildWaitingRoom.h"
+#include "patients/dentist/ChildDentist.h"
+#include "patients/prescriptions/MedicineManager.h"
+#include "patients/prescriptions/PacientRecept.h"
+#include "presentation/widgets/RugPlane.h"
+#include "production/items/Medicine.h"
+#include "production/items/MedicineHolder.h"
+
+namespace velmora::content {
+namespace {
+
+using enum MedicineType;
+
+/// The three children's rooms as a floor places them, and a stand-in for the player.
+class ChildRoomsContentTest : public testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+    static constexpr Vec3 kAside{0, 0, -14};
+
+    ChildRoomsContentTest() {
+        Instantiate("Fourth floor", [this](GameObject& root) {
+            root.AddChild("Ground").AddComponent<NavFloor>(Vec2{60, 50});
+            AddMoneyPool(root);
+            AddLabels(root);
+            GameObject& elevator = root.AddChild("Elevator", {0, 0, 16});
+            auto& points = elevator.AddComponent<ElevatorOutInPositions>();
+            points.m_InMovePosition = elevator.AddChild("In");
+            points.m_OutMovePosition = elevator.AddChild("Out", {2, 0, 0});
+            Floor floor(root, 4);
+            floor.Place("Registries", "", {0, 0, 20}, 0, PatientRegistries());
+            floor.Place("Patients", "", {3, 0, 20}, 0, PatientPool());
+            floor.Place("Children", "", {-3, 0, 20}, 0, ChildPatientPool());
+            floor.Place("Exit", "", {0, 0, -20}, 0, HospitalExit());
+
+            floor.Place("KidsRoom", "Kids", {-16, 0, 8}, 0, ChildRoom(ChildRoomKind::Diagnosis));
+            floor.Place("KidsSeats", "Kids", {-16, 0, 8}, 0, FamilyWaitingSeats());
+            corner =
+                &floor.Get<ChildDiagnoze>(floor.Place("Corner", "Kids", {-16, 0, 2}, 0, ChildDiagnosisCorner()).id);
+            chair = &floor.Get<ChildInChairPacientTreatment>(
+                floor.Place("KidChair", "Kids", {-20, 0, -4}, 0, ChildChair()).id);
+            bed =
+                &floor.Get<ChildInChairPacientTreatment>(floor.Place("KidBed", "Kids", {-13, 0, -4}, 0, ChildBed()).id);
+
+            floor.Place("DentistRoom", "Dentist", {2, 0, 8}, 0, ChildRoom(ChildRoomKind::Dentist));
+            floor.Place("DentistSeats", "Dentist", {2, 0, 8}, 0, FamilyWaitingSeats());
+            dentist = &floor.Get<DentistOperation>(floor.Place("Dentist", "Dentist", {2, 0, 1}, 0, DentistChair()).id);
+
+            floor.Place("PlayRoom", "Play", {18, 0, 8}, 0, ChildRoom(ChildRoomKind::Therapy));
+            floor.Place("PlaySeats", "Play", {18, 0, 8}, 0, FamilyWaitingSeats());
+            play = &floor.Get<ChildTherapyDiagnoze>(
+                floor.Place("Mat", "Play", {18, 0, 1}, 0, ChildTherapyPlace(TeddyBear)).id);
+            floor.FinishWiring();
+        });
+        for (const MedicineType kind : {Termomiter, KidPill, KidPill1, ToothPasta, ToothBrush, TeddyBear}) {
+            MedicineManager::Instance()->AddTolist(kind);
+        }
+    }
+
+    /// The player comes in, once the floor has been checked.
+    void Enter() {
+        player = AddPlayerStandIn(kAside);
+        stack = player->GetComponentInChildren<MedicineHolder>();
+        stack->m_MaxMedicineHold = 6;
+        GameObject::Create("Game state").AddComponent<GameManager>();
+        TreatmentSpot::m_PatientHealed.Subscribe(*player, [this] { ++healed; });
+    }
+
+    bool PlayUntil(const std::function<bool()>& done, double seconds) {
+        for (double time = 0; time < seconds && !done(); time += kFrame) engine.Step(kFrame);
+        return done();
+    }
+    void StandOn(const Component& pad) { player->SetPosition(pad.transform().position()); }
+    /// Serves the station from its pad until it has done.
+    void Serve(ServiceStation& station) {
+        StandOn(*station.m_RugPlane);
+        ASSERT_TRUE(PlayUntil([&] { return !station.IsPacientReadyForDiagnoze(); }, 10)) << "it never ends";
+        player->SetPosition(kAside);
+    }
+    /// Carries to the spot what its child was prescribed, and waits until it has all landed.
+    void HandOver(TreatmentSpot& spot) {
+        ASSERT_TRUE(PlayUntil([&] { return spot.IsObjectActivate(); }, 60)) << "the spot never opens";
+        for (const MedicineRequirement& line : spot.ReturnPacientRecept()->m_Medicine) {
+            for (int item = 0; item < line.m_MedicineNeeded; ++item) {
+                GameObject& object = GameObject::Create("Item");
+                object.AddComponent<Medicine>().m_MedicineType = line.m_MedicineType;
+                stack->AddMedicine(*object.GetComponent<Medicine>());
+            }
+        }
+        StandOn(*spot.m_RugPlane);
+        ASSERT_TRUE(PlayUntil([&] { return spot.IsPatientHealthy() && !spot.IsMedicineGiving(); }, 10))
+            << "the items never land";
+        player->SetPosition(kAside);
+    }
+    /// The parent pays at the pile, and leaves with its child.
+    void Leaves(AiPatientController& parent, AiPatientController& child, const ClientPayMoney& pile) {
+        ASSERT_TRUE(PlayUntil([&] { return pile.value() > 0; }, 15)) << "nobody pays";
+        EXPECT_EQ(healed, 1);
+        ASSERT_TRUE(PlayUntil([&] { return !child.gameObject().activeSelf(); }, 40)) << "the pair never goes";
+        EXPECT_FALSE(parent.gameObject().activeSelf());
+    }
+
+    Engine engine;
+    ChildDiagnoze* corner = nullptr;
+    ChildInChairPacientTreatment* chair = nullptr;
+    ChildInChairPacientTreatment* bed = nullptr;
+    DentistOperation* dentist = nullptr;
+    ChildTherapyDiagnoze* play = nullptr;
+    Ref<GameObject> player;
+    Ref<MedicineHolder> stack;
+    int healed = 0;
+};
+
+TEST_F(ChildRoomsContentTest, TheFloorPassesTheContentCheck) {
+    for (const std::string& finding : CheckFloor()) ADD_FAILURE() << finding;
+}
+
+TEST_F(ChildRoomsContentTest, AChildIsHandedAThermometerExaminedAndTakesItsPillInTheCarChairBesideItsParent) {
+    Enter();
+    FindObject<ChildDiagnozeManager>()->m_DeseasesTypes = {{KidPill}};
+    HandOver(*corner->m_ChildDiagnozeTreatment);
+    AiPatientController& child = *corner->m_PatientChildActivitie->occupant();
+    AiPatientController& parent = *corner->m_PatientActivitie->occupant();
+    ASSERT_TRUE(PlayUntil([&] { return corner->IsPacientReadyForDiagnoze(); }, 2));
+    Serve(*corner);
+
+    HandOver(*chair);
+    EXPECT_EQ(chair->m_AiPatientActivitie->occupant(), &child);
+    EXPECT_EQ(chair->m_AiParentActivitie->occupant(), &parent);
+    Leaves(parent, child, *chair->m_CostumerTips);
+}
+
+TEST_F(ChildRoomsContentTest, ADentistsChildIsHandedPasteAndBrushAndTheParentPaysOnceServed) {
+    Enter();
+    HandOver(*dentist->m_DentistOperationTreatment);
+    AiPatientController& child = *dentist->m_ChildActivitie->occupant();
+    AiPatientController& parent = *dentist->m_ParentActivitie->occupant();
+    ASSERT_TRUE(PlayUntil([&] { return dentist->IsPacientReadyForDiagnoze(); }, 2));
+    Serve(*dentist);
+    Leaves(parent, child, *dentist->m_CostumerTips);
+}
+
+TEST_F(ChildRoomsContentTest, APlayMatChildIsExaminedThenPlaysWithItsBearAndLeaves) {
+    Enter();
+    ASSERT_TRUE(PlayUntil([&] { return play->IsPacientReadyForDiagnoze(); }, 40)) << "nobody sits on the mat";
+    AiPatientController& child = *play->m_ChildPatientActivitie->occupant();
+    AiPatientController& parent = *play->m_ParentActivitie->occupant();
+    Serve(*play);
+    HandOver(*play->m_ChildTherapyTreatment);
+    EXPECT_TRUE(play->m_ChildTherapyTreatment->m_Bear->activeSelf());
+    Leaves(parent, child, *play->m_ChildTherapyTreatment->m_CostumerTips);
+}
+
+}  // namespace
+}  // namespace velmora::content
