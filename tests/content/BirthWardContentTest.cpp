@@ -144,6 +144,8 @@ TEST_F(BirthWardContentTest, AMotherGivesBirthRecoversAndTakesHerSwaddledBabyHom
         3));
     Push(*newborn, *freeCrib);
     Push(mum, *freeBed);
+    EXPECT_TRUE(PlayUntil([&] { return birth->transform().localScale().x < 0.01f; }, 3))
+        << "the delivery bed asks for the next mother once both have been taken away";
 
     HandOver(*crib);
     const auto& point = *crib->m_ChildSpawnerController;

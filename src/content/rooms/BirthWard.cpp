@@ -512,17 +512,18 @@ Fixture EateryTable() {
         site.body.AddComponent<NavObstacle>(Vec2{0.45f, 0.45f},
                                             Vec2{models::kEateryChildSeat.x, models::kEateryChildSeat.z});
 
-        // Both sit with their backs to the camera, their markers to the seats' right, facing the table.
-        const auto seatSpot = [&](const char* name, const Vec3& seat) -> AiPatientActivitie& {
+        // Both sit with their backs to the camera, facing the table: the grown-up's marker is to the left of its
+        // chair, the child's to the right of the high chair, clear of both and of the table.
+        const auto seatSpot = [&](const char* name, const Vec3& seat, const Vec3& fromMarker) -> AiPatientActivitie& {
             AiPatientActivitie& spot = AddSpot(site, root, name, ActivitiesObjectEnum::EateryActivitie,
-                                               {seat.x - kArmchairSeatFromMarker.x, 0, seat.z}, 0, {seat.x, 2.3f, 0});
+                                               {seat.x - fromMarker.x, 0, seat.z}, 0, {seat.x, 2.3f, 0});
             spot.gameObject().SetActive(false);
             site.body.AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());
             return spot;
         };
-        AiPatientActivitie& adultSeat = seatSpot("Seat", models::kEateryAdultSeat);
+        AiPatientActivitie& adultSeat = seatSpot("Seat", models::kEateryAdultSeat, kEaterySeatFromMarker);
         adultSeat.m_EnvironmentType = EnvironmentType::AdditionalActivities;
-        AiPatientActivitie& childSeat = seatSpot("High chair", models::kEateryChildSeat);
+        AiPatientActivitie& childSeat = seatSpot("High chair", models::kEateryChildSeat, kArmchairSeatFromMarker);
 
         constexpr Vec3 kPadAt{0, 0, -1.35f};
         constexpr float kTop = models::kEateryTableTop;

@@ -275,6 +275,8 @@ AiPatientController& BuildPatient(GameObject& root, const Look& look, Activities
 void BuildChild(GameObject& root, int variant) {
     AiPatientController& child = BuildPatient(root, ChildLook(variant), stations::ChildActivities, kChildAilings);
     child.m_Child = true;
+    // It keeps to its parent's side: neither steps round the other, which could wedge them in a doorway.
+    child.m_NavMeshAgent->radius = 0;
     auto& clips = child.m_Animator->gameObject().AddComponent<ChildAnimationsEvents>();
     clips.m_PatientController = child;
     GameObject& stool = AddModel(root, "Stool", Cached(models::StepStool));

@@ -53,6 +53,7 @@ ActivitieAnimations PatientActivities() {
         {MusicTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Dance))},
         {ArtTherapyBed, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Paint))},
         {CoffeShopActivitie, ill(Seat(Posture::Sit, kArmchairSeatFromMarker, Pastime::Eat))},
+        {EateryActivitie, ill(Seat(Posture::Sit, kEaterySeatFromMarker, Pastime::Eat))},
         {XrayDiagnoze, ill(Seat(Posture::Stand, kZero))},
         {OperationBed, ill(Seat(Posture::Lie, kLieFromMarker))},
         {AfterLegOperationBed, ill(Seat(Posture::Recline, kTreatmentSeatFromMarker))},

@@ -39,6 +39,8 @@ inline constexpr Vec3 kTreatmentSeatFromMarker{-0.95f, 0.62f, 0};
 inline constexpr Vec3 kScanTableFromMarker{-1.25f, 0.74f, 0};
 /// An armchair's or a café chair's seat, to the marker's left, facing the way the marker does.
 inline constexpr Vec3 kArmchairSeatFromMarker{-0.85f, 0.5f, 0};
+/// A cafeteria chair's seat, to the marker's right, facing the way the marker does.
+inline constexpr Vec3 kEaterySeatFromMarker{0.8f, 0.5f, 0};
 
 /// An operating table's patient lies on its back to the marker's left, as high as the table.
 inline constexpr Vec3 kLieFromMarker{-0.95f, 0.95f, 0.1f};

@@ -183,9 +183,16 @@ Routine ChildBirthOperation::Deliver(Ref<AiPatientController> mother) {
         StretcherAt(*m_MedicalStretcherSpawner, MedicalStretcherType::Orange, *m_MedicalStretcherSpawnPosition);
     MoveOnto(*mother, ward, kMotherOnStretcher, ActivitiesObjectEnum::WomenPatientRoomActivitie);
 
+    // Each is noted once it has been taken: the first may be back in its pool before the second is taken.
     const Ref<MedicalStretcherController> first = crib.GetComponent<MedicalStretcherController>();
     const Ref<MedicalStretcherController> second = ward.GetComponent<MedicalStretcherController>();
-    co_await Until([&first, &second] { return first->WasTaken() && second->WasTaken(); });
+    bool firstTaken = false;
+    bool secondTaken = false;
+    co_await Until([&first, &second, &firstTaken, &secondTaken] {
+        firstTaken = firstTaken || first->WasTaken();
+        secondTaken = secondTaken || second->WasTaken();
+        return firstTaken && secondTaken;
+    });
     co_await NextFrame();
     m_EmptyChildBirthBed->ActivateEmptyBed();
     DisableObject();

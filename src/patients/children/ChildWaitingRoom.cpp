@@ -1,6 +1,7 @@
 #include "patients/children/ChildWaitingRoom.h"
 
 #include "engine/Gameplay.h"
+#include "engine/navigation/NavAgent.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/PatientPools.h"
 
@@ -8,6 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr float kAtSpotRadius = 0.5f;
+constexpr float kSpawnSpread = 0.45f;
 
 bool Seated(const AiPatientController& patient) {
     return patient.ReturnControllState() == AiPatientController::AiControllerStates::LoopActivitie;
@@ -22,8 +24,12 @@ void ChildWaitingRoom::FindChildren() {
 PacientList ChildWaitingRoom::Admit(AiPatientActivitie& chair) {
     AiPatientController& parent = AiPatientCharacterSpawner::Instance()->SpawnAiCharacter();
     parent.OnActivateObject(Entrance(), Exit());
+    // A little aside from the very point, where another room's newcomer may appear in the same frame: two who stand
+    // on one point can wedge each other in a doorway.
+    const Vec3 aside{Random::Range(-kSpawnSpread, kSpawnSpread), 0, Random::Range(-kSpawnSpread, kSpawnSpread)};
+    parent.m_NavMeshAgent->Warp(Entrance().position() + aside);
     AiPatientController& child = m_AiChildCharacterSpawner->SpawnAiCharacter();
-    child.OnActivateObject(Entrance(), Exit());
+    child.OnActivateObject(parent.ReturnChildFollowPosition(), Exit());
     const PatientType disease = ReturnDeseasesType();
 
     chair.EnvironmentUsingStarts(child);
