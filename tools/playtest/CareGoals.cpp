@@ -11,6 +11,7 @@
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
+#include "patients/stations/AiDoctorTreatment.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "patients/treatment/TreatmentSpot.h"
 #include "playtest/GameFacts.h"
@@ -27,6 +28,7 @@
 #include "production/pickup/MedicineStackHolder.h"
 #include "production/player/PlayerController.h"
 #include "staff/cleaning/AiCleanerController.h"
+#include "staff/medical/AiRoundsDoctor.h"
 
 namespace velmora::playtest {
 namespace {
@@ -314,7 +316,17 @@ private:
     Ref<CleaningBed> bed_;
 };
 
-/// A desk with a patient ready, where a served simple case would find a free chair.
+/// Whether a hired doctor makes rounds of the station: the surgeons, the prosthetist and the trainers.
+bool OnRounds(const ServiceStation& station) {
+    const auto* marker = station.GetComponent<AiDoctorTreatment>();
+    return marker && std::ranges::any_of(FindObjects<AiRoundsDoctor>(), [marker](const AiRoundsDoctor* doctor) {
+               return std::ranges::find(doctor->m_AiDoctorTreatment, marker, &Ref<AiDoctorTreatment>::get) !=
+                      doctor->m_AiDoctorTreatment.end();
+           });
+}
+
+/// A desk with a patient ready, where a served simple case would find a free chair. On a finished floor the stations
+/// that a doctor makes rounds of are left to the doctor.
 GoalPtr Serve() {
     for (DoctorDiagnozeManager* desk : FindObjects<DoctorDiagnozeManager>()) {
         if (!desk->IsPacientReadyForDiagnoze()) continue;
@@ -324,8 +336,10 @@ GoalPtr Serve() {
         if (chairFree) return std::make_unique<ServeAtDesk>(*desk);
     }
     // The other stations serve the patient in place: an X-ray, an operation, a training, a fitting, a bed, a chair.
+    const bool finished = FloorFinished();
     for (ServiceStation* station : FindObjects<ServiceStation>()) {
         if (dynamic_cast<DoctorDiagnozeManager*>(station) || !station->IsPacientReadyForDiagnoze()) continue;
+        if (finished && OnRounds(*station)) continue;
         const GameObject* pad = RugOf(station->m_RugPlane);
         if (pad && pad->activeInHierarchy()) return std::make_unique<ServeAtDesk>(*station);
     }
