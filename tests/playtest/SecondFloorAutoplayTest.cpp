@@ -50,5 +50,23 @@ TEST(SecondFloorAutoplay, ArrivesByTheElevatorAndPlaysTheXrayLevelOnItsPatientsC
     EXPECT_GT(report["healed"].value("PacientTreatment", 0), 0) << report["healed"];
 }
 
+// Nobody plays the finished floor: the laboratories' workers print and mix, the storage worker shelves the limbs and
+// the coloured ointments from the trays, and the nurse carries them to the benches and the X-ray's chairs.
+TEST(SecondFloorAutoplay, OnAFinishedFloorTheWorkersFitLimbsAndServeTheXraysChairsWithNobodyPlaying) {
+    const TempFolder folder;
+    PlayRun(folder, "wait 1\n");
+    const std::vector<Json> reports = PlayRun(folder, "jump 2 end\nwait 300\nreport\n");
+    ASSERT_EQ(reports.size(), 1u);
+    const Json& report = reports.front();
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_TRUE(report["carried"].empty());
+    for (const char* kind : {"ArmPrinted", "LegPrinted", "ArmGoldPrinted", "LegGoldPrinted", "Ointment_Color_1"}) {
+        EXPECT_GT(report["made"].value(kind, 0), 0) << kind << " in " << report["made"];
+    }
+    for (const char* spot : {"ProthesisTreatment", "PacientTreatment"}) {
+        EXPECT_GT(report["healed"].value(spot, 0), 0) << spot << " in " << report["healed"];
+    }
+}
+
 }  // namespace
 }  // namespace velmora::playtest

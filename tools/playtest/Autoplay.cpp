@@ -27,11 +27,6 @@ constexpr int kFramesBetweenPlans = 15;
 constexpr int kSwipeFrames = 10;
 constexpr double kSecondsPerMinute = 60;
 
-bool FloorFinished() {
-    const GameProgressionManager* progression = FindObject<GameProgressionManager>();
-    return progression && progression->finished();
-}
-
 bool OnOffer(IUnlock* step) {
     const auto* component = dynamic_cast<const Component*>(step);
     if (!component || !component->gameObject().activeInHierarchy() || step->IsUnlcokedArea()) return false;

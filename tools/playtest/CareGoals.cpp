@@ -11,6 +11,7 @@
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
+#include "patients/stations/AiDoctorTreatment.h"
 #include "patients/stations/DoctorDiagnozeManager.h"
 #include "patients/treatment/TreatmentSpot.h"
 #include "playtest/GameFacts.h"
@@ -28,6 +29,7 @@
 #include "production/pickup/SpawnMedicine.h"
 #include "production/player/PlayerController.h"
 #include "staff/cleaning/AiCleanerController.h"
+#include "staff/medical/AiRoundsDoctor.h"
 
 namespace velmora::playtest {
 namespace {
@@ -315,7 +317,17 @@ private:
     Ref<CleaningBed> bed_;
 };
 
-/// A desk with a patient ready, where a served simple case would find a free chair.
+/// Whether a hired doctor makes rounds of the station: the surgeons, the prosthetist and the trainers.
+bool OnRounds(const ServiceStation& station) {
+    const auto* marker = station.GetComponent<AiDoctorTreatment>();
+    return marker && std::ranges::any_of(FindObjects<AiRoundsDoctor>(), [marker](const AiRoundsDoctor* doctor) {
+               return std::ranges::find(doctor->m_AiDoctorTreatment, marker, &Ref<AiDoctorTreatment>::get) !=
+                      doctor->m_AiDoctorTreatment.end();
+           });
+}
+
+/// A desk with a patient ready, where a served simple case would find a free chair. On a finished floor the stations
+/// that a doctor makes rounds of are left to the doctor.
 GoalPtr Serve() {
     for (DoctorDiagnozeManager* desk : FindObjects<DoctorDiagnozeManager>()) {
         if (!desk->IsPacientReadyForDiagnoze()) continue;
@@ -330,8 +342,10 @@ GoalPtr Serve() {
     const GameObject* player = PlayerBody();
     ServiceStation* nearest = nullptr;
     float nearestDistance = 0;
+    const bool finished = FloorFinished();
     for (ServiceStation* station : FindObjects<ServiceStation>()) {
         if (dynamic_cast<DoctorDiagnozeManager*>(station) || !station->IsPacientReadyForDiagnoze()) continue;
+        if (finished && OnRounds(*station)) continue;
         const GameObject* pad = RugOf(station->m_RugPlane);
         if (!pad || !pad->activeInHierarchy()) continue;
         const float distance = player ? Distance(Flat(player->position()), Flat(pad->position())) : 0;

@@ -74,6 +74,11 @@ int Level() {
     return progression ? progression->levelIndex() + 1 : 0;
 }
 
+bool FloorFinished() {
+    const GameProgressionManager* progression = Progression();
+    return progression && progression->finished();
+}
+
 int Cash() {
     const SaveProgression* wallet = Wallet();
     return wallet ? wallet->money() : 0;

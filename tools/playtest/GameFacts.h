@@ -13,6 +13,8 @@ int StepsDone();
 int StepsTotal();
 /// From 1.
 int Level();
+/// Every step of this floor is bought.
+bool FloorFinished();
 
 int Cash();
 int Tickets();

@@ -55,6 +55,7 @@ constexpr Uniform kUniforms[] = {
     {Role::Sonographer,     Outfit::Scrubs,   kLavender, kLavender, kWhite,    Hat::None,       kGlasses},
     {Role::Midwife,         Outfit::Scrubs,   kPeach,    kPeach,    kPink,     Hat::ScrubCap,   0},
     {Role::PlasterDoctor,   Outfit::Coat,     kSky,      kNavy,     kOrange,   Hat::None,       kGlasses | kMoustache},
+    {Role::SurgeryStorageWorker, Outfit::Overalls, kTeal, kNavy,    kWhite,    Hat::ScrubCap,   0},
 };
 
 constexpr std::array<Look, kPatientVariants> kPatients{{

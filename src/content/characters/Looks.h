@@ -34,6 +34,7 @@ enum class Role {
     Sonographer,
     Midwife,
     PlasterDoctor,
+    SurgeryStorageWorker,
 };
 
 Look PlayerLook();

@@ -292,6 +292,15 @@ void PlaceSecondShelvesAndStaff(Floor& floor) {
     floor.Place("PlasterDoctor2", "Plaster", {19, 0, -1.6f}, 0, RehabilitationDoctor("Plaster"));
     floor.Place("Trainer2", "Plaster", {11.3f, 0, 6.5f}, 0, Trainer("Plaster"));
     floor.Place("RewardBag4", "", {2, 0, 19.5f}, 0, RewardBag());
+    // The nurse waits in the hall by the surgery's door, the middle of the rooms she carries to; the storage worker
+    // beside her, where it also asks for what no tray offers.
+    floor.Place("Nurse", "Hall", {-2.6f, 0, -2.4f}, 0,
+                Nurse({"XRay", "Surgery", "Recovery", "Prosthesis"}, "", L::UnlockOperationNurseWorkerLabel,
+                      Role::SurgeryNurse));
+    floor.Place("StorageWorker", "Hall", {2.6f, 0, -0.8f}, 0,
+                StorageWorker({"OintmentLab", "Surgery", "Recovery", "Prosthesis"},
+                              {"OintmentLab", "XRay", "Surgery", "Recovery", "Prosthesis"}, {0, 0, 1.2f},
+                              L::UnlockOperationWareHouseWorkerLabel, Role::SurgeryStorageWorker));
     floor.Place("RewardBag5", "", {12.5f, 0, -11}, 0, RewardBag());
 }
 
@@ -350,8 +359,6 @@ void PlaceFurnishings(Floor& floor) {
         {"XraySofa", "XRay", &kSofa, kSky, {-23.3f, 0, -0.5f}, kFacingEast},
         {"SurgeryLockers", "Surgery", &kLockers, kTeal, {-23.3f, 0, -14.5f}, kFacingEast},
         {"RecoverySofa", "Recovery", &kSofa, kLavender, {16, 0, -13.5f}},
-        {"LoungePlant3", "Lounge", &kPlant, kBlue, {4.6f, 0, 12.2f}, kFacingNorth},
-        {"LoungeCooler2", "Lounge", &kWaterCooler, kBlue, {5, 0, 16.5f}},
         {"LoungeCooler3", "Lounge", &kWaterCooler, kBlue, {4.8f, 0, 20.3f}},
         {"HallPlant2", "Hall", &kPlant, kBlue, {-7.3f, 0, -5.3f}, kFacingEast},
         {"HallBookshelf", "Hall", &kBookshelf, kBlue, {7.3f, 0, -4.8f}, kFacingWest},
@@ -397,12 +404,12 @@ void PlaceSecondFloorFixtures(Floor& floor) {
          .department = "Recovery",
          .at = {16, 0, -11},
          .level = 3,
-         .workers = {"Surgeon2", "Surgeon3"}},
+         .workers = {"Surgeon2", "Surgeon3", "Nurse"}},
         {.id = "LocalUpgradeStation4",
          .department = "Plaster",
          .at = {23.2f, 0, -4.2f},
          .level = 4,
-         .workers = {"PlasterDoctor", "Trainer", "PlasterDoctor2", "Trainer2"}},
+         .workers = {"PlasterDoctor", "Trainer", "PlasterDoctor2", "Trainer2", "StorageWorker"}},
         {.id = "LocalUpgradeStation5",
          .department = "Prosthesis",
          .at = {9.2f, 0, 19},
@@ -524,7 +531,7 @@ const StepTable& SecondFloorSteps() {
                     {.site = "LoungeAquarium", .price = 370},
                     {.site = "RecoverySofa", .price = 380},
                     {.site = "XraySofa", .price = 390},
-                    {.site = "LoungePlant3", .price = 400},
+                    {.site = "Nurse", .price = 400},
                     {.site = "HallPlant2", .price = 410},
                     {.site = "RecoveryBed4", .price = 320},
                     {.site = "RecoveryCabinet", .price = 340, .after = {"Drip2Machine"}},
@@ -556,7 +563,7 @@ const StepTable& SecondFloorSteps() {
                     {.site = "RewardBag4", .kind = StepKind::Fixture},
                     {.site = "Trainer2", .price = 520},
                     {.site = "LoungeSofa4", .price = 530},
-                    {.site = "LoungeCooler2", .price = 540},
+                    {.site = "StorageWorker", .price = 540},
                     {.site = "HallBookshelf", .price = 550},
                     {.site = "PlasterPlant", .kind = StepKind::Dirt, .after = {"PlasterDoor"}},
                     {.site = "RewardBag3", .kind = StepKind::Fixture, .after = {"PlasterDoor"}},

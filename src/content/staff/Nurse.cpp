@@ -14,9 +14,9 @@ constexpr Vec3 kLabelAbove{0, 2.4f, 0};
 
 }  // namespace
 
-Fixture Nurse(std::vector<std::string> wards, const std::string& laboratory, LabelEnum pad) {
-    return [wards = std::move(wards), laboratory, pad](Site& site) {
-        auto& nurse = AddWorker<AiNurseWorkerController>(site, {.role = Role::Nurse, .pad = pad});
+Fixture Nurse(std::vector<std::string> wards, const std::string& laboratory, LabelEnum pad, Role role) {
+    return [wards = std::move(wards), laboratory, pad, role](Site& site) {
+        auto& nurse = AddWorker<AiNurseWorkerController>(site, {.role = role, .pad = pad});
         nurse.m_LabelEnum = LabelEnum::NurseOutOfMedicineLabel;
         nurse.m_LabelPosition = site.body.AddChild("Label", kLabelAbove);
         Floor& floor = site.floor;

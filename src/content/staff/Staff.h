@@ -56,9 +56,9 @@ T& AddWorker(Site& site, const WorkerLook& look) {
 
 /// Carries to the patients of the `wards` departments what they were prescribed, from the floor's shelves or from the
 /// trays of the machines in `laboratory`, which she also feeds. `pad` is `UnlockNurseGemLabel` for a nurse hired with
-/// gems.
+/// gems; `role` dresses her for the floor.
 Fixture Nurse(std::vector<std::string> wards, const std::string& laboratory,
-              LabelEnum pad = LabelEnum::UnlockNurseLabel);
+              LabelEnum pad = LabelEnum::UnlockNurseLabel, Role role = Role::Nurse);
 
 /// A doctor in `role`'s uniform who stands on the site for good, hired on `pad` behind it; the caller names its
 /// station.
@@ -77,6 +77,9 @@ Fixture StretcherCrew();
 /// Stocks the shelves of the `stocks` departments from the trays of the machines in `production`. While a shelf lacks
 /// a medicine that no tray offers, it waits at `waitAt`, relative to the site, asking for it.
 Fixture StorageWorker(const std::string& production, std::vector<std::string> stocks, const Vec3& waitAt);
+/// The same for the trays of several `productions` departments, in `role`'s uniform, hired on `pad`.
+Fixture StorageWorker(std::vector<std::string> productions, std::vector<std::string> stocks, const Vec3& waitAt,
+                      LabelEnum pad, Role role);
 
 /// Feeds the machines of the `lab` department from its dispensers, and from the trays of those of its machines whose
 /// product another of them refines, in `role`'s uniform, hired on `pad`.
