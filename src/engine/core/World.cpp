@@ -17,11 +17,20 @@ std::vector<GameObject*> World::roots() const {
 }
 
 std::vector<Component*> World::Select(bool (*isWanted)(Component*), bool includeInactive) const {
-    std::vector<Component*> selected;
-    for (const auto& [type, components] : byClass_) {
+    Matches& matches = matches_[isWanted];
+    for (; matches.classesSeen < classes_.size(); ++matches.classesSeen) {
+        matches.unjudged.push_back(classes_[matches.classesSeen]);
+    }
+    std::erase_if(matches.unjudged, [&](const std::vector<Component*>* components) {
+        if (components->empty()) return false;
         // One member answers for its whole class.
-        if (components.empty() || !isWanted(components.front())) continue;
-        for (Component* component : components) {
+        if (isWanted(components->front())) matches.wanted.push_back(components);
+        return true;
+    });
+
+    std::vector<Component*> selected;
+    for (const std::vector<Component*>* components : matches.wanted) {
+        for (Component* component : *components) {
             if (includeInactive ? !component->destroyed() : component->gameObject().activeInHierarchy()) {
                 selected.push_back(component);
             }
@@ -37,7 +46,9 @@ GameObject& World::Add(std::unique_ptr<GameObject> object) {
 
 void World::Index(Component& component) {
     component.serial_ = ++componentsMade_;
-    byClass_[typeid(component)].push_back(&component);
+    const auto [members, isNewClass] = byClass_.try_emplace(typeid(component));
+    if (isNewClass) classes_.push_back(&members->second);
+    members->second.push_back(&component);
 }
 
 void World::Schedule(Component& component) {

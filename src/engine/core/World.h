@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     template <class T>
     std::vector<T*> Find(bool includeInactive) const {
         std::vector<T*> found;
-        for (Component* component : Select(&IsA<T>, includeInactive)) found.push_back(dynamic_cast<T*>(component));
+        for (Component* component : Select(&IsA<T>, includeInactive)) found.push_back(Cast<T>(component));
         return found;
     }
 
@@ -38,6 +39,24 @@ private:
     static bool IsA(Component* component) {
         return dynamic_cast<T*>(component) != nullptr;
     }
+
+    /// For a component known to be a T. Where T is a component class, the cast needs no look-up at run time.
+    template <class T>
+    static T* Cast(Component* component) {
+        if constexpr (std::is_base_of_v<Component, T> && requires { static_cast<T*>(component); }) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
+    /// The classes that answer to one kind of search. A class is judged by a member, so one without members yet is
+    /// judged later.
+    struct Matches {
+        std::vector<const std::vector<Component*>*> wanted;
+        std::vector<const std::vector<Component*>*> unjudged;
+        std::size_t classesSeen = 0;
+    };
 
     std::vector<Component*> Select(bool (*isWanted)(Component*), bool includeInactive) const;
     GameObject& Add(std::unique_ptr<GameObject> object);
@@ -64,6 +83,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::type_index, std::vector<Component*>> byClass_;
+    /// The members of each class in byClass_, in the order the classes first appeared.
+    std::vector<const std::vector<Component*>*> classes_;
+    mutable std::unordered_map<bool (*)(Component*), Matches> matches_;
     LiveList<Component*> firstFrames_, physicsSteps_, updates_, lateUpdates_;
     std::uint64_t componentsMade_ = 0;
     bool anyDestroyed_ = false;

@@ -45,10 +45,12 @@ private:
     virtual Shape ShapeAt(const Pose& pose) const = 0;
     void OnEnable() override;
 
+    // The trigger pass reads the version and the bounds of every volume at each step, beside the public flags above:
+    // together they share a cache line.
+    mutable unsigned shapeVersion_ = 0;
+    mutable ShapeBounds bounds_;
     Vec3 center_;
     mutable Shape shape_;
-    mutable ShapeBounds bounds_;
-    mutable unsigned shapeVersion_ = 0;
 };
 
 class BoxCollider final : public Collider {

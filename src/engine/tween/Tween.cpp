@@ -25,25 +25,28 @@ struct TweenState {
     void Rewind();
     void Complete();
 
+    // What the runner reads of every tween in every frame comes first and shares a cache line: most tweens are only
+    // waiting out a delay, and the rest of the record is then left untouched.
     Life target;
+    double delay = 0;
+    double duration = 0;
+    double elapsed = 0;
+    std::uint64_t bornOnFrame = 0;
+    int loops = 1;
+    bool realTime = false;
+    bool nested = false;
+    bool ended = false;
+
+    int loopsDone = 0;
+    LoopType loopType = LoopType::Restart;
+    Easing easing;
+    double lastAppendedAt = 0;
     std::function<tween::Apply()> begin;
     tween::Apply apply;
     std::vector<Step> steps;
     std::function<void()> onUpdate;
     std::vector<std::function<void()>> onComplete;
     std::string id;
-    Easing easing;
-    LoopType loopType = LoopType::Restart;
-    double delay = 0;
-    double duration = 0;
-    double elapsed = 0;
-    double lastAppendedAt = 0;
-    std::uint64_t bornOnFrame = 0;
-    int loops = 1;
-    int loopsDone = 0;
-    bool realTime = false;
-    bool nested = false;
-    bool ended = false;
 };
 
 void TweenState::Seek(double time) {
