@@ -13,6 +13,7 @@
 #include "core/money/ClientPayMoney.h"
 #include "engine/Gameplay.h"
 #include "engine/navigation/NavArea.h"
+#include "engine/navigation/Navigation.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/HospitalExits.h"
 #include "patients/children/ChildDiagnoze.h"
@@ -131,6 +132,18 @@ protected:
 
 TEST_F(ChildRoomsContentTest, TheFloorPassesTheContentCheck) {
     for (const std::string& finding : CheckFloor()) ADD_FAILURE() << finding;
+}
+
+TEST_F(ChildRoomsContentTest, AHiddenStationLeavesItsDoctorWhereToStand) {
+    // Between children a room's station shrinks away. A doctor may be on his way there when the player serves the
+    // child first, and must still arrive, to go back to his other work.
+    engine.Step(kFrame);
+    Navigation::Rebuild();
+    for (ServiceStation* station : {static_cast<ServiceStation*>(corner), static_cast<ServiceStation*>(dentist),
+                                    static_cast<ServiceStation*>(play)}) {
+        ASSERT_FALSE(station->IsPacientReadyForDiagnoze()) << station->Describe();
+        EXPECT_TRUE(Navigation::IsOnMesh(station->ReturnAiMovingPosition()->position())) << station->Describe();
+    }
 }
 
 TEST_F(ChildRoomsContentTest, AChildIsHandedAThermometerExaminedAndTakesItsPillInTheCarChairBesideItsParent) {

@@ -72,6 +72,9 @@ T& AddChildStation(Site& site, LabelEnum label, const Vec3& doctorAt, const char
     GameObject& object = site.body.AddChild("Station");
     T& station = object.template AddComponent<T>();
     rooms::FitStation(site, station, label, kServicePad, doctorAt, icon);
+    // Shrunk with the hidden station, the doctor's place would lie inside the seat, where a doctor on his way to a
+    // child whom the player has served already would walk for ever.
+    station.m_AiMovingPosition->SetParent(site.body);
     object.AddComponent<AiDoctorTreatment>();
     object.SetLocalScale(0);
     return station;
