@@ -339,22 +339,8 @@ void PlaceMedicineSteps(Floor& floor) {
         {EateryBurger, "EateryBurger"},
         {EateryChicken, "EateryChicken"},
     };
-    for (const auto& [kind, name] : prescribed) {
-        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
-    }
+    PlacePrescriptionSteps(floor, prescribed);
 }
-
-/// A line of one piece of furniture, each a step of its own: `name` alone, or numbered from 1.
-struct FurnishingRun {
-    std::string name;
-    std::string department;
-    const Prop* prop;
-    Color color;
-    Vec3 from;
-    Vec3 step;
-    int count;
-    float yaw;
-};
 
 /// What the rooms and the playground gain as the floor grows.
 void PlaceFurnishings(Floor& floor) {
@@ -421,13 +407,7 @@ void PlaceFurnishings(Floor& floor) {
         {"CafeteriaPlanter", "Cafeteria", &kPlanter, kOrange, {-20, 0, 20.6f}, {4, 0, 0}, 2, kFacingNorth},
         {"CafeteriaAquarium", "Cafeteria", &kAquarium, kOrange, {-0.5f, 0, 20.6f}, {0, 0, 0}, 1, kFacingNorth},
     };
-    for (const FurnishingRun& run : runs) {
-        for (int piece = 0; piece < run.count; ++piece) {
-            const std::string id = run.count == 1 ? run.name : run.name + std::to_string(piece + 1);
-            floor.Place(id, run.department, run.from + run.step * static_cast<float>(piece), run.yaw,
-                        Furnishing(*run.prop, run.color));
-        }
-    }
+    PlaceFurnishingRuns(floor, runs);
 }
 
 /// On this floor the juice is pressed from what the floor stocks as coffee beans: it looks like a basket of fruit.

@@ -1,5 +1,7 @@
 #include "content/floor/Furniture.h"
 
+#include "content/floor/Floor.h"
+
 #include <algorithm>
 
 #include "content/kit/Kit.h"
@@ -28,6 +30,16 @@ Fixture Furnishing(const Prop& prop, Color color) {
         site.footprint = {std::max(prop.footprint.x, 2 * kPadHalf), back - front};
         site.footprintCenter = {0, (back + front) / 2};
     };
+}
+
+void PlaceFurnishingRuns(Floor& floor, std::span<const FurnishingRun> runs) {
+    for (const FurnishingRun& run : runs) {
+        for (int piece = 0; piece < run.count; ++piece) {
+            const std::string id = run.count == 1 ? run.name : run.name + std::to_string(piece + 1);
+            floor.Place(id, run.department, run.from + run.step * static_cast<float>(piece), run.yaw,
+                        Furnishing(*run.prop, run.color));
+        }
+    }
 }
 
 }  // namespace velmora::content

@@ -101,9 +101,7 @@ void PlaceOintmentLab(Floor& floor) {
     floor.Place("PickUpOintment", "", {}, 0, PickUpLesson(Ointment));
     const std::pair<MedicineType, std::string> ointments[] = {
         {Ointment, "Ointment"}, {Ointment_Color_1, "OintmentGreen"}, {Ointment_Color_2, "OintmentBlue"}};
-    for (const auto& [kind, name] : ointments) {
-        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
-    }
+    PlacePrescriptionSteps(floor, ointments);
 }
 
 /// What the surgery, the beds after it and the prosthesis room may ask for, once each is made.
@@ -113,9 +111,7 @@ void PlaceLaterPrescriptions(Floor& floor) {
         {Dropper_2, "Drip2"},           {ArmPrinted, "Arm"},           {LegPrinted, "Leg"},
         {ArmGoldPrinted, "ArmGold"},    {LegGoldPrinted, "LegGold"},
     };
-    for (const auto& [kind, name] : medicines) {
-        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
-    }
+    PlacePrescriptionSteps(floor, medicines);
 }
 
 /// The surgery's supplies stand in its eastern half, by the hall's door; the operating beds take the west.

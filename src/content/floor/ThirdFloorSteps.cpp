@@ -261,22 +261,8 @@ void PlaceMedicineSteps(Floor& floor) {
         {DonutChocolate, "DonutChocolate"},
         {DonutStrawberry, "DonutStrawberry"},
     };
-    for (const auto& [kind, name] : prescribed) {
-        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
-    }
+    PlacePrescriptionSteps(floor, prescribed);
 }
-
-/// A line of one piece of furniture, each a step of its own: `name` alone, or numbered from 1.
-struct FurnishingRun {
-    std::string name;
-    std::string department;
-    const Prop* prop;
-    Color color;
-    Vec3 from;
-    Vec3 step;
-    int count;
-    float yaw;
-};
 
 /// What the rooms and the terrace gain as the floor grows.
 void PlaceFurnishings(Floor& floor) {
@@ -305,13 +291,7 @@ void PlaceFurnishings(Floor& floor) {
         {"CafeSofa", "Cafe", &kSofa, kPeach, {-7.4f, 0, 11.8f}, {0, 0, 0}, 1, kFacingEast},
         {"CafeSofa2", "Cafe", &kSofa, kPeach, {7.4f, 0, 11.8f}, {0, 0, 0}, 1, kFacingWest},
     };
-    for (const FurnishingRun& run : runs) {
-        for (int piece = 0; piece < run.count; ++piece) {
-            const std::string id = run.count == 1 ? run.name : run.name + std::to_string(piece + 1);
-            floor.Place(id, run.department, run.from + run.step * static_cast<float>(piece), run.yaw,
-                        Furnishing(*run.prop, run.color));
-        }
-    }
+    PlaceFurnishingRuns(floor, runs);
 }
 
 /// The rooms' patients come up in the elevator, wait in each room's queue and are served at its beds and chairs;

@@ -1,5 +1,7 @@
 #include "content/progression/MedicineSteps.h"
 
+#include "content/floor/Floor.h"
+
 #include "core/progression/AddToListMedicine.h"
 #include "core/progression/IntriduceNewMedicine.h"
 #include "core/progression/UnlockableItem.h"
@@ -21,6 +23,12 @@ Fixture Introduce(MedicineType kind) {
         site.root.AddComponent<IntriduceNewMedicine>().m_IntriduceMedicineType = kind;
         site.root.AddComponent<UnlockableItem>();
     };
+}
+
+void PlacePrescriptionSteps(Floor& floor, std::span<const std::pair<MedicineType, std::string>> medicines) {
+    for (const auto& [kind, name] : medicines) {
+        floor.Place("Prescribe" + name, "", {}, 0, AddToList(kind, MedicineList::Prescriptions));
+    }
 }
 
 }  // namespace velmora::content
