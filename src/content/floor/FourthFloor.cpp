@@ -185,7 +185,7 @@ void BuildFourthFloor(GameObject& root) {
     GameObject& hud = AddHud(root, FourthFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
-    AddUpgradeController(root, floor.SaveId("UpgradeController"));
+    AddUpgradeController(root, floor.SaveId("UpgradeController"), FourthFloorUpgrades());
     PlaceFourthFloorFixtures(floor);
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;

@@ -149,7 +149,7 @@ void BuildSecondFloor(GameObject& root) {
     GameObject& hud = AddHud(root, SecondFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
-    AddUpgradeController(root, floor.SaveId("UpgradeController"));
+    AddUpgradeController(root, floor.SaveId("UpgradeController"), SecondFloorUpgrades());
     PlaceSecondFloorFixtures(floor);
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;

@@ -186,7 +186,7 @@ void BuildThirdFloor(GameObject& root) {
     GameObject& hud = AddHud(root, ThirdFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
-    AddUpgradeController(root, floor.SaveId("UpgradeController"));
+    AddUpgradeController(root, floor.SaveId("UpgradeController"), ThirdFloorUpgrades());
     PlaceThirdFloorFixtures(floor);
     for (ClientPayMoney* pile : root.GetComponentsInChildren<ClientPayMoney>()) pile->m_MoneyLimit = kPileLimit;
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {

@@ -26,8 +26,6 @@
 namespace velmora::content {
 namespace {
 
-/// Authored at the default, which the work-speed upgrades are reckoned from; the working clip lasts as long.
-constexpr float kWorkSeconds = 5;
 constexpr float kPad = 1.2f;
 constexpr Vec3 kVolume{kPad, 1, kPad};
 /// Between the machine's front and its pads.
@@ -253,7 +251,7 @@ void MachineRig::BuildInput() {
     machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = intake});
     machine.m_Ingridiant1MoveSpot = body.AddChild("Intake", intakeAt_ + kUp * kIntakeLanding);
     machine.m_Ingridiant2MoveSpot = body.AddChild("SecondIntake", secondSpotAt);
-    machine.m_WorkingTime = kWorkSeconds;
+    machine.m_WorkingTime = kMachineWorkSeconds;
     machine.m_Animator = *model.GetComponent<Animator>();
     machine.m_MedicineSpawner = *holder_;
 

@@ -62,6 +62,8 @@ inline constexpr Vec3 kPlayMatFromMarker{-0.8f, 0.08f, 0};
 /// How children sit at each kind of spot. Getting up, a child follows its parent; after the visit's last spot it
 /// only follows it.
 ActivitieAnimations ChildActivities();
+/// What one item of that medicine earns before any upgrade; 0 for one that no patient pays for.
+int PriceOf(MedicineType medicine);
 /// A patient of that look, with everything a patient's logic asks for: how it sits at each kind of spot, and how it
 /// looks and walks with each disease it may come with.
 AiPatientController& BuildPatientCharacter(GameObject& root, const Look& look, ActivitieAnimations (*activities)(),
