@@ -29,6 +29,7 @@
 #include "core/saving/SavingWrapper.h"
 #include "core/saving/Version.h"
 #include "core/unlock/UnlockRoom.h"
+#include "core/unlock/Unlockobecjtcount.h"
 #include "core/wallet/SaveProgression.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 
@@ -192,6 +193,7 @@ void AddGameState(GameObject& root, UIManager& hud) {
     auto& game = AddShared<GameManager>(root, "GameManager");
     game.m_SaveProgression = wallet;
     game.m_UiManager = hud;
+    if (auto* count = hud.gameObject().GetComponentInChildren<Unlockobecjtcount>()) count->m_GameManager = game;
     auto& experience = AddShared<PlayerLevelManager>(root, "PlayerLevelManager");
     experience.m_PlayerLevelProgressionBar = hud.gameObject().GetComponentInChildren<PlayerLevelProgressionBar>();
     // Two or three purchases for each of the first levels, then slower; every purchase is worth five points.
