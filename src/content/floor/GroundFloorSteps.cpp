@@ -165,7 +165,7 @@ void PlaceLine(Floor& floor, const ProductionLine& line) {
 /// wall, facing into the room, and their medicine cabinets against the north wall, either side of its door.
 void PlaceEmergency(Floor& floor) {
     using enum MedicineType;
-    floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers());
+    floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers("Emergency"));
     floor.Place("AmbulanceBay", "Emergency", {17.5f, 0, -10.2f}, 0,
                 AmbulanceFleet({.arrival = {{40, 0, -19}, {30, 0, -18.6f}, {24, 0, -12.5f}},
                                 .unloadAt = {17.5f, 0, -10.2f},

@@ -21,6 +21,7 @@ class PacientTreatment;
 class TreatmentSpot;
 class CleaningBed;
 class Animator;
+class LifeMonitor;
 }  // namespace velmora
 
 // What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
@@ -136,5 +137,9 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
 
 /// The mess that a healed patient leaves on a bed, mopped by standing beside it; it becomes the treatment's own.
 CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator);
+
+/// What makes a bedside monitor's screen, centred at `screen` in `parent` and facing -Z, come alive while its patient
+/// is treated: a pen that traces the pulse, and a lamp that blinks at each beat.
+LifeMonitor& AddLifeMonitor(GameObject& parent, const Vec3& screen);
 
 }  // namespace velmora::content::stations

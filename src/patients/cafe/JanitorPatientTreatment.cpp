@@ -55,7 +55,6 @@ Routine JanitorPatientTreatment::LastHealhPacient() {
         child->SetTarget(&guest->ReturnChildFollowPosition());
     }
     Pay(bill, nullptr);
-    m_HealthyPacient.Raise(*guest);
     guest->Discharge();
     Close();
 }
