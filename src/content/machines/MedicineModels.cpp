@@ -186,9 +186,9 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
         const float sides[] = {-0.13f, 0.13f};
         std::vector<GameObject*> spools;
         for (int spool = 0; spool < 2; ++spool) {
-            GameObject& shown = AddModel(rig.model, std::string(NameOf(threads[spool])) + " spool",
-                                         UnwindingSpool(threads[spool]), parts.intakeAt + Vec3{0, 0, sides[spool]});
-            shown.SetActive(false);
+            GameObject& shown =
+                rig.AddHidden(std::string(NameOf(threads[spool])) + " spool", UnwindingSpool(threads[spool]),
+                              parts.intakeAt + Vec3{0, 0, sides[spool]});
             rig.OnIngredient(threads[spool], &shown);
             spools.push_back(&shown);
         }
