@@ -19,6 +19,8 @@
 #include "production/player/Mover.h"
 #include "production/player/PlayerController.h"
 #include "production/player/PlayerHints.h"
+#include "production/props/DoorLab.h"
+#include "production/props/EnterRoom.h"
 
 namespace velmora {
 namespace {
@@ -243,6 +245,40 @@ TEST_F(PlayerTriggersTest, AnEmptiedSupplyPileNoLongerKeepsTheTableShut) {
     Steps(100);
     EXPECT_FALSE(pile.activeSelf());
     EXPECT_EQ(tableShelf.count(), kRolls);
+}
+
+TEST_F(PlayerTriggersTest, ALabDoorStaysOpenUntilTheLastCharacterHasLeft) {
+    AnimatorController sliding;
+    sliding.State("Closed");
+    sliding.State("Open");
+    sliding.Transition("Closed", "Open", {.whenTrue = "LabDoor"});
+    GameObject& door = Volume(tags::kLabDoor);
+    auto& lab = door.AddComponent<DoorLab>();
+    lab.m_Animator = door.AddComponent<Animator>(sliding.Share());
+    door.SetPosition({10, 0, 0});
+    door.SetActive(true);
+    player.AddComponent<EnterRoom>();
+    GameObject& nurse = GameObject::Create("Nurse");
+    nurse.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0}).visitor = true;
+    nurse.AddComponent<EnterRoom>();
+    nurse.SetPosition({-10, 0, 0});
+    const auto open = [&] { return lab.m_Animator->GetFloat("LabDoor") == 1; };
+
+    const struct {
+        GameObject& who;
+        Vec3 to;
+        bool open;
+    } moves[] = {
+        {player, {10, 0, 0}, true},
+        {nurse, {10, 0, 0.5f}, true},
+        {player, {0, 0, 0}, true},
+        {nurse, {-10, 0, 0}, false},
+    };
+    for (const auto& [who, to, opened] : moves) {
+        who.SetPosition(to);
+        Steps(2);
+        EXPECT_EQ(open(), opened) << who.name() << " at " << to.x;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "production/player/PlayerController.h"
 #include "production/player/PlayerHints.h"
 #include "production/player/PlayerTutorial.h"
+#include "production/props/EnterRoom.h"
 
 namespace velmora::content {
 namespace {
@@ -170,6 +171,7 @@ Fixture Player() {
         tutorial.m_NavMeshAgent = agent;
         tutorial.m_MedicineHolder = stack;
         player.AddComponent<CollideRugPlane>();
+        player.AddComponent<EnterRoom>();
         player.AddComponent<ShowUI>().m_Mover = mover;
         AddHints(player);
         AddPatientCare(player);
