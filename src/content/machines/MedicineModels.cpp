@@ -88,6 +88,11 @@ void BuildPillPress(MachineRig& rig, MachineGrade grade) {
     AnimationClip busy =
         Working("Pressing on", kWork / kStrikes).Move("Piston", Strokes(kWork / kStrikes, 1, parts.pistonTravel));
     AnimationClip finish("Stopping", kFinish);
+    // Powder puffs out under the piston while it strikes.
+    ParticleSystem& powder = Steam(rig.AddEffect("Powder", parts.pistonAt - kUp * 0.3f), kCream);
+    rig.model.AddComponent<ActivatePillParticals>().m_ParticalSystems = {powder};
+    working.Fire(0, "ActivateParticalsPill");
+    finish.Fire(0, "DisableParticalSystemPill");
 
     if (grade == MachineGrade::Golden) {
         GoldenTouches(rig, parts.pistonAt, working, finish);
