@@ -93,7 +93,6 @@ void BuildHerbKettle(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActicateFireParticals");
     AnimationClip busy = Working("Simmering", 1).Move("Lid", Strokes(1, 2, -0.02f));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Off the boil", kFinish));
-    AddHum(rig);
 }
 
 // A record press: the raw disc goes on the turntable, the platen presses it under cooling water.
@@ -138,7 +137,6 @@ void BuildRecordPress(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DiActivateVinylIngridiant");
     AnimationClip busy = AnimationClip("Spinning", 2).Turn("Turntable", Spin(2, {0, 360, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Lifting", kFinish));
-    AddHum(rig);
 }
 
 // A mixing deck with three platters: a plain record on each, cut to colour while they spin.
@@ -173,7 +171,6 @@ void BuildRecordCutter(MachineRig& rig, Color tint) {
     rig.exitAt = {0.6f, 0.8f, 0};
     rig.spawnSound = SoundBank().clink;
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Stopping", kFinish));
-    AddHum(rig);
 }
 
 // A saw bench: the logs are cut on a spinning blade and packed with the tubes into paint boxes.
@@ -213,7 +210,6 @@ void BuildPaintBench(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DiActivateLogs");
     AnimationClip busy = AnimationClip("Idling", 1).Turn("Blade", Spin(1, {360, 0, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Stopping", kFinish));
-    AddHum(rig);
 }
 
 // A stretching frame: the slats are pinned, the cloth rolls over them, and a brush paints each canvas.
@@ -249,7 +245,6 @@ void BuildCanvasFrame(MachineRig& rig) {
                                 .Move("Brush", stroke)
                                 .Fire(kWork - 0.2f, "DisableIngridiantObjects");
     rig.SetWorkingClips(std::move(working), AnimationClip("Drying", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A printer: paper and ink go in, ink mixes in the window, and the head runs along printing each sheet.
@@ -285,7 +280,6 @@ void BuildPrinter(MachineRig& rig) {
     for (int pass = 1; pass <= 6; ++pass) run.push_back({kWork * pass / 6.0f, {pass % 2 ? 0.6f : 0, 0, 0}});
     AnimationClip working = Working("Printing", kWork).Move("Head", run);
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A stamping press with doors: the prescription goes in, the doors shut, and it is stamped in its colour.
@@ -329,7 +323,6 @@ void BuildStamp(MachineRig& rig, Color ink) {
                                 .Fire(0, "CloseDoors")
                                 .Fire(kWork - 0.3f, "DisablePrecriptionMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Opening", kFinish));
-    AddHum(rig);
 }
 
 // An oven: the ingredients go into a vat of syrup over a fire, and a tray of pills bakes behind the window.
@@ -381,7 +374,6 @@ void BuildPillOven(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActivateFire")
                                 .Fire(kWork - 0.1f, "DiActivatePillHolder");
     rig.SetWorkingClips(std::move(working), AnimationClip("Cooling", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A coating drum behind doors: the pill and its coat go in, the drum tumbles them.
@@ -417,7 +409,6 @@ void BuildCoater(MachineRig& rig, Color coat) {
     AnimationClip working = Working("Tumbling", kWork).Turn("Drum", Spin(kWork, {6 * 360, 0, 0}));
     AnimationClip finish = AnimationClip("Opening", kFinish).Fire(0, "OpenDoors");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), std::move(finish));
-    AddHum(rig);
 }
 
 // An espresso machine: the beans go into the grinder on top, and a cup is poured under the spout for each event.
@@ -452,7 +443,6 @@ void BuildEspresso(MachineRig& rig) {
             .Fire(0, "ActivateParticals")
             .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Warm", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A fryer: the dough drops into the oil, a wheel turns the rings through it and under the icing, and the donuts go
@@ -505,7 +495,6 @@ void BuildFryer(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActivateObjects");
     AnimationClip busy = AnimationClip("Bubbling", 2).Turn("Wheel", Spin(2, {90, 0, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 }  // namespace

@@ -89,7 +89,6 @@ void BuildGummyMixer(MachineRig& rig) {
                                 .Fire(kWork - 1.5f, "DecreaseMachineLiquid");
     AnimationClip busy = AnimationClip("Churning", 1).Turn("Paddle", Spin(1, {0, 180, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A candy coater: the gummies tumble in a tilted drum under a hopper of flavour.
@@ -118,7 +117,6 @@ void BuildFlavourDrum(MachineRig& rig, Color flavour) {
     }
     AnimationClip working = Working("Tumbling", kWork).Turn("Drum", Spin(kWork, {0, 6 * 360, 0}));
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A paste mixer: water rises in a glass tank, the mint is stirred in, and the paste is squeezed into tubes.
@@ -157,7 +155,6 @@ void BuildPasteMixer(MachineRig& rig) {
     AnimationClip working =
         Working("Mixing", kWork).Turn("Whisk", Spin(kWork, {0, 8 * 360, 0})).Fire(kWork - 0.4f, "SpawnMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Settling", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A brush assembler: the handles wait in a row on the bench, and a press sets the bristles into all four at once.
@@ -207,7 +204,6 @@ void BuildBrushAssembler(MachineRig& rig) {
                                 .Fire(kWork - 0.6f, "SpawnMedicine")
                                 .Fire(kWork - 0.5f, "DisableIngridiants");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A spray booth: a blank cube turns on the table while two guns paint its letters.
@@ -253,7 +249,6 @@ void BuildToyPainter(MachineRig& rig) {
                                 .Fire(kWork - 0.6f, "DiActivateSprayObjects")
                                 .Fire(kWork - 0.3f, "DiActivateIngridiant1Object");
     rig.SetWorkingClips(std::move(working), AnimationClip("Drying", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A stitching table: the fur is cut and stuffed, and the needle arm sews each bear.
@@ -283,7 +278,6 @@ void BuildTeddyStitcher(MachineRig& rig) {
                                 .Fire(0.1f, "ActivateTeddyBears")
                                 .Fire(kWork - 0.2f, "DiActivateTeddyBears");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A juicer with a press: the fruit and the second ingredient go in, the press comes down, and the vitamin drips out.
@@ -329,7 +323,6 @@ void BuildVitaminPress(MachineRig& rig, Color vitamin) {
                                 .Fire(kWork - 0.5f, "DisableParticalSystem")
                                 .Fire(kWork - 0.4f, "SpawnMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Dripping", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A sewing machine on its table: the cloth runs under the needle, and each blanket is folded off.
@@ -363,7 +356,6 @@ void BuildSewingMachine(MachineRig& rig) {
                                 .Turn("Wheel", Spin(kWork, {8 * 360, 0, 0}))
                                 .Fire(0.6f, "DisableIngridients");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A dye vat: the blanket soaks while the dye bottle empties into it, and a paddle turns it.
@@ -401,7 +393,6 @@ void BuildBlanketDyer(MachineRig& rig, Color dye) {
     AnimationClip working = Working("Dyeing", kWork).Turn("Paddle", Spin(kWork, {0, 4 * 360, 0}));
     rig.SetWorkingClips(std::move(working), AnimationClip("Soaking", 1),
                         AnimationClip("Done", kFinish).Fire(0, "DiActivateIngridient1"));
-    AddHum(rig);
 }
 
 // A diaper folder: the cotton goes in, two flaps fold it, and each diaper hops onto the tray.
@@ -443,7 +434,6 @@ void BuildDiaperFolder(MachineRig& rig) {
                                 .Turn("Right flap", mirrored)
                                 .Fire(kWork - 0.3f, "DiActivateIngridient");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A bottle filler: the powder tins stand side by side on the bench, the water tank tips, and the bottles fill.
@@ -482,7 +472,6 @@ void BuildMilkFiller(MachineRig& rig) {
                                 .Fire(0.4f, "DisableIngridient2")
                                 .Fire(kWork - 0.3f, "DisableIngridiants1");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A crystal grower: salts dissolve under a glass bell, and crystals rise from the seed plate one by one.
@@ -518,7 +507,6 @@ void BuildCrystalGrower(MachineRig& rig) {
                                 .Fire(0.2f, "ActivateParticals")
                                 .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Resting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A crystal cutter: the crystal turns under a laser that cuts its second form.
@@ -553,7 +541,6 @@ void BuildCrystalCutter(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DiActivateCrystalObject")
                                 .Fire(kWork - 0.2f, "SpawnMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Cooling", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A citrus press: the fruit tumbles into the hopper, the press squeezes, and a glass fills under the spout.
@@ -585,7 +572,6 @@ void BuildJuicer(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1),
                         AnimationClip("Done", kFinish).Fire(0, "DisableParticalSystem"));
-    AddHum(rig);
 }
 
 // A grill and fryer: the burgers sizzle on the plate, the chicken in the basket, each onto the tray of its recipe.
@@ -631,7 +617,6 @@ void BuildGrill(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActivateObjects");
     AnimationClip busy = AnimationClip("Sizzling", 2).Move("Basket", Strokes(2, 1, 0.04f));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 /// Three handles for each brush head: the row of handles, then the head that starts the press.

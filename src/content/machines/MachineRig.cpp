@@ -9,6 +9,7 @@
 #include "content/kit/Kit.h"
 #include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
+#include "content/machines/Clips.h"
 #include "content/models/MachineKit.h"
 #include "content/ui/Widgets.h"
 #include "engine/animation/Animator.h"
@@ -166,7 +167,10 @@ void MachineRig::SetOneShotClips(std::vector<std::pair<std::string, AnimationCli
 }
 
 void MachineRig::Finish() {
-    if (!side_) BuildController();
+    if (!side_) {
+        BuildController();
+        AddHum(*this);
+    }
     BuildHolder({output, *holder_, row.product, outputAt_});
     for (const Output& extra : extraOutputs_) BuildHolder(extra);
     BuildInput();

@@ -124,7 +124,6 @@ void BuildPillPress(MachineRig& rig, MachineGrade grade) {
         working.Fire(0, "MixingColor").Fire(kWork - 0.3f, "SpawnMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 void BuildSyrupMixer(MachineRig& rig, MachineGrade grade) {
@@ -163,7 +162,6 @@ void BuildSyrupMixer(MachineRig& rig, MachineGrade grade) {
         working.Fire(kWork - 0.2f, "SpawnMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
@@ -207,7 +205,6 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
         finish.Fire(0, "DisableObject").Fire(0, "ResetShapeKeys");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
@@ -286,7 +283,6 @@ void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
             .Fire(kWork - 0.3f, "SpawnSyringeMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 }  // namespace velmora::content
