@@ -6,6 +6,8 @@
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
 #include "core/UIManager.h"
+#include "presentation/cosmetic/Motions.h"
+#include "presentation/cosmetic/Pulses.h"
 #include "presentation/guidance/SpotArrow.h"
 #include "presentation/settings/OptionPanel.h"
 #include "presentation/tutorial/Tutorials.h"
@@ -110,6 +112,7 @@ Prefab EdgeArrow(Color color) {
         auto& arrow = root.AddComponent<ui::Image>();
         arrow.sprite = ui::Sprite(ui::Shape::Arrow, color);
         arrow.shadow = {{0, -3}, 6, {0, 0, 0, 0.25f}};
+        root.AddComponent<UIArrowAnimation>();
     };
 }
 
@@ -146,6 +149,7 @@ void AddCounters(GameObject& canvas, GameObject& bars, GameObject& notices) {
     GameObject& processing = ui::AddRect(canvas, "Processing", ui::Stretched());
     AddBackdrop(processing);
     AddHeadline(processing, "Text", "Processing...", {{}, {400, 60}}, 34);
+    AddIcon(processing, "Busy", {ui::Shape::Gear, kWhite}, {0, 90}, 72).gameObject().AddComponent<ProcessingIconAnim>();
     processing.SetActive(false);
 
     auto& manager = canvas.AddComponent<UIManager>();
