@@ -13,6 +13,7 @@
 #include "presentation/tutorial/Tutorials.h"
 #include "presentation/widgets/LevelProgressionBar.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
+#include "presentation/widgets/SafeArea.h"
 
 namespace velmora::content {
 namespace {
@@ -219,6 +220,8 @@ GameObject& AddHud(GameObject& scene, const LevelUpDatabase& levelUps) {
     AddEdgeArrows(canvas);
     HudSlots& slots = AddSlots(canvas);
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
+    // What runs along the top keeps clear of a phone's cut-out.
+    for (GameObject* top : {&bars, &*slots.leftBar, &*slots.rightBar}) top->AddComponent<SafeArea>();
     AddCounters(canvas, bars, *slots.notices);
     AddOptions(canvas, bars);
     AddPanels(canvas, levelUps);
