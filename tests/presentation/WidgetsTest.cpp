@@ -11,6 +11,7 @@
 #include "presentation/widgets/KeepOnScreen.h"
 #include "presentation/widgets/LevelProgressionBar.h"
 #include "presentation/widgets/RugPlane.h"
+#include "presentation/widgets/SafeArea.h"
 #include "presentation/widgets/UITextTimer.h"
 
 namespace velmora {
@@ -168,6 +169,42 @@ TEST(KeepOnScreen, ABubbleNearAnEdgeSlidesInWholeAndOneInTheMiddleStays) {
         EXPECT_LE(right, Screen::size().x - keep.m_Margin + 1);
         EXPECT_EQ(rect.anchoredPosition().x != 0, slides);
         Destroy(sign);
+    }
+}
+
+TEST(SafeArea, AnElementAtTheTopMovesOrShrinksOutOfTheCutOutBeyondWhatItAlreadyLeaves) {
+    using Type = SafeArea::Type;
+    const struct {
+        const char* name;
+        Type type;
+        int cutout;
+        float ignored;
+        float multiplier;
+        float y;
+        float height;
+    } cases[] = {
+        {"no cut-out", Type::MoveDown, 0, 0, 1, 0, 100},
+        {"moved down", Type::MoveDown, 60, 20, 1, -40, 100},
+        {"moved at the multiplier", Type::MoveDown, 60, 20, 2, -80, 100},
+        {"within what it leaves", Type::MoveDown, 60, 80, 1, 0, 100},
+        {"shrunk from the top", Type::ResizeFromTop, 60, 20, 1, -20, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        Screen::SetSize(static_cast<int>(Screen::kReferenceSize.x), static_cast<int>(Screen::kReferenceSize.y),
+                        c.cutout);
+        GameObject& canvas = ui::AddCanvas(GameObject::Create("HUD"), "Canvas", ui::Canvas::Mode::Screen).gameObject();
+        ui::Image& bar = ui::Add<ui::Image>(canvas, "Bar", {{}, {300, 100}});
+        auto& safe = bar.gameObject().AddComponent<SafeArea>();
+        safe.type = c.type;
+        safe.ignoredSafeAreaSize = c.ignored;
+        safe.offsetMultiplier = c.multiplier;
+        engine.Step(1.0 / 60);
+
+        const ui::Rect& rect = ui::Rect::Of(bar.gameObject());
+        EXPECT_FLOAT_EQ(rect.anchoredPosition().y, c.y);
+        EXPECT_FLOAT_EQ(rect.size().y, c.height);
     }
 }
 

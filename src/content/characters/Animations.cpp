@@ -49,7 +49,9 @@ ClipOverrides MakeClips(const Style& style) {
     const Stance pose = Posed(activity.posture, activity.place / BodyScale(activity.age), activity.yaw);
     const Motion pastime = Passing(activity.pastime, pose);
 
-    loop("Idle", idle);
+    // The foot events ride on the moving state's own clip, whose cycle the walk blended into it shares: only that
+    // clip's events fire. Handlers look at the walk's blend before they act.
+    loop("Idle", idle, {{0.25f, kLeftFoot}, {0.75f, kRightFoot}});
     loop("Walk", Moving(style.gait, style.arms));
     loop("Work", Working(style.job, style.gait));
     loop("Mop", Mopping(style.gait));

@@ -11,6 +11,9 @@ namespace velmora::content {
 
 /// Fired on the last instant of getting up, unless the activity names its own end events.
 inline constexpr const char* kActivityEndEvent = "StartAnotherActivitieAnimationEvent";
+/// Fired in every cycle of moving, walking or standing, where a walking foot comes down.
+inline constexpr const char* kLeftFoot = "LeftFoot";
+inline constexpr const char* kRightFoot = "RightFoot";
 
 /// A clip event, timed by the share of its clip that has played.
 struct TimedEvent {

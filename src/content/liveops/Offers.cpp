@@ -14,6 +14,8 @@
 #include "liveops/offers/RushHourOffer.h"
 #include "liveops/offers/SidebarButtons.h"
 #include "liveops/offers/WelcomeBackOffer.h"
+#include "presentation/cosmetic/Motions.h"
+#include "presentation/cosmetic/Pulses.h"
 #include "presentation/guidance/ActivateElevatorUIButton.h"
 #include "presentation/widgets/UITextTimer.h"
 
@@ -79,9 +81,12 @@ PackView AddPackView(GameObject& panels, std::string name, std::string title, Co
     popup.card.SetActive(true);
     holder.SetActive(false);
 
-    AddRays(popup.card, "Rays", {0, kGoodsY + 20}, 380, Lighter(accent, 0.6f).WithAlpha(0.5f));
+    AddRays(popup.card, "Rays", {0, kGoodsY + 20}, 380, Lighter(accent, 0.6f).WithAlpha(0.5f))
+        .gameObject()
+        .AddComponent<BeamsRotation>();
     ui::Layout& row = AddRow(popup.card, "Goods", {{0, kGoodsY}, {440, kTileSize.y}}, 10);
     TextButton buy = AddButton(popup.card, "Buy", "$0.99", {{0, kBuyAbove}, kBuySize, ui::kBottom, ui::kBottom});
+    buy.object.AddComponent<ButtonAnimation>();
     PackView view{root, holder, popup, buy};
     for (const Good good : goods) {
         ui::Image& tile = AddPlate(row, "Tile", {{}, kTileSize});

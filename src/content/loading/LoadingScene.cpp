@@ -4,6 +4,7 @@
 #include "core/loading/LoadingController.h"
 #include "core/loading/RunCs.h"
 #include "core/loading/SceneLoader.h"
+#include "presentation/cosmetic/Motions.h"
 #include "services/Tessark.h"
 
 namespace velmora::content {
@@ -23,7 +24,7 @@ void AddScreen(GameObject& root) {
 
     ui::Image& background = AddPlate(screen, "Background", ui::Stretched(), kTeal, 0);
     auto& fade = background.gameObject().AddComponent<ui::CanvasGroup>();
-    AddRays(background, "Rays", {0, 140}, 620, Lighter(kTeal, 0.25f));
+    AddRays(background, "Rays", {0, 140}, 620, Lighter(kTeal, 0.25f)).gameObject().AddComponent<BeamsRotation>();
     AddIcon(background, "Logo", ui::Sprite::Emoji("🏥"), {0, 170}, 190);
     AddHeadline(background, "Title", "Velmora", {{0, 10}, {460, 90}}, 72, Darker(kTeal, 0.45f));
     AddHeadline(background, "Tagline", "Your hospital is waiting", {{0, -56}, {460, 40}}, 28, Darker(kTeal, 0.45f));

@@ -16,6 +16,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "patients/beds/CleanBed.h"
+#include "presentation/cosmetic/RunParticals.h"
 #include "presentation/labels/ShowUI.h"
 #include "production/Tags.h"
 #include "production/drop/DropIgridiantsIntoMachine.h"
@@ -117,6 +118,25 @@ ParticleSystem& AddArrivalPuff(GameObject& player) {
                       .fadeOut = true});
 }
 
+/// Puffs of dust from the player's feet while walking.
+void AddFootsteps(GameObject& player, const Character& character, Mover& mover) {
+    const Effect dust{.colors = {palette::Lighter(palette::kSlate, 0.7f)},
+                      .burst = 3,
+                      .lifetime = {0.3f, 0.5f},
+                      .size = {0.12f, 0.2f},
+                      .speed = {0.3f, 0.6f},
+                      .spread = 60,
+                      .drag = 2,
+                      .endScale = 0.4f,
+                      .fadeOut = true};
+    auto& feet = player.AddComponent<RunParticals>();
+    feet.m_LeftFoot = AddEffect(player, "LeftFootDust", {-0.12f, 0.05f, 0}, dust);
+    feet.m_RightFoot = AddEffect(player, "RightFootDust", {0.12f, 0.05f, 0}, dust);
+    feet.mover = mover;
+    character.animator.Bind(kLeftFoot, feet, [&feet] { feet.ActivateLeftFoot(); });
+    character.animator.Bind(kRightFoot, feet, [&feet] { feet.ActivateRightFoot(); });
+}
+
 /// The trigger that takes every bill the player walks over; its radius grows with upgrades and the magnet.
 CollectMoney& AddMoneyPickUp(GameObject& player) {
     GameObject& reach = player.AddChild("CollectMoney");
@@ -213,6 +233,7 @@ Fixture Player() {
         controller.m_ClientService = AddService(character, mover, stack);
         controller.m_CollectMoney = AddMoneyPickUp(player);
         AddPurchasing(site.floor, player, character, mover, stack);
+        AddFootsteps(player, character, mover);
         character.animator.SetOverrides(controller.m_DefaultAnim);
     };
 }

@@ -24,6 +24,8 @@ constexpr float kOpenSeconds = 0.8f;
 constexpr const char* kOpened = "ActivateUnlock";
 /// In front of the door, outside, where the player stands with the key.
 constexpr Vec3 kDoorstep{0, 0, -1.2f};
+/// How far in front of the door the level it opens at is shown.
+constexpr float kLockPopUpDepth = 2.4f;
 
 Model BarrierModel(float width) {
     const float post = width / 2 - 0.1f;
@@ -82,8 +84,11 @@ Fixture KeyDoor(int level, float width) {
         room.m_Key = site.root.AddChild("KeyHole", {0, 0.62f, -0.2f});
         door.AddComponent<UnlockableItem>();
 
-        // The door switches the pop-up's object off once it is offered, so the pop-up has an object of its own.
-        GameObject& popUpObject = door.AddChild("PopUp", {0, 2.4f, 0});
+        // Until the room is offered, a player at the door is told the level it opens at. The door stays off until
+        // then and switches the pop-up off when offered, so the pop-up has an object of its own beside the door.
+        GameObject& popUpObject = holder.AddChild("PopUp", kDoorstep);
+        popUpObject.SetTag("LockPopUp");
+        popUpObject.AddComponent<BoxCollider>(Vec3{width + 1, 1, kLockPopUpDepth}, kUp * 0.5f);
         auto& popUp = popUpObject.AddComponent<ActivateLockUP>();
         popUp.m_LabenEnum = LabelEnum::ShowNeededLevelLabel;
         popUp.m_Level = level;

@@ -17,6 +17,7 @@
 #include "patients/stations/NeedLabels.h"
 #include "patients/treatment/PacientTreatment.h"
 #include "presentation/labels/Label.h"
+#include "presentation/labels/ShowWaitingUI.h"
 #include "presentation/widgets/UIBarTimer.h"
 #include "production/Tags.h"
 
@@ -47,6 +48,8 @@ constexpr float kSecondsBetweenPatients = 4;
 // Three chairs on one beam; each patient stands in front of a seat and sits back onto it.
 constexpr int kWaitingSeats = 3;
 constexpr float kWaitingMarkerZ = kWaitingSeatFromMarker.z;
+/// Around one seat, where the player passing by sees whether its patient still waits for the doctor.
+constexpr Vec3 kWaitingSeatVolume{0.9f, 1, 1.6f};
 
 /// The office's prescriptions. The first, of the earliest medicine, is the fallback.
 std::vector<PacientTreatmentRecept> OfficePrescriptions() {
@@ -161,6 +164,13 @@ Fixture WaitingChairs() {
             AiPatientActivitie& spot = AddSpot(site, site.root, "Seat", Waiting_At_Patient_Room_Chair,
                                                {x, 0, kWaitingMarkerZ}, 180, {x, 2.1f, 0});
             spot.m_EnvironmentType = EnvironmentType::MedicineActivities;
+            // A patient still waiting for the doctor shows a bubble as the player passes the seat.
+            GameObject& near = spot.gameObject().AddChild("WaitingBubble", {x, 0, 0});
+            near.SetTag("WaitingChair");
+            near.AddComponent<BoxCollider>(kWaitingSeatVolume, kUp * (kWaitingSeatVolume.y / 2));
+            auto& bubble = near.AddComponent<ShowWaitingUI>();
+            bubble.m_AiPatientActivite = spot;
+            bubble.m_LabelPosition = *spot.m_ReceptSpotLabel;
             spot.gameObject().SetActive(false);
             opens.objects.emplace_back(spot.gameObject());
         }

@@ -7,11 +7,14 @@
 #include "content/ui/panels/Panels.h"
 #include "core/UIManager.h"
 #include "liveops/purchases/PurchasesController.h"
+#include "presentation/cosmetic/Motions.h"
+#include "presentation/cosmetic/Pulses.h"
 #include "presentation/guidance/SpotArrow.h"
 #include "presentation/settings/OptionPanel.h"
 #include "presentation/tutorial/Tutorials.h"
 #include "presentation/widgets/LevelProgressionBar.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
+#include "presentation/widgets/SafeArea.h"
 
 namespace velmora::content {
 namespace {
@@ -111,6 +114,7 @@ Prefab EdgeArrow(Color color) {
         auto& arrow = root.AddComponent<ui::Image>();
         arrow.sprite = ui::Sprite(ui::Shape::Arrow, color);
         arrow.shadow = {{0, -3}, 6, {0, 0, 0, 0.25f}};
+        root.AddComponent<UIArrowAnimation>();
     };
 }
 
@@ -147,6 +151,7 @@ void AddCounters(GameObject& canvas, GameObject& bars, GameObject& notices) {
     GameObject& processing = ui::AddRect(canvas, "Processing", ui::Stretched());
     AddBackdrop(processing);
     AddHeadline(processing, "Text", "Processing...", {{}, {400, 60}}, 34);
+    AddIcon(processing, "Busy", {ui::Shape::Gear, kWhite}, {0, 90}, 72).gameObject().AddComponent<ProcessingIconAnim>();
     processing.SetActive(false);
 
     auto& manager = canvas.AddComponent<UIManager>();
@@ -221,6 +226,8 @@ GameObject& AddHud(GameObject& scene, const LevelUpDatabase& levelUps) {
     AddEdgeArrows(canvas);
     HudSlots& slots = AddSlots(canvas);
     GameObject& bars = ui::AddRect(canvas, "Bars", ui::Stretched());
+    // What runs along the top keeps clear of a phone's cut-out.
+    for (GameObject* top : {&bars, &*slots.leftBar, &*slots.rightBar}) top->AddComponent<SafeArea>();
     AddCounters(canvas, bars, *slots.notices);
     AddOptions(canvas, bars);
     AddPanels(canvas, levelUps);

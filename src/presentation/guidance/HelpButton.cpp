@@ -33,8 +33,8 @@ Routine HelpButton::Fly(Ref<CameraHolder> camera, Ref<Transform> target) {
     if (joystick) joystick->SetEnabled(true);
 }
 
-void HelpButtonHolder::OnEnable() {
-    Listen(GameManager::Instance()->m_ShowHelpButton, &HelpButtonHolder::ShowHelpButton);
+void HelpButtonHolder::OnSceneReady() {
+    if (auto* game = FindObject<GameManager>()) Listen(game->m_ShowHelpButton, &HelpButtonHolder::ShowHelpButton);
 }
 
 void HelpButtonHolder::ShowHelpButton() {

@@ -26,7 +26,8 @@ public:
     void ShowHelpButton();
 
 private:
-    void OnEnable() override;
+    /// The game state is built after the HUD, so it is looked for once the whole floor stands.
+    void OnSceneReady() override;
 };
 
 }  // namespace velmora

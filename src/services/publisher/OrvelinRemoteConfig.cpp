@@ -64,14 +64,22 @@ Routine OrvelinRemoteConfig::RemoteConfigRoutine(std::string deviceIDFA, std::st
 }
 
 void OrvelinRemoteConfig::LoadLocalGameConfig() {
+    std::optional<std::string> cached;
     try {
         if (std::filesystem::exists(CachePath())) {
-            const auto cached = ReadFile(CachePath());
+            cached = ReadFile(CachePath());
             if (!cached) throw std::runtime_error("the cached copy cannot be read");
-            return Apply(*cached);
         }
     } catch (const std::exception& failure) {
         Log::Error("LoadLocalGameConfig exception: {}", failure.what());
+    }
+    if (cached) {
+        try {
+            return Apply(*cached);
+        } catch (const std::exception& failure) {
+            // A damaged copy gives way to the shipped one.
+            Log::Error("LoadLocalGameConfig Resources exception: {}", failure.what());
+        }
     }
     Apply(kDefaultGameConfig);
 }

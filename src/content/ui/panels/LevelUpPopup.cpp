@@ -2,6 +2,7 @@
 #include "content/ui/panels/Panels.h"
 #include "core/levelup/LevelUpPanel.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "presentation/cosmetic/Pulses.h"
 #include "presentation/guidance/ActivateElevatorUIButton.h"
 
 namespace velmora::content {
@@ -93,6 +94,7 @@ LevelUpPanel& AddLevelUpPopup(GameObject& hudCanvas, ActivateElevatorUIButton& e
     GameObject& exits = ui::AddRect(popUp, "Collect", ui::Stretched());
     auto& collectGroup = exits.AddComponent<ui::CanvasGroup>();
     TextButton collect = AddButton(exits, "Collect", "Collect", {kCollectAt, kCollectSize});
+    collect.object.AddComponent<PressMeAnimation>();
     ui::Button& close = AddCloseButton(ui::AddRect(exits, "CardCorner", {kCardAt, kCardSize}));
     exits.SetActive(false);
 

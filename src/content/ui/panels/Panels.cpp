@@ -4,9 +4,21 @@
 #include "content/ui/Widgets.h"
 #include "content/upgrades/LocalUpgrades.h"
 #include "presentation/guidance/ActivateElevatorUIButton.h"
+#include "presentation/guidance/HelpButton.h"
 
 namespace velmora::content {
-namespace {}  // namespace
+namespace {
+
+/// Flies the camera to the next step and back; it shows itself once the player has bought enough to need it.
+void AddHelpButton(GameObject& hudCanvas) {
+    SideButton side = AddSideButton(*HudSlots::Get().rightBar, "HelpButton", ui::Sprite::Emoji("🧭"), "Next");
+    auto& help = side.object.AddComponent<HelpButton>();
+    side.button.onClick.Subscribe(help, &HelpButton::ActivateHelpButton);
+    hudCanvas.AddComponent<HelpButtonHolder>().m_HelpButton = side.object;
+    side.object.SetActive(false);
+}
+
+}  // namespace
 
 ActivateElevatorUIButton& AddElevatorButton(GameObject& /*hudCanvas*/) {
     // With the travel down the right side.
@@ -22,6 +34,7 @@ ActivateElevatorUIButton& AddElevatorButton(GameObject& /*hudCanvas*/) {
 
 void AddPanels(GameObject& hudCanvas, const LevelUpDatabase& levelUps) {
     ActivateElevatorUIButton& elevator = AddElevatorButton(hudCanvas);
+    AddHelpButton(hudCanvas);
     AddLevelUpPopup(hudCanvas, elevator, levelUps);
     AddLocalUpgradePanel(hudCanvas);
     AddDebugMenu(hudCanvas);

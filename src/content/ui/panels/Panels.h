@@ -10,7 +10,8 @@ struct LevelUpDatabase;
 namespace velmora::content {
 
 /// The HUD's pop-ups and the buttons they need: the level-up pop-up, the elevator button it announces to (hidden
-/// until the elevator opens), and the debug menu with its corner button (shown only when the tunables ask for it).
+/// until the elevator opens), the help button (hidden until the game state asks for it), and the debug menu with its
+/// corner button (shown only when the tunables ask for it).
 void AddPanels(GameObject& hudCanvas, const LevelUpDatabase& levelUps);
 
 /// What each level of a floor brings, by the index of the level completed: what the next level opens, and at the
