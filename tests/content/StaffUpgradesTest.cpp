@@ -155,18 +155,22 @@ TEST_F(StaffUpgradesTest, MachineAndPrescriptionCardsStartFromWhatTheyAreWorthAn
 
 TEST_F(StaffUpgradesTest, TheCardPickOffersStaffCardsOnceTheirWorkersCanBeHired) {
     GameManager& game = *FindObject<GameManager>();
+    const auto distinct = [](const std::vector<UpgradeInfo>& cards) {
+        std::set<std::string> labels;
+        for (const UpgradeInfo& card : cards) labels.insert(card.upgradeData.upgradeLabel);
+        return labels.size();
+    };
     game.m_HowMuchObjectUnlocked = 1;
-    EXPECT_EQ(StaffCards(controller.GetRandomUpgrades()), 0) << "before any worker's pad";
+    const std::vector<UpgradeInfo> first = controller.GetRandomUpgrades();
+    EXPECT_EQ(StaffCards(first), 0) << "before any worker's pad";
+    EXPECT_EQ(distinct(first), 3U) << "the first pick shows three different cards";
 
     // The office's doctor is the first to be hired, and the first whose card comes up, once its pad is bought.
     const int beforeDoctor = PurchasesBefore(GroundFloorSteps(), "OfficeDoctor");
     game.m_HowMuchObjectUnlocked = 1 + beforeDoctor;
     const std::vector<UpgradeInfo> early = controller.GetRandomUpgrades();
     EXPECT_EQ(StaffCards(early), 0) << "the doctor's pad is not bought yet";
-    // The pill machine comes before him, with its cards and the pill's, so that no card shows twice.
-    std::set<std::string> labels;
-    for (const UpgradeInfo& card : early) labels.insert(card.upgradeData.upgradeLabel);
-    EXPECT_EQ(labels.size(), 3U);
+    EXPECT_EQ(distinct(early), 3U);
     game.m_HowMuchObjectUnlocked = 1 + beforeDoctor + 1;
     const std::vector<UpgradeInfo> cards = controller.GetRandomUpgrades();
     EXPECT_EQ(StaffCards(cards), 1);

@@ -534,28 +534,29 @@ const UpgradesDatabase& GroundFloorUpgrades() {
         using enum MedicineType;
         constexpr Scope kFirstAid = Scope::EMERGENCY_MEDICINE;
         constexpr Scope kPrescribed = Scope::MEDICINE;
-        const auto price = [&from](MedicineType kind, const char* key, const char* icon, const char* name,
-                                   const char* machine) {
-            return PriceCard{kPrescribed,  kind, key, icon, name, static_cast<float>(stations::PriceOf(kind)),
-                             from(machine)};
+        const auto price = [](MedicineType kind, const char* key, const char* icon, const char* name, int after) {
+            return PriceCard{kPrescribed, kind, key, icon, name, static_cast<float>(stations::PriceOf(kind)), after};
         };
+        // The first patients take pills, from the machine under the first dirt: its cards are there from the start,
+        // so that the first picks offer three different cards.
+        constexpr int kFromTheStart = 0;
         const PriceCard prices[] = {
             {kFirstAid, Andrenaline, "FirstAidAdrenaline", "💉", "Adrenaline", kFirstAidPay, from("FirstAidOrange")},
             {kFirstAid, ElectricShock, "FirstAidShock", "⚡", "Electric shock", kFirstAidPay, from("ShockCabinet")},
             {kFirstAid, SpecBandage, "FirstAidBandage", "🩹", "Emergency bandage", kFirstAidPay,
              from("BandageCabinet")},
             {kFirstAid, SpecialSyrup, "FirstAidSyrup", "🧴", "Emergency syrup", kFirstAidPay, from("SyrupCabinet")},
-            price(Pill, "Pill", "💊", "A pill", "PillMachine"),
-            price(Syrup, "Syrup", "🧴", "A syrup", "SyrupMachine"),
-            price(Bandage, "Bandage", "🩹", "A bandage", "BandageMachine"),
-            price(Syringe, "Syringe", "💉", "A syringe", "SyringeMachine"),
-            price(Upgraded_Pill, "GoldPill", "💊", "A gold pill", "PillUpgrade"),
-            price(Upgraded_Syrup, "GoldSyrup", "🧴", "A gold syrup", "SyrupUpgrade"),
-            price(Upgraded_Bandage, "GoldBandage", "🩹", "A gold bandage", "BandageUpgrade"),
-            price(Upgraded_Syringe, "GoldSyringe", "💉", "A gold syringe", "SyringeUpgrade"),
+            price(Pill, "Pill", "💊", "A pill", kFromTheStart),
+            price(Syrup, "Syrup", "🧴", "A syrup", from("SyrupMachine")),
+            price(Bandage, "Bandage", "🩹", "A bandage", from("BandageMachine")),
+            price(Syringe, "Syringe", "💉", "A syringe", from("SyringeMachine")),
+            price(Upgraded_Pill, "GoldPill", "💊", "A gold pill", from("PillUpgrade")),
+            price(Upgraded_Syrup, "GoldSyrup", "🧴", "A gold syrup", from("SyrupUpgrade")),
+            price(Upgraded_Bandage, "GoldBandage", "🩹", "A gold bandage", from("BandageUpgrade")),
+            price(Upgraded_Syringe, "GoldSyringe", "💉", "A gold syringe", from("SyringeUpgrade")),
         };
         const MachineCard machines[] = {
-            {Scope::PILL_MACHINE, "PillMachine", "💊", "The pill machine", from("PillMachine")},
+            {Scope::PILL_MACHINE, "PillMachine", "💊", "The pill machine", kFromTheStart},
             {Scope::SYRUP_MACHINE, "SyrupMachine", "🧴", "The syrup machine", from("SyrupMachine")},
             {Scope::BANDAGE_MACHINE, "BandageMachine", "🩹", "The bandage machine", from("BandageMachine")},
             {Scope::SYRINGE_MACHINE, "SyringeMachine", "💉", "The syringe machine", from("SyringeMachine")},
