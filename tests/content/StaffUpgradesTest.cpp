@@ -10,6 +10,7 @@
 #include "content/stations/StationParts.h"
 #include "core/GameManager.h"
 #include "core/progression/GameProgressionManager.h"
+#include "core/unlock/PurchareArea.h"
 #include "core/upgrades/UpgradeController.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavAgent.h"
@@ -53,6 +54,25 @@ protected:
 
     UpgradeController& controller = *FindObject<UpgradeController>();
 };
+
+TEST_P(FloorCardsTest, APickShowsThreeDifferentCardsAndEachPriceCardStartsFromWhatItPays) {
+    GameManager& game = *FindObject<GameManager>();
+    const int purchases = static_cast<int>(FindAllObjects<PurchareArea>().size());
+    for (const int bought : {1, purchases / 2, purchases + 1}) {
+        game.m_HowMuchObjectUnlocked = bought;
+        std::set<std::string> labels;
+        for (const UpgradeInfo& card : controller.GetRandomUpgrades()) labels.insert(card.upgradeData.upgradeLabel);
+        EXPECT_EQ(labels.size(), 3U) << "after " << bought - 1 << " purchases";
+    }
+    const std::vector<UpgradeInfo> prices = controller.GetUpgradeInfos(UpgradeScopeType::MEDICINE);
+    ASSERT_FALSE(prices.empty());
+    for (const UpgradeInfo& card : prices) {
+        EXPECT_FLOAT_EQ(card.appliedValue(),
+                        static_cast<float>(stations::PriceOf(card.upgradeData.upgradeMedicineType)))
+            << card.upgradeData.upgradeLabel;
+        EXPECT_GT(card.appliedValue(), 0) << card.upgradeData.upgradeLabel << " is paid for";
+    }
+}
 
 class StaffUpgradesTest : public LoadedGroundFloor {
 protected:

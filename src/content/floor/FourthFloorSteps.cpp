@@ -844,7 +844,8 @@ const StepTable& FourthFloorSteps() {
 const UpgradesDatabase& FourthFloorUpgrades() {
     using Scope = UpgradeScopeType;
     static const UpgradesDatabase catalogue = [] {
-        // Each scope's cards come once the pad of its first worker is bought.
+        // Each scope's cards come once the pad of its first worker, or of the machine that makes what it prices, is
+        // bought.
         const StepTable& steps = FourthFloorSteps();
         const StaffCards staff[] = {
             StaffCardsOf(Scope::LAB_WORKER, CardsAfter(steps, "ChildrenLabWorker")),
@@ -853,7 +854,28 @@ const UpgradesDatabase& FourthFloorUpgrades() {
             StaffCardsOf(Scope::DOCTOR, CardsAfter(steps, "UltrasoundDoctor")),
             StaffCardsOf(Scope::WAITRESS_WORKER, CardsAfter(steps, "Waitress")),
         };
-        return FloorUpgrades(staff, {});
+        // The first medicine's card is there from the start, so that the first picks offer three different cards.
+        constexpr int kFromTheStart = 0;
+        const PriceCard prices[] = {
+            PrescriptionCard(MedicineType::KidPill, "💊", "A children's pill", kFromTheStart),
+            PrescriptionCard(MedicineType::KidPill1, "💊", "A children's syrup pill",
+                             CardsAfter(steps, "KidPill1Machine")),
+            PrescriptionCard(MedicineType::KidPill2, "💊", "A children's chewable",
+                             CardsAfter(steps, "KidPill2Machine")),
+            PrescriptionCard(MedicineType::ToothPasta, "🪥", "A toothpaste", CardsAfter(steps, "ToothPastaMachine")),
+            PrescriptionCard(MedicineType::ToothBrush, "🪥", "A toothbrush", CardsAfter(steps, "ToothBrushMachine")),
+            PrescriptionCard(MedicineType::LetterCube, "🧩", "A letter cube", CardsAfter(steps, "LetterCubeMachine")),
+            PrescriptionCard(MedicineType::TeddyBear, "🧸", "A teddy bear", CardsAfter(steps, "TeddyBearMachine")),
+            PrescriptionCard(MedicineType::VitaminA, "🍊", "Vitamin A", CardsAfter(steps, "VitaminAMachine")),
+            PrescriptionCard(MedicineType::VitaminB, "🍋", "Vitamin B", CardsAfter(steps, "VitaminBMachine")),
+            PrescriptionCard(MedicineType::VitaminC, "🍓", "Vitamin C", CardsAfter(steps, "VitaminCMachine")),
+            PrescriptionCard(MedicineType::MilkBottle, "🍼", "A milk bottle", CardsAfter(steps, "MilkBottleMachine")),
+            PrescriptionCard(MedicineType::Diaper, "👶", "A diaper", CardsAfter(steps, "DiaperMachine")),
+            PrescriptionCard(MedicineType::CrystalPill, "💎", "A crystal pill", CardsAfter(steps, "CrystalPillMachine")),
+            PrescriptionCard(MedicineType::CrystalPill2, "💎", "A second crystal pill",
+                             CardsAfter(steps, "CrystalPill2Machine")),
+        };
+        return FloorUpgrades(staff, prices);
     }();
     return catalogue;
 }

@@ -533,10 +533,6 @@ const UpgradesDatabase& GroundFloorUpgrades() {
         };
         using enum MedicineType;
         constexpr Scope kFirstAid = Scope::EMERGENCY_MEDICINE;
-        constexpr Scope kPrescribed = Scope::MEDICINE;
-        const auto price = [](MedicineType kind, const char* key, const char* icon, const char* name, int after) {
-            return PriceCard{kPrescribed, kind, key, icon, name, static_cast<float>(stations::PriceOf(kind)), after};
-        };
         // The first patients take pills, from the machine under the first dirt: its cards are there from the start,
         // so that the first picks offer three different cards.
         constexpr int kFromTheStart = 0;
@@ -546,14 +542,14 @@ const UpgradesDatabase& GroundFloorUpgrades() {
             {kFirstAid, SpecBandage, "FirstAidBandage", "🩹", "Emergency bandage", kFirstAidPay,
              from("BandageCabinet")},
             {kFirstAid, SpecialSyrup, "FirstAidSyrup", "🧴", "Emergency syrup", kFirstAidPay, from("SyrupCabinet")},
-            price(Pill, "Pill", "💊", "A pill", kFromTheStart),
-            price(Syrup, "Syrup", "🧴", "A syrup", from("SyrupMachine")),
-            price(Bandage, "Bandage", "🩹", "A bandage", from("BandageMachine")),
-            price(Syringe, "Syringe", "💉", "A syringe", from("SyringeMachine")),
-            price(Upgraded_Pill, "GoldPill", "💊", "A gold pill", from("PillUpgrade")),
-            price(Upgraded_Syrup, "GoldSyrup", "🧴", "A gold syrup", from("SyrupUpgrade")),
-            price(Upgraded_Bandage, "GoldBandage", "🩹", "A gold bandage", from("BandageUpgrade")),
-            price(Upgraded_Syringe, "GoldSyringe", "💉", "A gold syringe", from("SyringeUpgrade")),
+            PrescriptionCard(Pill, "💊", "A pill", kFromTheStart),
+            PrescriptionCard(Syrup, "🧴", "A syrup", from("SyrupMachine")),
+            PrescriptionCard(Bandage, "🩹", "A bandage", from("BandageMachine")),
+            PrescriptionCard(Syringe, "💉", "A syringe", from("SyringeMachine")),
+            PrescriptionCard(Upgraded_Pill, "💊", "A gold pill", from("PillUpgrade")),
+            PrescriptionCard(Upgraded_Syrup, "🧴", "A gold syrup", from("SyrupUpgrade")),
+            PrescriptionCard(Upgraded_Bandage, "🩹", "A gold bandage", from("BandageUpgrade")),
+            PrescriptionCard(Upgraded_Syringe, "💉", "A gold syringe", from("SyringeUpgrade")),
         };
         const MachineCard machines[] = {
             {Scope::PILL_MACHINE, "PillMachine", "💊", "The pill machine", kFromTheStart},

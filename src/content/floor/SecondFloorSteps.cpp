@@ -663,7 +663,8 @@ const std::vector<TaskCardRow>& SecondFloorTasks() {
 const UpgradesDatabase& SecondFloorUpgrades() {
     using Scope = UpgradeScopeType;
     static const UpgradesDatabase catalogue = [] {
-        // Each scope's cards come once the pad of its first worker is bought.
+        // Each scope's cards come once the pad of its first worker, or of the machine that makes what it prices, is
+        // bought.
         const StepTable& steps = SecondFloorSteps();
         const StaffCards staff[] = {
             StaffCardsOf(Scope::DOCTOR, CardsAfter(steps, "XrayDoctor")),
@@ -674,7 +675,25 @@ const UpgradesDatabase& SecondFloorUpgrades() {
             StaffCardsOf(Scope::STORAGE_WORKER, CardsAfter(steps, "StorageWorker")),
             StaffCardsOf(Scope::PROTHESIS_DOCTOR, CardsAfter(steps, "Prosthetist")),
         };
-        return FloorUpgrades(staff, {});
+        // The first medicine's card is there from the start, so that the first picks offer three different cards.
+        constexpr int kFromTheStart = 0;
+        const PriceCard prices[] = {
+            PrescriptionCard(MedicineType::Ointment, "🧴", "An ointment", kFromTheStart),
+            PrescriptionCard(MedicineType::Ointment_Color_1, "🧴", "A green ointment",
+                             CardsAfter(steps, "OintmentGreenMachine")),
+            PrescriptionCard(MedicineType::Ointment_Color_2, "🧴", "A blue ointment",
+                             CardsAfter(steps, "OintmentBlueMachine")),
+            PrescriptionCard(MedicineType::OperationBandage, "🩹", "A dressing",
+                             CardsAfter(steps, "DressingMachine")),
+            PrescriptionCard(MedicineType::OperationToolBox, "🧰", "A tool box", CardsAfter(steps, "ToolPress")),
+            PrescriptionCard(MedicineType::Dropper_1, "💧", "A drip", CardsAfter(steps, "Drip1Machine")),
+            PrescriptionCard(MedicineType::Dropper_2, "💧", "A second drip", CardsAfter(steps, "Drip2Machine")),
+            PrescriptionCard(MedicineType::ArmPrinted, "🦾", "An arm", CardsAfter(steps, "ArmPrinter")),
+            PrescriptionCard(MedicineType::LegPrinted, "🦿", "A leg", CardsAfter(steps, "LegPrinter")),
+            PrescriptionCard(MedicineType::ArmGoldPrinted, "🦾", "A gold arm", CardsAfter(steps, "GoldPrinter")),
+            PrescriptionCard(MedicineType::LegGoldPrinted, "🦿", "A gold leg", CardsAfter(steps, "GoldPrinter")),
+        };
+        return FloorUpgrades(staff, prices);
     }();
     return catalogue;
 }

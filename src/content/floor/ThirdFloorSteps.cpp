@@ -625,7 +625,8 @@ const StepTable& ThirdFloorSteps() {
 const UpgradesDatabase& ThirdFloorUpgrades() {
     using Scope = UpgradeScopeType;
     static const UpgradesDatabase catalogue = [] {
-        // Each scope's cards come once the pad of its first worker is bought.
+        // Each scope's cards come once the pad of its first worker, or of the machine that makes what it prices, is
+        // bought.
         const StepTable& steps = ThirdFloorSteps();
         const StaffCards staff[] = {
             StaffCardsOf(Scope::LAB_WORKER, CardsAfter(steps, "TherapyLabWorker")),
@@ -634,7 +635,33 @@ const UpgradesDatabase& ThirdFloorUpgrades() {
             StaffCardsOf(Scope::NURSE, CardsAfter(steps, "Nurse")),
             StaffCardsOf(Scope::WAITRESS_WORKER, CardsAfter(steps, "Waitress")),
         };
-        return FloorUpgrades(staff, {});
+        // The first medicine's card is there from the start, so that the first picks offer three different cards.
+        constexpr int kFromTheStart = 0;
+        const PriceCard prices[] = {
+            PrescriptionCard(MedicineType::TherapyMedicine, "💊", "A therapy dose", kFromTheStart),
+            PrescriptionCard(MedicineType::VinylBlue, "💿", "A blue record", CardsAfter(steps, "VinylBlueMachine")),
+            PrescriptionCard(MedicineType::VinylOrange, "💿", "An orange record",
+                             CardsAfter(steps, "VinylOrangeMachine")),
+            PrescriptionCard(MedicineType::PaintSet, "🎨", "A paint set", CardsAfter(steps, "PaintSetMachine")),
+            PrescriptionCard(MedicineType::PaintCanvas, "🖼️", "A canvas", CardsAfter(steps, "PaintCanvasMachine")),
+            PrescriptionCard(MedicineType::Prescription, "📜", "A prescription",
+                             CardsAfter(steps, "PrescriptionMachine")),
+            PrescriptionCard(MedicineType::PrescriptionBlue, "📜", "A blue prescription",
+                             CardsAfter(steps, "PrescriptionBlueMachine")),
+            PrescriptionCard(MedicineType::PrescriptionPurple, "📜", "A purple prescription",
+                             CardsAfter(steps, "PrescriptionPurpleMachine")),
+            PrescriptionCard(MedicineType::SleepingPill, "💤", "A sleeping pill",
+                             CardsAfter(steps, "SleepingPillMachine")),
+            PrescriptionCard(MedicineType::SleepingGreenPill, "💤", "A green sleeping pill",
+                             CardsAfter(steps, "SleepingGreenMachine")),
+            PrescriptionCard(MedicineType::SleepingYellowPill, "💤", "A yellow sleeping pill",
+                             CardsAfter(steps, "SleepingYellowMachine")),
+            PrescriptionCard(MedicineType::CofeCup, "☕", "A coffee", CardsAfter(steps, "CoffeeMachine")),
+            PrescriptionCard(MedicineType::DonutChocolate, "🍩", "A chocolate donut", CardsAfter(steps, "DonutMachine")),
+            PrescriptionCard(MedicineType::DonutStrawberry, "🍩", "A strawberry donut",
+                             CardsAfter(steps, "DonutMachine")),
+        };
+        return FloorUpgrades(staff, prices);
     }();
     return catalogue;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/machines/Machines.h"
+#include "content/stations/StationParts.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/upgrades/UpgradeController.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +89,16 @@ StaffCards StaffCardsOf(UpgradeScopeType scope, int minTaskToUnlock) {
             .icon = row->icon,
             .who = row->who,
             .types = row->types,
+            .minTaskToUnlock = minTaskToUnlock};
+}
+
+PriceCard PrescriptionCard(MedicineType medicine, const char* icon, std::string name, int minTaskToUnlock) {
+    return {.scope = Scope::MEDICINE,
+            .medicine = medicine,
+            .key = std::string(NameOf(medicine)),
+            .icon = icon,
+            .name = std::move(name),
+            .price = static_cast<float>(stations::PriceOf(medicine)),
             .minTaskToUnlock = minTaskToUnlock};
 }
 

@@ -60,6 +60,9 @@ struct PriceCard {
     int minTaskToUnlock = 0;
 };
 
+/// The card that raises what a prescription pays for one item of that medicine, from what it pays unupgraded.
+PriceCard PrescriptionCard(MedicineType medicine, const char* icon, std::string name, int minTaskToUnlock);
+
 /// A card that makes one machine work faster, drawable from the given purchase on.
 struct MachineCard {
     UpgradeScopeType scope;
