@@ -13,6 +13,7 @@
 #include "content/staff/Staff.h"
 #include "content/stations/StationParts.h"
 #include "core/money/ClientPayMoney.h"
+#include "core/saving/SaveableEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -40,6 +41,7 @@
 #include "patients/treatment/ActivateRecept.h"
 #include "patients/treatment/BedAnimationEvents.h"
 #include "patients/treatment/NurseTreatment.h"
+#include "presentation/tutorial/FirstPatientPickChildBorn.h"
 #include "production/Tags.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "staff/AiMover.h"
@@ -79,6 +81,10 @@ constexpr Vec3 kRockingChairAt{2.6f, 0, 0.6f};
 constexpr Vec3 kWaitingPad{2.6f, 0, -0.9f};
 constexpr Vec3 kCleanerStands{-1.05f, 0, -0.6f};
 constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
+
+/// Where the first births' camera tours look, from the ward's middle: the cribs, and the recovery beds.
+constexpr Vec3 kCribsView{-1, 0, -3.3f};
+constexpr Vec3 kRecoveryView{-1.75f, 0, -9.3f};
 
 constexpr Color kBlanketColors[] = {kPink, kSky, kYellow, kMint};
 constexpr MedicineType kBlankets[] = {Blanket, BlanketB, BlanketC, BlanketD};
@@ -171,7 +177,7 @@ AiPatientController& BuildBirthPatient(GameObject& root, const Look& look, std::
     return BuildPatientCharacter(root, look, MotherActivities, std::move(looks));
 }
 
-void BuildMother(GameObject& root, int variant) {
+void BuildMother(GameObject& root, int variant, const Ref<BornChildMedicineData>& pictures) {
     const Look look = MotherLook(variant);
     AiPatientController& mother = BuildBirthPatient(root, look, MotherLooks(look));
     // The baby in her arms, as she leaves.
@@ -186,6 +192,7 @@ void BuildMother(GameObject& root, int variant) {
         }
     }
     mother.m_ActivateChildeObject = baby;
+    root.AddComponent<BornChildReceptLabelImageChange>().m_ChildMedicineData = pictures;
 }
 
 void BuildNewborn(GameObject& root) {
@@ -244,9 +251,19 @@ Fixture BirthWardManagers() {
     return [](Site& site) {
         GameObject& root = site.root;
         root.AddChild("Blanket colours").AddComponent<ChildBirthManager>();
+        // The waiting mothers' cards show their own babies, by swaddled kind and skin.
+        auto& pictures = root.AddChild("Baby pictures").AddComponent<BornChildMedicineData>();
+        for (const MedicineType blanket : kBlankets) {
+            for (const Skin skin : kSkins) {
+                pictures.m_BornChildImageData.push_back(
+                    {Recept::ReturnChildMedicineType(blanket), SkinOf(skin),
+                     ui::Sprite::OfMesh(Cached(models::SwaddledBaby, BlanketColor(blanket), SkinColor(skin)))});
+            }
+        }
         auto& mothers = root.AddChild("Mothers").AddComponent<AiWomenCharacterSpawner>();
         for (int variant = 0; variant < 3; ++variant) {
-            mothers.m_AiPatientController.emplace_back([variant](GameObject& mother) { BuildMother(mother, variant); });
+            mothers.m_AiPatientController.emplace_back(
+                [variant, data = Ref(pictures)](GameObject& mother) { BuildMother(mother, variant, data); });
         }
         root.AddChild("Newborns").AddComponent<AiBornChildCharacterSpawner>().m_AiPatientController = {BuildNewborn};
         auto& stretchers = root.AddChild("BirthStretchers").AddComponent<AiMedicalStretcherSpawner>();
@@ -266,6 +283,12 @@ Fixture BirthWardManagers() {
         root.AddChild("FirstAidSlots").AddComponent<DiagnozeZoneManager>();
         auto& babies = root.AddChild("Baby points").AddComponent<ChildBedManager>();
         site.floor.Connect(babies.m_ChildSpawnerController);
+        // The first newborn and the first mother taken away show the player the cribs and the recovery beds.
+        GameObject& tours = root.AddChild("First births");
+        tours.AddComponent<SaveableEntity>(site.floor.SaveId("FirstBirths"));
+        auto& tour = tours.AddComponent<FirstPatientPickChildBorn>();
+        tour.m_ChildBedMovingPosition = root.AddChild("Cribs view", kCribsView);
+        tour.m_WomenBedMovingPosition = root.AddChild("Recovery view", kRecoveryView);
     };
 }
 
@@ -324,6 +347,7 @@ Fixture BirthBed() {
         bedObject.SetActive(false);
         site.body.AddComponent<OpensWith>().objects.emplace_back(bedObject);
         station.m_EmptyChildBirthBed = bed;
+        site.floor.Connect(station.m_FirstPatientPickChildBorn);
 
         site.footprint = {6.0f, 4.4f};
         site.footprintCenter = {0.25f, 0.3f};

@@ -287,10 +287,9 @@ Fixture RecoveryBed() {
     };
 }
 
-Fixture SurgeryDoctor(std::string surgery) {
-    return [surgery = std::move(surgery)](Site& site) {
-        auto& surgeon = AddWorker<AiOperationRoomDoctorController>(
-            site, {.role = Role::Surgeon, .carries = false, .pad = LabelEnum::UnlockOperationDoctorWorkerLabel});
+Fixture SurgeryDoctor(std::string surgery, Role role, LabelEnum pad) {
+    return [surgery = std::move(surgery), role, pad](Site& site) {
+        auto& surgeon = AddWorker<AiOperationRoomDoctorController>(site, {.role = role, .carries = false, .pad = pad});
         site.floor.ConnectIn(surgery, surgeon.m_AiDoctorTreatment);
     };
 }

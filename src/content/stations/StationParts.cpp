@@ -6,6 +6,7 @@
 #include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "core/money/ClientPayMoney.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/physics/Collider.h"
 #include "patients/PatientTags.h"
 #include "patients/agent/AiPatientActivitie.h"
@@ -162,6 +163,19 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
     ActivateRecept& relay =
         FitHandOver(site, treatment, spot, seat, padAt, shape.padIcon.value_or(ui::Sprite::Emoji("💊")));
     return {spot, treatment, relay};
+}
+
+ControllerPtr BedController() {
+    // How long the bed takes to settle a patient who walked in, before the treatment starts.
+    constexpr float kSettleSeconds = 1;
+    const ClipPtr settle =
+        AnimationClip("Settle", kSettleSeconds).Fire(kSettleSeconds, "ActivatePacientRecept").Share();
+    return AnimatorController()
+        .State("Made")
+        .State("Settle", settle)
+        .Transition("Made", "Settle", {.trigger = "StartActivitie"})
+        .Transition("Settle", "Made", {.exitTime = 1})
+        .Share();
 }
 
 CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator) {

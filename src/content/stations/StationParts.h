@@ -8,6 +8,7 @@
 #include "content/characters/Look.h"
 #include "content/characters/Motions.h"
 #include "content/floor/Fixture.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/ui/Sprite.h"
 #include "patients/agent/Activities.h"
 #include "patients/agent/PacientSkinChange.h"
@@ -131,6 +132,10 @@ struct SpotShape {
 SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                            const SpotShape& shape, GameObject* opensWith,
                            const std::function<TreatmentSpot&(GameObject&)>& make);
+
+/// The clips of a bed that a patient walks to and lies down on: the bed opens its treatment ("ActivatePacientRecept")
+/// once the patient has settled into it.
+ControllerPtr BedController();
 
 /// The mess that a healed patient leaves on a bed, mopped by standing beside it; it becomes the treatment's own.
 CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator);

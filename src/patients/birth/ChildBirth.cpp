@@ -17,6 +17,7 @@
 #include "patients/prescriptions/PacientRecept.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/treatment/LifeMonitor.h"
+#include "presentation/tutorial/FirstPatientPickChildBorn.h"
 
 namespace velmora {
 namespace {
@@ -188,9 +189,13 @@ Routine ChildBirthOperation::Deliver(Ref<AiPatientController> mother) {
     const Ref<MedicalStretcherController> second = ward.GetComponent<MedicalStretcherController>();
     bool firstTaken = false;
     bool secondTaken = false;
-    co_await Until([&first, &second, &firstTaken, &secondTaken] {
+    co_await Until([this, &first, &second, &firstTaken, &secondTaken] {
         firstTaken = firstTaken || first->WasTaken();
         secondTaken = secondTaken || second->WasTaken();
+        if (m_FirstPatientPickChildBorn) {
+            if (firstTaken) m_FirstPatientPickChildBorn->ShowChildBed();
+            if (secondTaken) m_FirstPatientPickChildBorn->ShowWomenBed();
+        }
         return firstTaken && secondTaken;
     });
     co_await NextFrame();

@@ -54,8 +54,8 @@ Routine JanitorPatientTreatment::LastHealhPacient() {
         child->ActivateEndActivitie();
         child->SetTarget(&guest->ReturnChildFollowPosition());
     }
+    // A meal is no treatment: unlike the coffee table, the table tells nobody of a healed patient.
     Pay(bill, nullptr);
-    m_HealthyPacient.Raise(*guest);
     guest->Discharge();
     Close();
 }
