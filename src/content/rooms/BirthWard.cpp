@@ -80,7 +80,6 @@ constexpr Vec3 kMotherPad{1.35f, 0, -0.45f};
 constexpr Vec3 kRockingChairAt{2.6f, 0, 0.6f};
 constexpr Vec3 kWaitingPad{2.6f, 0, -0.9f};
 constexpr Vec3 kCleanerStands{-1.05f, 0, -0.6f};
-constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
 
 /// Where the first births' camera tours look, from the ward's middle: the cribs, and the recovery beds.
 constexpr Vec3 kCribsView{-1, 0, -3.3f};
@@ -121,19 +120,8 @@ ActivitieAnimations MotherActivities() {
 
 /// A porter of the elevator, for the birth ward.
 void BuildMidwifePorter(GameObject& root) {
-    auto& agent = root.AddComponent<NavAgent>();
-    agent.radius = 0.3f;
-    const Character character = AddCharacter(root, StaffLook(Role::Paramedic, 2));
-    auto& mover = root.AddComponent<AiMover>();
-    mover.m_NavMeshAgent = agent;
-    mover.m_Animator = character.animator;
-    auto& porter = root.AddComponent<AiChildPatientReceiver>();
-    porter.m_NavMeshAgent = agent;
-    porter.m_Animator = character.animator;
-    porter.m_AiMover = mover;
-    porter.m_DefaultOverrideController = Animations({});
-    porter.m_PushMedicalStretcherOverrideController = Animations({.arms = Arms::Push});
-    character.animator.SetOverrides(porter.m_DefaultOverrideController);
+    rooms::BuildPorter(
+        root, 2, [](GameObject& object) -> ElevatorCrew& { return object.AddComponent<AiChildPatientReceiver>(); });
 }
 
 /// The looks of a mother-to-be: expecting, then in her gown after the birth, then dressed to go home.
@@ -474,17 +462,8 @@ Fixture MotherBed() {
         free.m_ActivatePatientTreatment.Subscribe(*spot.GetComponent<ActivateRecept>(),
                                                   &ActivateRecept::ActivatePacientTreatment);
 
-        GameObject& dirt = root.AddChild("Dirty sheet");
-        dirt.SetActive(false);
-        dirt.SetTag(tags::kBedCleaning);
-        AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
-        dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
-        auto& cleaning = dirt.AddComponent<CleaningBed>();
-        cleaning.m_LabelPosition = dirt.AddChild("Card", {0, 2.2f, 0.3f});
-        cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, 90);
+        CleaningBed& cleaning = AddDirtySheetAt(site, bed, clips, kCleanerStands, 90);
         cleaning.m_EmptyBed = free;
-        cleaning.m_PatientTreatment = bed;
-        cleaning.m_Animator = clips;
         // The mother's bed is left dirty when she takes her baby home.
         waiting.m_CleaningBed = cleaning;
 

@@ -178,7 +178,8 @@ ControllerPtr BedController() {
         .Share();
 }
 
-CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator) {
+CleaningBed& AddDirtySheetAt(Site& site, TreatmentSpot& treatment, Animator& animator, const Vec3& cleanerAt,
+                             float cleanerYaw) {
     GameObject& dirt = site.root.AddChild("Dirty sheet");
     dirt.SetActive(false);
     dirt.SetTag(tags::kBedCleaning);
@@ -186,9 +187,14 @@ CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& anima
     dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
     auto& cleaning = dirt.AddComponent<CleaningBed>();
     cleaning.m_LabelPosition = dirt.AddChild("Card", kCleaningCardAt);
-    cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, -90);
+    cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", cleanerAt, cleanerYaw);
     cleaning.m_PatientTreatment = treatment;
     cleaning.m_Animator = animator;
+    return cleaning;
+}
+
+CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator) {
+    CleaningBed& cleaning = AddDirtySheetAt(site, treatment, animator, kCleanerStands, -90);
     treatment.m_CleaningBed = cleaning;
     return cleaning;
 }

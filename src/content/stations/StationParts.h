@@ -139,5 +139,8 @@ ControllerPtr BedController();
 
 /// The mess that a healed patient leaves on a bed, mopped by standing beside it; it becomes the treatment's own.
 CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator);
+/// The same mess, mopped from `cleanerAt` facing `cleanerYaw`, which something other than the treatment leaves.
+CleaningBed& AddDirtySheetAt(Site& site, TreatmentSpot& treatment, Animator& animator, const Vec3& cleanerAt,
+                             float cleanerYaw);
 
 }  // namespace velmora::content::stations
