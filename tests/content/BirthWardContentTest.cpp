@@ -27,6 +27,7 @@
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/PacientRecept.h"
 #include "patients/prescriptions/PacientReceptLabel.h"
+#include "patients/prescriptions/Recept.h"
 #include "presentation/tutorial/FirstPatientPickChildBorn.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
@@ -92,6 +93,9 @@ TEST_F(BirthWardContentTest, AMotherGivesBirthRecoversAndTakesHerSwaddledBabyHom
     HandOver(*birth->m_EmptyChildBirthBed->m_OperationTreatment);
     AiPatientController& mum = *birth->m_PaTientActivitie->occupant();
     EXPECT_TRUE(ChildBirthManager::Instance()->IsBlanketUsed(Blanket));
+    EXPECT_EQ(birth->m_EmptyChildBirthBed->m_Recept->m_PacientTreatmentRecept.back().m_Medicine.front().m_MedicineType,
+              Blanket)
+        << "the bed's next mother is offered the other colours first";
     ASSERT_TRUE(PlayUntil([&] { return birth->IsPacientReadyForDiagnoze(); }, 2));
     StandOn(*birth->m_RugPlane);
     ASSERT_TRUE(PlayUntil([&] { return !birth->IsPacientReadyForDiagnoze(); }, 10));

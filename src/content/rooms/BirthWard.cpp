@@ -327,8 +327,7 @@ Fixture BirthBed() {
         bed.m_AiPatientActivitie = spot;
         bed.m_AiMovePosition = site.AddMarker(bedObject, "Porter stop", kPorterStop, 90);
         bed.m_Recept = bedObject.AddComponent<Recept>();
-        bed.m_Recept->m_PacientTreatmentRecept = {
-            {{{Blanket, 1}}}, {{{BlanketB, 1}}}, {{{BlanketC, 1}}}, {{{BlanketD, 1}}}};
+        for (const MedicineType blanket : kBlankets) bed.m_Recept->m_PacientTreatmentRecept.push_back({{{blanket, 1}}});
         bed.m_OperationTreatment = preBirth;
         bed.m_ChildBirthOperation = station;
         bed.m_NeedBedLabelPosition = root.AddChild("Need label", {0, 3.0f, 0});

@@ -143,6 +143,11 @@ Routine EmptyChildBirdBed::Prescribe(Ref<AiPatientController> mother) {
 
     SwitchMonitors(true);
     mother->SetRecept(*recept);
+    // The bed's colours take turns. Its mothers seldom overlap, so that the first free colour in a fixed order would
+    // wrap them all alike, and the other blankets' machines would stand idle.
+    std::vector<PacientTreatmentRecept>& table = m_Recept->m_PacientTreatmentRecept;
+    const auto chosen = table.begin() + (recept - table.data());
+    std::rotate(table.begin(), chosen + 1, table.end());
     mother->PinReceptToSpot();
     m_ChildBirthOperation->SetChildMedicineType(blanket);
     m_OperationTreatment->ActivatePacientTreatment();
