@@ -11,6 +11,8 @@
 #include "patients/emergency/MedicalStretcherController.h"
 #include "patients/emergency/ambulance/AmbulanceCarManager.h"
 #include "patients/emergency/firstaid/DiagnozeEmptyArea.h"
+#include "patients/emergency/firstaid/DiagnozeZoneDoctorManager.h"
+#include "staff/medical/AIEmergencyDoctorController.h"
 #include "support/TempFolder.h"
 
 namespace velmora::content {
@@ -87,6 +89,16 @@ TEST_F(EmergencyFloorTest, AmbulancesKeepComingToTheOneBoughtBayAndReuseTheirStr
             TreatAndTakeAway(*stretcher);
         }
     }
+}
+
+TEST_F(EmergencyFloorTest, TheFirstAidRegistryHoldsTheBinTheEmergencyDoctorsUse) {
+    Load();
+    engine.Step(kFrame);
+    const Trash* bin = FindAllObjects<DiagnozeZoneDoctorManager>().at(0)->ReturnTrashBox();
+    ASSERT_NE(bin, nullptr);
+    const std::vector<AIEmergencyDoctorController*> doctors = FindAllObjects<AIEmergencyDoctorController>();
+    ASSERT_FALSE(doctors.empty());
+    for (const AIEmergencyDoctorController* doctor : doctors) EXPECT_EQ(doctor->m_TrashBox.get(), bin);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
@@ -33,9 +34,11 @@
 #include "patients/rehab/RebilitationStations.h"
 #include "patients/rehab/RebilitationTreatment.h"
 #include "patients/surgery/AiOperatingPatientSpawner.h"
+#include "patients/surgery/EmptyOperationBed.h"
 #include "patients/surgery/LegOperationPatientTreatment.h"
 #include "patients/surgery/OperationTreatment.h"
 #include "patients/surgery/PatientOperation.h"
+#include "patients/treatment/LifeMonitor.h"
 #include "patients/treatment/PacientTreatment.h"
 #include "patients/xray/XrayDiagnozeManager.h"
 #include "presentation/widgets/RugPlane.h"
@@ -141,6 +144,9 @@ protected:
         return served;
     }
 
+    /// A bedside monitor traces its pulse while it is on.
+    static bool Tracing(const LifeMonitor& monitor) { return monitor.m_TrailRender->gameObject().activeInHierarchy(); }
+
     static constexpr Vec3 kAside{0, 0, -24};
 
     Engine engine;
@@ -182,6 +188,8 @@ TEST_F(FloorTwoRoomsContent, AnOperationIsBroughtUpHandedItsItemsOperatedAndPaid
     ASSERT_TRUE(PlayUntil([&] { return preOp.IsObjectActivate(); }, 60)) << "no patient comes up on a stretcher";
     AiPatientController& patient = *preOp.m_AiPatientActivitie->occupant();
     EXPECT_EQ(patient.ReturnDeseasesType(), DeseasesType::Simple) << "the first disease is a simple one";
+    const LifeMonitor& monitor = *FindAllObjects<EmptyOperationBed>().at(0)->m_LifeMonitor.at(0);
+    EXPECT_TRUE(Tracing(monitor)) << "the table's monitor is on while its patient lies there";
     ASSERT_TRUE(HandOver(preOp));
 
     auto& station = *FindAllObjects<PatientOperation>().at(0);
@@ -189,6 +197,7 @@ TEST_F(FloorTwoRoomsContent, AnOperationIsBroughtUpHandedItsItemsOperatedAndPaid
     const int price = patient.m_PacientRecept->ReturnCost();
     ASSERT_TRUE(Serve(station));
     EXPECT_TRUE(PlayUntil([&] { return station.m_CostumerTips->value() == price; }, 3));
+    EXPECT_TRUE(PlayUntil([&] { return !Tracing(monitor); }, 10)) << "and off once the table is left";
     EXPECT_TRUE(PlayUntil([&] { return !patient.gameObject().activeSelf(); }, 40)) << "the patient never leaves";
 }
 
@@ -218,9 +227,11 @@ TEST_F(FloorTwoRoomsContent, AHardCaseRecoversOnItsDripAndLeavesTheBedDirty) {
     stretcher.ResetMedicalStretcher();
     auto& drips = *FindAllObjects<LegOperationPatientTreatment>().at(0);
     ASSERT_TRUE(PlayUntil([&] { return drips.IsObjectActivate(); }, 5));
+    EXPECT_TRUE(Tracing(*drips.m_LifeMonitor));
     ASSERT_TRUE(HandOver(drips));
     auto& dirt = *FindAllObjects<CleaningBed>().at(0);
     EXPECT_TRUE(PlayUntil([&] { return !dirt.IsBedClean(); }, 5)) << "getting up leaves the bed dirty";
+    EXPECT_FALSE(Tracing(*drips.m_LifeMonitor));
     EXPECT_TRUE(PlayUntil([&] { return !patient.gameObject().activeSelf(); }, 40)) << "the patient never leaves";
 }
 

@@ -11,16 +11,16 @@
 
 namespace velmora::content {
 
-/// The ground floor as a first start loads it, on a store of its own, one frame in.
+/// The ground floor, or another, as a first start loads it, on a store of its own, one frame in.
 class LoadedGroundFloor : public testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    LoadedGroundFloor() {
+    explicit LoadedGroundFloor(const char* scene = "1_Floor") {
         Store().Open(folder.path());
         desktop::InstallLocalServices({.dataFolder = folder.path(), .clock = 1'700'000'000, .configDocument = {}});
         RegisterScenes();
-        Scenes::LoadNow("1_Floor");
+        Scenes::LoadNow(scene);
         engine.Step(kFrame);
     }
 

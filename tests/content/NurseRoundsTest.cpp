@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "content/LoadedGroundFloor.h"
 #include "engine/core/World.h"
+#include "patients/beds/RoomMedicineStackHolder.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/treatment/NurseTreatment.h"
 #include "production/pickup/MedicineStackHolder.h"
+#include "production/pickup/WareHouseManager.h"
 #include "staff/AiNurseWorkerController.h"
 
 namespace velmora::content {
@@ -42,6 +45,22 @@ TEST_F(NurseRounds, EveryPrescriptionOfTheGroundFloorAsksForSomethingThatAShelfH
                 << table->gameObject().path() << " prescribes " << NameOf(prescription.m_Medicine.at(0).m_MedicineType);
         }
     }
+}
+
+TEST_F(NurseRounds, EveryShelfBelongsToOneRoomGroupOfWhichTheStorageHears) {
+    std::map<const MedicineStackHolder*, int> groups;
+    for (const RoomMedicineStackHolder* room : FindAllObjects<RoomMedicineStackHolder>()) {
+        for (const MedicineStackHolder* shelf : room->ReturnMedicineStackHolder()) ++groups[shelf];
+    }
+    for (const MedicineStackHolder* shelf : FindAllObjects<MedicineStackHolder>()) {
+        EXPECT_EQ(groups[shelf], 1) << shelf->gameObject().path();
+    }
+
+    Play(0.1);
+    const RoomMedicineStackHolder* wanting = FindAllObjects<WareHouseManager>().at(0)->ReturnRoomMedicineStackHolder();
+    ASSERT_NE(wanting, nullptr) << "the empty shelves of a first start want stocking";
+    EXPECT_TRUE(std::ranges::any_of(wanting->ReturnMedicineStackHolder(),
+                                    [](const MedicineStackHolder* shelf) { return shelf->ReturnIsNeededMedicine(); }));
 }
 
 }  // namespace

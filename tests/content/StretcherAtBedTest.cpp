@@ -27,7 +27,7 @@ protected:
             hints = root.AddComponent<PlayerHints>();
             hints->m_Text = root.AddComponent<ui::Text>();
         });
-        floor.Place("Managers", "", {0, 0, -14}, 0, content::EmergencyManagers());
+        floor.Place("Managers", "", {0, 0, -14}, 0, content::EmergencyManagers("Emergency"));
         floor.Place("Bed1", "Ward", {-6, 0, 2}, 0, Bed());
         floor.Place("Bed2", "Ward", {6, 0, 2}, 0, Bed());
         floor.Place("Bay", "Emergency", {0, 0, 10}, 0,

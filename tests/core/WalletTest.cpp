@@ -160,17 +160,29 @@ TEST_F(WalletTest, EveryFloorRestoresTheSameWalletAndItsCounters) {
     EXPECT_FALSE(nextHud.gemHolder.activeSelf());
 }
 
-TEST_F(WalletTest, ABadRecordIsLoggedAndTheWalletKeepsItsDefaults) {
-    for (const char* values :
-         {R"("MoneyCount":"70","TicketCount":"2")", R"("MoneyCount":"7O","TicketCount":"2","GemCount":"1")",
-          R"("MoneyCount":"99999999999","TicketCount":"2","GemCount":"1")"}) {
+TEST_F(WalletTest, ARecordRestoresTheCurrenciesItHoldsAndABadOneIsRefusedWhole) {
+    const struct {
+        const char* values;
+        bool refused;
+        int cash, tickets;
+    } cases[] = {
+        // An older record without gems: the gems and their counter are left as they are.
+        {R"("MoneyCount":"70","TicketCount":"2")", false, 70, 2},
+        {R"("TicketCount":"2")", false, 0, 2},
+        {R"("MoneyCount":"7O","TicketCount":"2","GemCount":"1")", true, 0, 0},
+        {R"("MoneyCount":"70","TicketCount":"","GemCount":"1")", true, 0, 0},
+        {R"("MoneyCount":"99999999999","TicketCount":"2","GemCount":"1")", true, 0, 0},
+    };
+    for (const auto& [values, refused, cash, tickets] : cases) {
         hud.gems.SetText("gems");
         SaveProgression& restored = AddWallet(hud);
         Store().SetString(SaveProgression::kSaveIdentifier, fmt::format(R"({{"SaveProgression":{{{}}}}})", values));
         const int errors = Log::errorCount();
         restored.Load();
-        EXPECT_EQ(Log::errorCount(), errors + 1) << values;
-        EXPECT_EQ(restored.money() + restored.tickets() + restored.gems(), 0) << values;
+        EXPECT_EQ(Log::errorCount(), errors + (refused ? 1 : 0)) << values;
+        EXPECT_EQ(restored.ReturnMoney(), cash) << values;
+        EXPECT_EQ(restored.ReturnTicket(), tickets) << values;
+        EXPECT_EQ(restored.gems(), 0) << values;
         EXPECT_EQ(hud.gems.text(), "gems") << values;
     }
 }

@@ -41,6 +41,9 @@ struct RoomCase {
     bool healCounts;
     /// Every patient pays what it was prescribed at the bed.
     bool paysAtBed;
+    /// The device's bool that shows it at work, if the bed has a device, and whether it stays set after the service.
+    const char* workingBool;
+    bool keepsWorking;
 };
 
 void PrintTo(const RoomCase& room, std::ostream* out) {
@@ -109,7 +112,12 @@ protected:
             station->m_Recept = table;
             station->m_ClientPay = *pile;
             if (room.kind == RoomKind::UltraSound || room.kind == RoomKind::BrainScan) {
-                station->m_Animator = root.AddChild("Device").AddComponent<Animator>(Body());
+                const ControllerPtr device = AnimatorController()
+                                                 .State("Idle")
+                                                 .State("Working")
+                                                 .Transition("Idle", "Working", {.whenTrue = room.workingBool})
+                                                 .Share();
+                station->m_Animator = root.AddChild("Device").AddComponent<Animator>(device);
             }
         });
         AddNextPlaces(room);
@@ -290,7 +298,13 @@ TEST_P(BedRoomTest, EachPatientSettlesIsServedInTwoSecondsAndGoesOnOrIsHealedAnd
     for (int patient = 0; patient < kPatients; ++patient) {
         const auto [lying, settling] = NextPatient();
         EXPECT_NEAR(settling, room.settleSeconds, 0.25) << "patient " << patient;
+        // As a hired doctor does when it starts.
+        station->ActivateOperationEffect();
         EXPECT_NEAR(Serve(), 2, 0.1) << "whatever the speed";
+        if (station->m_Animator) {
+            EXPECT_EQ(station->m_Animator->GetFloat(room.workingBool), room.keepsWorking ? 1 : 0)
+                << "patient " << patient;
+        }
         Play(0.5);
 
         if (lying->ReturnIsleavingGym()) {
@@ -374,22 +388,25 @@ TEST_P(BedRoomTest, ArrivalsStartedAgainWhileRunningNeverOverfillTheChairs) {
 }
 
 using enum MedicineType;
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, BedRoomTest,
-    testing::Values(
-        RoomCase{"Ultrasound", RoomKind::UltraSound, Pill, 2.7f, Next::MedicineChair, TherapyMedicine, true, false,
-                 false},
-        RoomCase{"BrainScan", RoomKind::BrainScan, Prescription, 2, Next::WardBed, Prescription, false, false, true},
-        RoomCase{"TherapyMedicine", RoomKind::Therapy, TherapyMedicine, 2.7f, Next::MedicineChair, TherapyMedicine,
-                 true, true, false},
-        RoomCase{"TherapyArt", RoomKind::Therapy, PaintSet, 2.7f, Next::ArtQueue, PaintSet, false, false, false},
-        RoomCase{"SleepMusic", RoomKind::Sleep, VinylBlue, 4, Next::MusicQueue, VinylBlue, false, false, false},
-        RoomCase{"SleepPills", RoomKind::Sleep, SleepingPill, 4, Next::SleepBed, SleepingPill, false, false, false},
-        // A need that neither queue takes is treated as the room's own.
-        RoomCase{"TherapyOther", RoomKind::Therapy, SleepingPill, 2.7f, Next::MedicineChair, TherapyMedicine, true,
-                 true, false},
-        RoomCase{"SleepOther", RoomKind::Sleep, TherapyMedicine, 4, Next::SleepBed, SleepingPill, false, false, false}),
-    [](const testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rooms, BedRoomTest,
+                         testing::Values(RoomCase{"Ultrasound", RoomKind::UltraSound, Pill, 2.7f, Next::MedicineChair,
+                                                  TherapyMedicine, true, false, false, "StartWorking", false},
+                                         RoomCase{"BrainScan", RoomKind::BrainScan, Prescription, 2, Next::WardBed,
+                                                  Prescription, false, false, true, "StartLoop", true},
+                                         RoomCase{"TherapyMedicine", RoomKind::Therapy, TherapyMedicine, 2.7f,
+                                                  Next::MedicineChair, TherapyMedicine, true, true, false, "", false},
+                                         RoomCase{"TherapyArt", RoomKind::Therapy, PaintSet, 2.7f, Next::ArtQueue,
+                                                  PaintSet, false, false, false, "", false},
+                                         RoomCase{"SleepMusic", RoomKind::Sleep, VinylBlue, 4, Next::MusicQueue,
+                                                  VinylBlue, false, false, false, "", false},
+                                         RoomCase{"SleepPills", RoomKind::Sleep, SleepingPill, 4, Next::SleepBed,
+                                                  SleepingPill, false, false, false, "", false},
+                                         // A need that neither queue takes is treated as the room's own.
+                                         RoomCase{"TherapyOther", RoomKind::Therapy, SleepingPill, 2.7f,
+                                                  Next::MedicineChair, TherapyMedicine, true, true, false, "", false},
+                                         RoomCase{"SleepOther", RoomKind::Sleep, TherapyMedicine, 4, Next::SleepBed,
+                                                  SleepingPill, false, false, false, "", false}),
+                         [](const testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "patients/amenities/Trash.h"
 #include "presentation/widgets/RugPlane.h"
@@ -19,6 +20,9 @@
 #include "production/player/Mover.h"
 #include "production/player/PlayerController.h"
 #include "production/player/PlayerHints.h"
+#include "production/props/ChangeClothesRoom.h"
+#include "production/props/DoorLab.h"
+#include "production/props/EnterRoom.h"
 
 namespace velmora {
 namespace {
@@ -243,6 +247,73 @@ TEST_F(PlayerTriggersTest, AnEmptiedSupplyPileNoLongerKeepsTheTableShut) {
     Steps(100);
     EXPECT_FALSE(pile.activeSelf());
     EXPECT_EQ(tableShelf.count(), kRolls);
+}
+
+TEST_F(PlayerTriggersTest, ALabDoorStaysOpenUntilTheLastCharacterHasLeft) {
+    AnimatorController sliding;
+    sliding.State("Closed");
+    sliding.State("Open");
+    sliding.Transition("Closed", "Open", {.whenTrue = "LabDoor"});
+    GameObject& door = Volume(tags::kLabDoor);
+    auto& lab = door.AddComponent<DoorLab>();
+    lab.m_Animator = door.AddComponent<Animator>(sliding.Share());
+    door.SetPosition({10, 0, 0});
+    door.SetActive(true);
+    player.AddComponent<EnterRoom>();
+    GameObject& nurse = GameObject::Create("Nurse");
+    nurse.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0}).visitor = true;
+    nurse.AddComponent<EnterRoom>();
+    nurse.SetPosition({-10, 0, 0});
+    const auto open = [&] { return lab.m_Animator->GetFloat("LabDoor") == 1; };
+
+    const struct {
+        GameObject& who;
+        Vec3 to;
+        bool open;
+    } moves[] = {
+        {player, {10, 0, 0}, true},
+        {nurse, {10, 0, 0.5f}, true},
+        {player, {0, 0, 0}, true},
+        {nurse, {-10, 0, 0}, false},
+    };
+    for (const auto& [who, to, opened] : moves) {
+        who.SetPosition(to);
+        Steps(2);
+        EXPECT_EQ(open(), opened) << who.name() << " at " << to.x;
+    }
+}
+
+TEST_F(PlayerTriggersTest, ARoomWithClothesOfItsOwnDressesThePlayerWhileInside) {
+    const auto mesh = [] { return std::make_shared<Mesh>(std::vector<Vertex>{}, std::vector<std::uint32_t>{}); };
+    auto& body = player.AddComponent<MeshRenderer>(mesh());
+    auto& changing = player.AddComponent<EnterRoom>();
+    changing.m_SkinnedMeshRenderer = body;
+    changing.m_Default = body.mesh;
+    changing.m_Clothes[ClotheTag::OperationRoom] = mesh();
+    const auto room = [&](ClotheTag clothes, float x) -> GameObject& {
+        GameObject& volume = Volume(tags::kEnterLabRoom);
+        volume.AddComponent<ChangeClothesRoom>().m_ClotheTag = clothes;
+        volume.SetPosition({x, 0, 0});
+        volume.SetActive(true);
+        return volume;
+    };
+    room(ClotheTag::OperationRoom, 10);
+    room(ClotheTag::MusicRoom, -10);
+
+    const struct {
+        float x;
+        MeshPtr worn;
+    } walks[] = {
+        {10, changing.m_Clothes[ClotheTag::OperationRoom]},
+        {0, changing.m_Default},
+        {-10, changing.m_Default},  // no clothes for this room
+        {0, changing.m_Default},
+    };
+    for (const auto& [x, worn] : walks) {
+        player.SetPosition({x, 0, 0});
+        Steps(2);
+        EXPECT_EQ(body.mesh, worn) << "at " << x;
+    }
 }
 
 }  // namespace

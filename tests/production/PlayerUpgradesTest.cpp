@@ -97,5 +97,30 @@ TEST_F(PlayerUpgradesTest, ARideHoldsItsOwnSpeedThroughAWalkingUpgradeAndAnyOthe
     EXPECT_FLOAT_EQ(mover.m_MoveSpeed, 4.25f) << "off the ride";
 }
 
+TEST_F(PlayerUpgradesTest, ARideSeatsTheStackAndItsSetsOnTheVehicleAndTheWalkGivesThemBack) {
+    GameObject& seat = player.AddChild("Seat", {0, 0.8f, 0});
+    stack.m_RootObject = player;
+    stack.m_XRootObject = seat;
+    stack.gameObject().SetActive(false);
+    stack.m_IsPlayer = true;
+    stack.gameObject().SetActive(true);
+    const AnimationSet authored = stack.m_DefaultAnimator;
+    const Vec3 rest = stack.transform().localPosition();
+
+    SpetcialUpgrade ride;
+    ride.m_UpgradeScopteType = SpetcialUpgrade::UpgradeScopeType::Movement;
+    ride.m_DefaultSpetcialAnim = MakeAnimationSet({});
+    ride.m_MedicineHolderVector = {0, 0.3f, 0.4f};
+    boosts->m_ActivateSpetcialUpgrade.Raise(ride);
+    EXPECT_EQ(stack.transform().parent(), &seat);
+    EXPECT_EQ(stack.transform().localPosition(), ride.m_MedicineHolderVector);
+    EXPECT_EQ(stack.m_DefaultAnimator, ride.m_DefaultSpetcialAnim);
+
+    boosts->m_DefaultUpgrade.Raise(ride);
+    EXPECT_EQ(stack.transform().parent(), &player);
+    EXPECT_EQ(stack.transform().localPosition(), rest);
+    EXPECT_EQ(stack.m_DefaultAnimator, authored);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -94,9 +94,9 @@ struct Fryer {
         second = holder;
 
         machine.gameObject().SetActive(false);
-        machine.m_DonutStrawberryIngridiants = {{.m_IngridiantType = Kind::DonutStrawberryIngridiant}};
-        machine.m_DonutStrawberrySpawner = holder;
-        machine.m_DonutStrawberryLabelPosition = machine.gameObject().AddChild("StrawberryRecipe");
+        machine.m_SecondIngridiants = {{.m_IngridiantType = Kind::DonutStrawberryIngridiant}};
+        machine.m_SecondSpawner = holder;
+        machine.m_SecondLabelPosition = machine.gameObject().AddChild("StrawberryRecipe");
         machine.gameObject().SetActive(true);
     }
 
@@ -116,7 +116,7 @@ TEST_F(ThirdFloorMachinesTest, TheFryerReopensForTheRecipeThatStillWantsItsIngre
 
     // Idle, it hands its recipes out in turn.
     EXPECT_EQ(machine.ReturnIngridientList(), &machine.m_IngridiantNeed);
-    EXPECT_EQ(machine.ReturnIngridientList(), &machine.m_DonutStrawberryIngridiants);
+    EXPECT_EQ(machine.ReturnIngridientList(), &machine.m_SecondIngridiants);
 
     // A chocolate batch: while it is under way a strawberry carrier waits, and no list is handed out.
     give(Kind::DonutChocolateIngridiant);

@@ -28,6 +28,7 @@
 #include "engine/spline/SplineFollower.h"
 #include "patients/PatientTags.h"
 #include "patients/agent/AiPatientActivitie.h"
+#include "patients/amenities/Trash.h"
 #include "patients/beds/EmptyBed.h"
 #include "patients/emergency/AiMedicalStretcherSpawner.h"
 #include "patients/emergency/AiPatientReceiverPickUp.h"
@@ -306,11 +307,24 @@ Step& AddSubStep(GameObject& lesson, const std::string& hint) {
 
 }  // namespace
 
-Fixture EmergencyManagers() {
-    return [](Site& site) {
+velmora::Trash* EmergencyBin(const Floor& floor, const std::string& emergency) {
+    const std::vector<velmora::Trash*> own = floor.AllIn<velmora::Trash>(emergency);
+    if (!own.empty()) return own.front();
+    const std::vector<velmora::Trash*> any = floor.All<velmora::Trash>();
+    return any.empty() ? nullptr : any.front();
+}
+
+Fixture EmergencyManagers(std::string emergency) {
+    return [emergency = std::move(emergency)](Site& site) {
+        Floor& floor = site.floor;
         auto& slots = site.root.AddChild("FirstAidSlots").AddComponent<DiagnozeZoneManager>();
-        site.floor.Connect(slots.m_DiagnozeListArea);
-        site.root.AddChild("FirstAidStations").AddComponent<DiagnozeZoneDoctorManager>();
+        floor.Connect(slots.m_DiagnozeListArea);
+        GameObject& stations = site.root.AddChild("FirstAidStations");
+        stations.AddComponent<DiagnozeZoneDoctorManager>();
+        floor.Wire([&floor, &stations, emergency] {
+            if (velmora::Trash* bin = EmergencyBin(floor, emergency))
+                stations.AddComponent<TrashDiagnozeZone>().m_TrashBox = *bin;
+        });
         site.root.AddChild("Stretchers").AddComponent<PatientReceiverManager>();
         auto& pool = site.root.AddChild("StretcherPool").AddComponent<AiMedicalStretcherSpawner>();
         for (const MedicalStretcherType kind : {Orange, Purple}) {

@@ -9,11 +9,19 @@
 
 // The emergency department: the ambulances that bring patients on stretchers, the first-aid areas where they are
 // given an emergency medicine, and the lesson of the first patient. Each fixture is one row of a floor's table.
+namespace velmora {
+class Trash;
+}
+
 namespace velmora::content {
 
-/// The department's registries: the first-aid slots, the stations for the emergency doctors, the stretcher pool with
-/// a template of each kind, and the registry the stretcher crew picks from. One per floor, anywhere.
-Fixture EmergencyManagers();
+/// The department's registries: the first-aid slots, the stations for the emergency doctors with the department's
+/// bin, the stretcher pool with a template of each kind, and the registry the stretcher crew picks from. One per
+/// floor, anywhere.
+Fixture EmergencyManagers(std::string emergency);
+
+/// Where the emergency department throws away what was not wanted: its own bin, else the floor's first; or none.
+velmora::Trash* EmergencyBin(const Floor& floor, const std::string& emergency);
 
 /// Makes `root` a pooled stretcher of `kind`: the patient's spot, the push, and the triggers that park it and lay its
 /// patient in a bed. For a floor's stretcher pool.

@@ -51,7 +51,7 @@ const BuildingPlan& Plan() {
         .rooms =
             {
                 {.id = "Lobby", .area = {-7, -6, 7, 8}, .color = kPeach},
-                {.id = "Children", .area = {-24, -6, -7, 8}, .color = kYellow},
+                {.id = "Children", .area = {-24, -6, -7, 8}, .color = kYellow, .clothes = ClotheTag::ChildTherapy},
                 {.id = "Smiles", .area = {-24, 8, -7, 20}, .color = kMint, .lockedBy = "SmilesDoor"},
                 {.id = "Smiles", .area = {-7, 8, 7, 20}, .color = kPink, .lockedBy = "SmilesDoor"},
                 {.id = "Ultrasound", .area = {7, -6, 30, 8}, .color = kSky, .lockedBy = "UltrasoundDoor"},
@@ -185,7 +185,7 @@ void BuildFourthFloor(GameObject& root) {
     GameObject& hud = AddHud(root, FourthFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
-    AddUpgradeController(root, floor.SaveId("UpgradeController"));
+    AddUpgradeController(root, floor.SaveId("UpgradeController"), FourthFloorUpgrades());
     PlaceFourthFloorFixtures(floor);
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/progression/Steps.h"
+#include "core/upgrades/UpgradesDatabase.h"
 
 namespace velmora {
 class GameObject;
@@ -19,5 +20,7 @@ void PlaceFourthFloorFixtures(Floor& floor);
 
 /// The fourth floor's steps, in buying order.
 const StepTable& FourthFloorSteps();
+/// The cards of this floor's level-up picks: the player's, and those of each kind of worker once one is hired.
+const UpgradesDatabase& FourthFloorUpgrades();
 
 }  // namespace velmora::content

@@ -18,6 +18,7 @@
 #include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
 #include "content/stations/Stations.h"
+#include "content/upgrades/Catalogue.h"
 #include "content/upgrades/LocalUpgrades.h"
 #include "production/items/MedicinePooler.h"
 
@@ -839,6 +840,24 @@ const StepTable& FourthFloorSteps() {
         },
     };
     return table;
+}
+
+const UpgradesDatabase& FourthFloorUpgrades() {
+    using Scope = UpgradeScopeType;
+    static const UpgradesDatabase catalogue = [] {
+        // Each scope's cards come once the pad of its first worker is bought.
+        const StepTable& steps = FourthFloorSteps();
+        const StaffCards staff[] = {
+            StaffCardsOf(Scope::LAB_WORKER, CardsAfter(steps, "ChildrenLabWorker")),
+            StaffCardsOf(Scope::CHILD_DOCTOR, CardsAfter(steps, "ChildDoctor")),
+            StaffCardsOf(Scope::STORAGE_WORKER, CardsAfter(steps, "ChildrenStorageWorker")),
+            StaffCardsOf(Scope::SURGERY_DOCTOR, CardsAfter(steps, "DentistDoctor")),
+            StaffCardsOf(Scope::DOCTOR, CardsAfter(steps, "UltrasoundDoctor")),
+            StaffCardsOf(Scope::WAITRESS_WORKER, CardsAfter(steps, "Waitress")),
+        };
+        return FloorUpgrades(staff, {});
+    }();
+    return catalogue;
 }
 
 }  // namespace velmora::content

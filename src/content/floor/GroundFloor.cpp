@@ -29,6 +29,7 @@
 #include "core/saving/SavingWrapper.h"
 #include "core/saving/Version.h"
 #include "core/unlock/UnlockRoom.h"
+#include "core/unlock/Unlockobecjtcount.h"
 #include "core/wallet/SaveProgression.h"
 #include "presentation/widgets/PlayerLevelProgressionBar.h"
 
@@ -55,7 +56,11 @@ const BuildingPlan& Plan() {
                 {.id = "Treatment", .area = {-24, 4, -8, 16}, .color = kGreen},
                 {.id = "Pharmacy", .area = {-24, 16, -8, 30}, .color = kPeach},
                 {.id = "Ward", .area = {-8, 8, 8, 20}, .color = kSky, .lockedBy = "WardDoor"},
-                {.id = "Laboratory", .area = {-8, 20, 8, 30}, .color = kLavender, .lockedBy = "LabDoor"},
+                {.id = "Laboratory",
+                 .area = {-8, 20, 8, 30},
+                 .color = kLavender,
+                 .lockedBy = "LabDoor",
+                 .clothes = ClotheTag::LabRoom},
                 {.id = "Emergency", .area = {8, -6, 24, 12}, .color = kEmergency},
                 {.id = "Toilets", .area = {8, 12, 16, 20}, .color = kMint},
                 {.id = "Janitor", .area = {16, 12, 24, 20}, .color = kYellow, .lockedBy = "Cleaner"},
@@ -192,6 +197,7 @@ void AddGameState(GameObject& root, UIManager& hud) {
     auto& game = AddShared<GameManager>(root, "GameManager");
     game.m_SaveProgression = wallet;
     game.m_UiManager = hud;
+    if (auto* count = hud.gameObject().GetComponentInChildren<Unlockobecjtcount>()) count->m_GameManager = game;
     auto& experience = AddShared<PlayerLevelManager>(root, "PlayerLevelManager");
     experience.m_PlayerLevelProgressionBar = hud.gameObject().GetComponentInChildren<PlayerLevelProgressionBar>();
     // Two or three purchases for each of the first levels, then slower; every purchase is worth five points.

@@ -23,6 +23,7 @@
 #include "content/props/Props.h"
 #include "content/staff/Staff.h"
 #include "content/stations/Amenities.h"
+#include "content/stations/StationParts.h"
 #include "content/stations/Stations.h"
 #include "content/upgrades/Catalogue.h"
 #include "content/upgrades/LocalUpgrades.h"
@@ -164,7 +165,7 @@ void PlaceLine(Floor& floor, const ProductionLine& line) {
 /// wall, facing into the room, and their medicine cabinets against the north wall, either side of its door.
 void PlaceEmergency(Floor& floor) {
     using enum MedicineType;
-    floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers());
+    floor.Place("EmergencyManagers", "", {16, 0, -9}, 0, EmergencyManagers("Emergency"));
     floor.Place("AmbulanceBay", "Emergency", {17.5f, 0, -10.2f}, 0,
                 AmbulanceFleet({.arrival = {{40, 0, -19}, {30, 0, -18.6f}, {24, 0, -12.5f}},
                                 .unloadAt = {17.5f, 0, -10.2f},
@@ -517,55 +518,54 @@ const StepTable& GroundFloorSteps() {
 }
 
 const UpgradesDatabase& GroundFloorUpgrades() {
-    using enum UpgradeType;
     using Scope = UpgradeScopeType;
     static const UpgradesDatabase catalogue = [] {
-        const StepTable& steps = GroundFloorSteps();
-        // Each scope's cards come once the pad of its first worker is bought: the count of objects bought must exceed
-        // the purchases before that pad, and the pad itself.
-        const auto from = [&steps](std::string_view site) { return PurchasesBefore(steps, site) + 1; };
+        // Each scope's cards come once the pad of its first worker or machine is bought.
+        const auto from = [](std::string_view site) { return CardsAfter(GroundFloorSteps(), site); };
         const StaffCards staff[] = {
-            {Scope::DOCTOR, "OfficeDoctor", "🩺", "Doctors", {INCREASE_WORK_SPEED}, from("OfficeDoctor")},
-            {Scope::NURSE,
-             "Nurse",
-             "👩‍⚕️",
-             "Nurses",
-             {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
-             from("Nurse")},
-            {Scope::STORAGE_WORKER,
-             "StorageWorker",
-             "🛒",
-             "Storage workers",
-             {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED},
-             from("StorageWorker")},
-            {Scope::LAB_WORKER, "LabWorker", "🧪", "Lab workers", {INCREASE_WALKSPEED}, from("LabWorker")},
-            {Scope::EMERGENCY_DOCTOR,
-             "EmergencyDoctor",
-             "🚨",
-             "Emergency doctors",
-             {INCREASE_WALKSPEED},
-             from("EmergencyDoctor")},
-            {Scope::EMERGENCY_WORKER,
-             "StretcherCrew",
-             "🚑",
-             "Stretcher crews",
-             {INCREASE_WALKSPEED},
-             from("StretcherCrew")},
-            {Scope::CLEANER,
-             "Cleaner",
-             "🧹",
-             "Cleaners",
-             {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED, INCREASE_WORK_SPEED},
-             from("Cleaner")},
+            StaffCardsOf(Scope::DOCTOR, from("OfficeDoctor")),
+            StaffCardsOf(Scope::NURSE, from("Nurse")),
+            StaffCardsOf(Scope::STORAGE_WORKER, from("StorageWorker")),
+            StaffCardsOf(Scope::LAB_WORKER, from("LabWorker")),
+            StaffCardsOf(Scope::EMERGENCY_DOCTOR, from("EmergencyDoctor")),
+            StaffCardsOf(Scope::EMERGENCY_WORKER, from("StretcherCrew")),
+            StaffCardsOf(Scope::CLEANER, from("Cleaner")),
         };
         using enum MedicineType;
-        const FirstAidCard firstAid[] = {
-            {Andrenaline, "FirstAidAdrenaline", "💉", "Adrenaline", kFirstAidPay, from("FirstAidOrange")},
-            {ElectricShock, "FirstAidShock", "⚡", "Electric shock", kFirstAidPay, from("ShockCabinet")},
-            {SpecBandage, "FirstAidBandage", "🩹", "Emergency bandage", kFirstAidPay, from("BandageCabinet")},
-            {SpecialSyrup, "FirstAidSyrup", "🧴", "Emergency syrup", kFirstAidPay, from("SyrupCabinet")},
+        constexpr Scope kFirstAid = Scope::EMERGENCY_MEDICINE;
+        constexpr Scope kPrescribed = Scope::MEDICINE;
+        const auto price = [&from](MedicineType kind, const char* key, const char* icon, const char* name,
+                                   const char* machine) {
+            return PriceCard{kPrescribed,  kind, key, icon, name, static_cast<float>(stations::PriceOf(kind)),
+                             from(machine)};
         };
-        return FloorUpgrades(staff, firstAid);
+        const PriceCard prices[] = {
+            {kFirstAid, Andrenaline, "FirstAidAdrenaline", "💉", "Adrenaline", kFirstAidPay, from("FirstAidOrange")},
+            {kFirstAid, ElectricShock, "FirstAidShock", "⚡", "Electric shock", kFirstAidPay, from("ShockCabinet")},
+            {kFirstAid, SpecBandage, "FirstAidBandage", "🩹", "Emergency bandage", kFirstAidPay,
+             from("BandageCabinet")},
+            {kFirstAid, SpecialSyrup, "FirstAidSyrup", "🧴", "Emergency syrup", kFirstAidPay, from("SyrupCabinet")},
+            price(Pill, "Pill", "💊", "A pill", "PillMachine"),
+            price(Syrup, "Syrup", "🧴", "A syrup", "SyrupMachine"),
+            price(Bandage, "Bandage", "🩹", "A bandage", "BandageMachine"),
+            price(Syringe, "Syringe", "💉", "A syringe", "SyringeMachine"),
+            price(Upgraded_Pill, "GoldPill", "💊", "A gold pill", "PillUpgrade"),
+            price(Upgraded_Syrup, "GoldSyrup", "🧴", "A gold syrup", "SyrupUpgrade"),
+            price(Upgraded_Bandage, "GoldBandage", "🩹", "A gold bandage", "BandageUpgrade"),
+            price(Upgraded_Syringe, "GoldSyringe", "💉", "A gold syringe", "SyringeUpgrade"),
+        };
+        const MachineCard machines[] = {
+            {Scope::PILL_MACHINE, "PillMachine", "💊", "The pill machine", from("PillMachine")},
+            {Scope::SYRUP_MACHINE, "SyrupMachine", "🧴", "The syrup machine", from("SyrupMachine")},
+            {Scope::BANDAGE_MACHINE, "BandageMachine", "🩹", "The bandage machine", from("BandageMachine")},
+            {Scope::SYRINGE_MACHINE, "SyringeMachine", "💉", "The syringe machine", from("SyringeMachine")},
+            {Scope::PILL_UPGRADE_MACHINE, "PillUpgrade", "💊", "The gold pill press", from("PillUpgrade")},
+            {Scope::SYRUP_UPGRADE_MACHINE, "SyrupUpgrade", "🧴", "The gold syrup mixer", from("SyrupUpgrade")},
+            {Scope::BANDAGE_UPGRADE_MACHINE, "BandageUpgrade", "🩹", "The gold bandage roller",
+             from("BandageUpgrade")},
+            {Scope::SYRINGE_UPGRADE_MACHINE, "SyringeUpgrade", "💉", "The gold syringe filler", from("SyringeUpgrade")},
+        };
+        return FloorUpgrades(staff, prices, machines);
     }();
     return catalogue;
 }

@@ -52,12 +52,24 @@ const BuildingPlan& Plan() {
         .rooms =
             {
                 {.id = "Hall", .area = {-8, -6, 8, 10}, .color = kBlue},
-                {.id = "XRay", .area = {-24, -6, -8, 6}, .color = kSky},
+                {.id = "XRay", .area = {-24, -6, -8, 6}, .color = kSky, .clothes = ClotheTag::XRayDevice},
                 {.id = "OintmentLab", .area = {-24, 6, -8, 18}, .color = kMint},
-                {.id = "Surgery", .area = {-24, -22, 8, -6}, .color = kTeal, .lockedBy = "SurgeryDoor"},
+                {.id = "Surgery",
+                 .area = {-24, -22, 8, -6},
+                 .color = kTeal,
+                 .lockedBy = "SurgeryDoor",
+                 .clothes = ClotheTag::OperationRoom},
                 {.id = "Recovery", .area = {8, -22, 24, -6}, .color = kLavender, .lockedBy = "RecoveryDoor"},
-                {.id = "Plaster", .area = {8, -6, 24, 10}, .color = kPeach, .lockedBy = "PlasterDoor"},
-                {.id = "Prosthesis", .area = {8, 10, 24, 24}, .color = kYellow, .lockedBy = "ProsthesisDoor"},
+                {.id = "Plaster",
+                 .area = {8, -6, 24, 10},
+                 .color = kPeach,
+                 .lockedBy = "PlasterDoor",
+                 .clothes = ClotheTag::Rehabilitation},
+                {.id = "Prosthesis",
+                 .area = {8, 10, 24, 24},
+                 .color = kYellow,
+                 .lockedBy = "ProsthesisDoor",
+                 .clothes = ClotheTag::ProthesesLab},
                 // The staff's side, behind the elevator: a lounge, and a store beyond it.
                 {.id = "Lounge", .area = {-8, 10, 8, 24}, .color = kBlue},
                 {.id = "Store", .area = {-24, 18, -8, 24}, .color = kMint},
@@ -149,7 +161,7 @@ void BuildSecondFloor(GameObject& root) {
     GameObject& hud = AddHud(root, SecondFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
-    AddUpgradeController(root, floor.SaveId("UpgradeController"));
+    AddUpgradeController(root, floor.SaveId("UpgradeController"), SecondFloorUpgrades());
     PlaceSecondFloorFixtures(floor);
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {
         return floor.Get<UnlockRoom>(key).m_ActivationEvent;

@@ -17,6 +17,7 @@
 #include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
 #include "content/stations/Stations.h"
+#include "content/upgrades/Catalogue.h"
 #include "content/upgrades/LocalUpgrades.h"
 
 namespace velmora::content {
@@ -657,6 +658,25 @@ const std::vector<TaskCardRow>& SecondFloorTasks() {
          .after = {"ProsthesisGold"}},
     };
     return chain;
+}
+
+const UpgradesDatabase& SecondFloorUpgrades() {
+    using Scope = UpgradeScopeType;
+    static const UpgradesDatabase catalogue = [] {
+        // Each scope's cards come once the pad of its first worker is bought.
+        const StepTable& steps = SecondFloorSteps();
+        const StaffCards staff[] = {
+            StaffCardsOf(Scope::DOCTOR, CardsAfter(steps, "XrayDoctor")),
+            StaffCardsOf(Scope::LAB_WORKER, CardsAfter(steps, "OintmentLabWorker")),
+            StaffCardsOf(Scope::SURGERY_DOCTOR, CardsAfter(steps, "Surgeon")),
+            StaffCardsOf(Scope::NURSE, CardsAfter(steps, "Nurse")),
+            StaffCardsOf(Scope::REBILITATION_TRAINER, CardsAfter(steps, "Trainer")),
+            StaffCardsOf(Scope::STORAGE_WORKER, CardsAfter(steps, "StorageWorker")),
+            StaffCardsOf(Scope::PROTHESIS_DOCTOR, CardsAfter(steps, "Prosthetist")),
+        };
+        return FloorUpgrades(staff, {});
+    }();
+    return catalogue;
 }
 
 }  // namespace velmora::content

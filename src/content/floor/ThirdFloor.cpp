@@ -54,11 +54,23 @@ const BuildingPlan& Plan() {
             {
                 {.id = "Lobby", .area = {-8, -6, 8, 8}, .color = kLavender},
                 {.id = "Therapy", .area = {-26, -6, -8, 8}, .color = kMint},
-                {.id = "Music", .area = {-26, 8, -8, 22}, .color = kSky, .lockedBy = "MusicDoor"},
-                {.id = "Cafe", .area = {-8, 8, 8, 22}, .color = kPeach},
-                {.id = "Art", .area = {-8, 22, 8, 34}, .color = kOrange, .lockedBy = "ArtDoor"},
+                {.id = "Music",
+                 .area = {-26, 8, -8, 22},
+                 .color = kSky,
+                 .lockedBy = "MusicDoor",
+                 .clothes = ClotheTag::MusicRoom},
+                {.id = "Cafe", .area = {-8, 8, 8, 22}, .color = kPeach, .clothes = ClotheTag::CoffeRoom},
+                {.id = "Art",
+                 .area = {-8, 22, 8, 34},
+                 .color = kOrange,
+                 .lockedBy = "ArtDoor",
+                 .clothes = ClotheTag::ArtRoom},
                 {.id = "Scan", .area = {8, -6, 26, 8}, .color = kBlue, .lockedBy = "ScanDoor"},
-                {.id = "Sleep", .area = {8, 8, 26, 22}, .color = kPurple, .lockedBy = "SleepDoor"},
+                {.id = "Sleep",
+                 .area = {8, 8, 26, 22},
+                 .color = kPurple,
+                 .lockedBy = "SleepDoor",
+                 .clothes = ClotheTag::SleepRoom},
                 {.id = "Terrace", .area = {-26, -16, 26, -6}, .color = kGreen},
             },
         .doorways =
@@ -186,7 +198,7 @@ void BuildThirdFloor(GameObject& root) {
     GameObject& hud = AddHud(root, ThirdFloorLevelUps());
     AddLabels(root);
     Floor floor(root, kNumber);
-    AddUpgradeController(root, floor.SaveId("UpgradeController"));
+    AddUpgradeController(root, floor.SaveId("UpgradeController"), ThirdFloorUpgrades());
     PlaceThirdFloorFixtures(floor);
     for (ClientPayMoney* pile : root.GetComponentsInChildren<ClientPayMoney>()) pile->m_MoneyLimit = kPileLimit;
     AddBuilding(root, Plan(), kStoreysBelow, [&floor](const std::string& key) -> EventList& {

@@ -16,6 +16,7 @@
 #include "content/rooms/Rooms.h"
 #include "content/staff/Staff.h"
 #include "content/stations/Stations.h"
+#include "content/upgrades/Catalogue.h"
 #include "content/upgrades/LocalUpgrades.h"
 
 namespace velmora::content {
@@ -619,6 +620,23 @@ const StepTable& ThirdFloorSteps() {
         },
     };
     return table;
+}
+
+const UpgradesDatabase& ThirdFloorUpgrades() {
+    using Scope = UpgradeScopeType;
+    static const UpgradesDatabase catalogue = [] {
+        // Each scope's cards come once the pad of its first worker is bought.
+        const StepTable& steps = ThirdFloorSteps();
+        const StaffCards staff[] = {
+            StaffCardsOf(Scope::LAB_WORKER, CardsAfter(steps, "TherapyLabWorker")),
+            StaffCardsOf(Scope::STORAGE_WORKER, CardsAfter(steps, "TherapyStorageWorker")),
+            StaffCardsOf(Scope::DOCTOR, CardsAfter(steps, "TherapyDoctor")),
+            StaffCardsOf(Scope::NURSE, CardsAfter(steps, "Nurse")),
+            StaffCardsOf(Scope::WAITRESS_WORKER, CardsAfter(steps, "Waitress")),
+        };
+        return FloorUpgrades(staff, {});
+    }();
+    return catalogue;
 }
 
 }  // namespace velmora::content

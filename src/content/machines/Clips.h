@@ -33,7 +33,7 @@ ParticleSystem& Droplets(ParticleSystem& drops, Color color);
 ParticleSystem& Steam(ParticleSystem& steam, Color color);
 /// The flames of a burner, looping once played.
 ParticleSystem& Flames(ParticleSystem& flames);
-/// Lets the machine's clips play its hum.
+/// Lets the machine's clips play its hum. The rig gives it to every machine.
 void AddHum(MachineRig& rig);
 
 }  // namespace velmora::content

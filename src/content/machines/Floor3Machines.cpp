@@ -38,14 +38,10 @@ constexpr Color kCoffee = Color::Hex(0x5A3522);
 constexpr Color kMilk = Color::Hex(0xF5EFC8);
 constexpr Color kDough = Color::Hex(0xE8B46A);
 
-models::MachineBody Frame(MachineRig& rig, Color trade, float intakeHeight = 1.1f) {
-    return BasicFrame(rig, trade, intakeHeight);
-}
-
 // A kettle over a burner: the flowers and the water go in, it boils, and the brew fills the jars.
 void BuildHerbKettle(MachineRig& rig) {
     const Color trade = kLavender;
-    const auto frame = Frame(rig, trade);
+    const auto frame = BasicFrame(rig, trade);
     AddModel(rig.model, "Casing",
              Model()
                  .RoundBox({1.0f, 0.3f, 0.8f}, 0.08f, Lighter(trade, 0.15f), {0, 0.27f, 0.05f})
@@ -57,10 +53,8 @@ void BuildHerbKettle(MachineRig& rig) {
                  .Sides(6)
                  .Tube({{0.34f, 0.9f, 0.05f}, {0.52f, 0.95f, 0.05f}, {0.62f, 0.8f, 0.05f}}, 0.04f, kCopper)
                  .Build());
-    GameObject& lid =
-        rig.AddPart("Lid", Model().Sides(14).Dome({0.14f, 0.08f, 0.14f}, kCopper).Sphere(0.04f, kWood, {0, 0.09f, 0}),
-                    {0, 1.04f, 0.05f});
-    (void)lid;
+    rig.AddPart("Lid", Model().Sides(14).Dome({0.14f, 0.08f, 0.14f}, kCopper).Sphere(0.04f, kWood, {0, 0.09f, 0}),
+                {0, 1.04f, 0.05f});
     rig.exitAt = {0.64f, 0.78f, 0.05f};
     rig.spawnSound = SoundBank().plop;
 
@@ -99,13 +93,12 @@ void BuildHerbKettle(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActicateFireParticals");
     AnimationClip busy = Working("Simmering", 1).Move("Lid", Strokes(1, 2, -0.02f));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Off the boil", kFinish));
-    AddHum(rig);
 }
 
 // A record press: the raw disc goes on the turntable, the platen presses it under cooling water.
 void BuildRecordPress(MachineRig& rig) {
     const Color trade = kNavy;
-    Frame(rig, Lighter(trade, 0.3f));
+    BasicFrame(rig, Lighter(trade, 0.3f));
     AddModel(rig.model, "Casing",
              Model()
                  .RoundBox({1.1f, 0.45f, 0.9f}, 0.08f, Lighter(trade, 0.35f), {0, 0.34f, 0.05f})
@@ -144,12 +137,11 @@ void BuildRecordPress(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DiActivateVinylIngridiant");
     AnimationClip busy = AnimationClip("Spinning", 2).Turn("Turntable", Spin(2, {0, 360, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Lifting", kFinish));
-    AddHum(rig);
 }
 
 // A mixing deck with three platters: a plain record on each, cut to colour while they spin.
 void BuildRecordCutter(MachineRig& rig, Color tint) {
-    Frame(rig, tint, 0.9f);
+    BasicFrame(rig, tint, 0.9f);
     AddModel(rig.model, "Deck",
              Model()
                  .RoundBox({1.25f, 0.5f, 0.95f}, 0.08f, kVinylBlack, {0, 0.37f, 0.02f})
@@ -179,13 +171,12 @@ void BuildRecordCutter(MachineRig& rig, Color tint) {
     rig.exitAt = {0.6f, 0.8f, 0};
     rig.spawnSound = SoundBank().clink;
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Stopping", kFinish));
-    AddHum(rig);
 }
 
 // A saw bench: the logs are cut on a spinning blade and packed with the tubes into paint boxes.
 void BuildPaintBench(MachineRig& rig) {
     const Color trade = kOrange;
-    Frame(rig, trade);
+    BasicFrame(rig, trade);
     AddModel(rig.model, "Bench",
              Model()
                  .RoundBox({1.15f, 0.5f, 0.85f}, 0.06f, kWood, {0, 0.37f, 0.05f})
@@ -197,20 +188,18 @@ void BuildPaintBench(MachineRig& rig) {
         "Blade",
         Model().Sides(16).Cylinder(0.26f, 0.02f, kSilver, {}, kToRight).Disc(0.05f, kRed, {0.012f, 0, 0}, kToRight),
         {0, 0.82f, 0});
-    GameObject& brush = rig.AddPart("Brush",
-                                    Model()
-                                        .Sides(6)
-                                        .Rod({0, 0, 0}, {0, 0.4f, 0}, 0.025f, kWood)
-                                        .Cone(0.04f, 0.01f, 0.08f, kRed, {0, -0.04f, 0}, {180, 0, 0}),
-                                    {0.35f, 0.74f, -0.15f});
-    (void)brush;
+    rig.AddPart("Brush",
+                Model()
+                    .Sides(6)
+                    .Rod({0, 0, 0}, {0, 0.4f, 0}, 0.025f, kWood)
+                    .Cone(0.04f, 0.01f, 0.08f, kRed, {0, -0.04f, 0}, {180, 0, 0}),
+                {0.35f, 0.74f, -0.15f});
     rig.exitAt = {0.5f, 0.8f, 0};
     rig.spawnSound = SoundBank().puff;
 
     auto& relay = rig.model.AddComponent<PaintSetMachineAnimationEvent>();
     relay.m_PaintSetMachine = rig.machine();
-    GameObject& logs = AddModel(rig.model, "Logs on the bench", ItemModel(PaintSetIngridiant1), {-0.3f, 0.7f, 0});
-    logs.SetActive(false);
+    GameObject& logs = rig.AddHidden("Logs on the bench", ItemModel(PaintSetIngridiant1), {-0.3f, 0.7f, 0});
     relay.m_Logs = {logs};
     rig.OnIngredient(PaintSetIngridiant1, nullptr, TippedIn("Logs in").Fire(0, "ActivateLogs"));
     rig.OnIngredient(PaintSetIngridiant2, &rig.ShowInIntake(PaintSetIngridiant2), TippedIn("Tubes in"));
@@ -221,13 +210,12 @@ void BuildPaintBench(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DiActivateLogs");
     AnimationClip busy = AnimationClip("Idling", 1).Turn("Blade", Spin(1, {360, 0, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Stopping", kFinish));
-    AddHum(rig);
 }
 
 // A stretching frame: the slats are pinned, the cloth rolls over them, and a brush paints each canvas.
 void BuildCanvasFrame(MachineRig& rig) {
     const Color trade = kPink;
-    Frame(rig, trade);
+    BasicFrame(rig, trade);
     AddModel(rig.model, "Easel",
              Model()
                  .RoundBox({1.1f, 0.35f, 0.8f}, 0.06f, Lighter(trade, 0.15f), {0, 0.3f, 0.05f})
@@ -245,8 +233,7 @@ void BuildCanvasFrame(MachineRig& rig) {
     auto& relay = rig.model.AddComponent<PaintCanvasMachineAnimationEvents>();
     relay.m_PaintCanvasSetMachine = rig.machine();
     GameObject& slats = rig.ShowInIntake(PaintCanvasIngridiant1);
-    GameObject& cloth = AddModel(rig.model, "Cloth on the frame", ItemModel(PaintCanvasIngridiant2), {0, 0.55f, -0.1f});
-    cloth.SetActive(false);
+    GameObject& cloth = rig.AddHidden("Cloth on the frame", ItemModel(PaintCanvasIngridiant2), {0, 0.55f, -0.1f});
     relay.m_IngridiantObjects = {slats, cloth};
     rig.OnIngredient(PaintCanvasIngridiant1, &slats);
     rig.OnIngredient(PaintCanvasIngridiant2, &cloth);
@@ -258,13 +245,12 @@ void BuildCanvasFrame(MachineRig& rig) {
                                 .Move("Brush", stroke)
                                 .Fire(kWork - 0.2f, "DisableIngridiantObjects");
     rig.SetWorkingClips(std::move(working), AnimationClip("Drying", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A printer: paper and ink go in, ink mixes in the window, and the head runs along printing each sheet.
 void BuildPrinter(MachineRig& rig) {
     const Color trade = kBlue;
-    Frame(rig, trade, 1.0f);
+    BasicFrame(rig, trade, 1.0f);
     AddModel(rig.model, "Printer",
              Model()
                  .RoundBox({1.15f, 0.6f, 0.85f}, 0.08f, kWhite, {0, 0.42f, 0.05f})
@@ -294,12 +280,11 @@ void BuildPrinter(MachineRig& rig) {
     for (int pass = 1; pass <= 6; ++pass) run.push_back({kWork * pass / 6.0f, {pass % 2 ? 0.6f : 0, 0, 0}});
     AnimationClip working = Working("Printing", kWork).Move("Head", run);
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A stamping press with doors: the prescription goes in, the doors shut, and it is stamped in its colour.
 void BuildStamp(MachineRig& rig, Color ink) {
-    Frame(rig, ink, 1.0f);
+    BasicFrame(rig, ink, 1.0f);
     AddModel(rig.model, "Press",
              Model()
                  .RoundBox({1.1f, 0.4f, 0.85f}, 0.08f, Lighter(ink, 0.25f), {0, 0.32f, 0.05f})
@@ -327,8 +312,7 @@ void BuildStamp(MachineRig& rig, Color ink) {
     relay.m_Doors = doors;
     relay.m_Ingridiant1MeshRender = rig.AddLiquid("Ink", Model().Sides(10).Cylinder(0.09f, 0.3f, ink, {0, 0.15f, 0}),
                                                   {-0.4f, 0.52f, 0.3f}, -0.4f, 0.4f, Lighter(ink, 0.3f), ink);
-    GameObject& sheet = AddModel(rig.model, "Prescription inside", ItemModel(Prescription), {0, 0.56f, 0}, {-80, 0, 0});
-    sheet.SetActive(false);
+    GameObject& sheet = rig.AddHidden("Prescription inside", ItemModel(Prescription), {0, 0.56f, 0}, {-80, 0, 0});
     relay.m_PrecriptionMedicine = sheet;
     rig.OnIngredient(Prescription, &sheet, TippedIn("Sheet in", "ActivateMedicineSpawn").Fire(0.2f, "CloseDoors"));
     const MedicineType colour = rig.row.recipe.back().kind;
@@ -339,13 +323,12 @@ void BuildStamp(MachineRig& rig, Color ink) {
                                 .Fire(0, "CloseDoors")
                                 .Fire(kWork - 0.3f, "DisablePrecriptionMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Opening", kFinish));
-    AddHum(rig);
 }
 
 // An oven: the ingredients go into a vat of syrup over a fire, and a tray of pills bakes behind the window.
 void BuildPillOven(MachineRig& rig) {
     const Color trade = kNavy;
-    Frame(rig, Lighter(trade, 0.25f), 1.15f);
+    BasicFrame(rig, Lighter(trade, 0.25f), 1.15f);
     AddModel(rig.model, "Oven",
              Model()
                  .RoundBox({1.15f, 0.95f, 0.85f}, 0.1f, Lighter(trade, 0.3f), {0, 0.6f, 0.05f})
@@ -368,8 +351,7 @@ void BuildPillOven(MachineRig& rig) {
     GameObject& tray =
         AddModel(rig.model, "Pill tray", Model().Box({0.5f, 0.03f, 0.3f}, kSilver).Build(), {0, 0.5f, -0.3f});
     for (int pill = 0; pill < 4; ++pill) {
-        AddModel(tray, "Pill", Model().Add(*ItemModel(SleepingPill), {}, {}, Vec3(0.4f)).Build(),
-                 {-0.18f + 0.12f * static_cast<float>(pill), 0.04f, 0});
+        AddModel(tray, "Pill", Shrunk(SleepingPill, 0.4f), {-0.18f + 0.12f * static_cast<float>(pill), 0.04f, 0});
     }
     tray.SetActive(false);
     relay.m_PillHolder = tray;
@@ -392,12 +374,11 @@ void BuildPillOven(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActivateFire")
                                 .Fire(kWork - 0.1f, "DiActivatePillHolder");
     rig.SetWorkingClips(std::move(working), AnimationClip("Cooling", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A coating drum behind doors: the pill and its coat go in, the drum tumbles them.
 void BuildCoater(MachineRig& rig, Color coat) {
-    Frame(rig, coat, 1.0f);
+    BasicFrame(rig, coat, 1.0f);
     AddModel(rig.model, "Coater",
              Model()
                  .RoundBox({1.1f, 0.35f, 0.85f}, 0.08f, Lighter(coat, 0.25f), {0, 0.3f, 0.05f})
@@ -428,13 +409,12 @@ void BuildCoater(MachineRig& rig, Color coat) {
     AnimationClip working = Working("Tumbling", kWork).Turn("Drum", Spin(kWork, {6 * 360, 0, 0}));
     AnimationClip finish = AnimationClip("Opening", kFinish).Fire(0, "OpenDoors");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), std::move(finish));
-    AddHum(rig);
 }
 
 // An espresso machine: the beans go into the grinder on top, and a cup is poured under the spout for each event.
 void BuildEspresso(MachineRig& rig) {
     const Color trade = kCoffee;
-    Frame(rig, Lighter(trade, 0.3f), 1.1f);
+    BasicFrame(rig, Lighter(trade, 0.3f), 1.1f);
     AddModel(rig.model, "Espresso",
              Model()
                  .RoundBox({1.1f, 0.9f, 0.8f}, 0.1f, kSilver, {0, 0.57f, 0.1f})
@@ -448,8 +428,7 @@ void BuildEspresso(MachineRig& rig) {
                  .Build());
     rig.AddPart("Needle", Model().Box({0.015f, 0.08f, 0.01f}, kRed, {0, 0.04f, 0}), {0.3f, 0.8f, -0.32f});
     GameObject& beans =
-        AddModel(rig.model, "Beans", Model().Sides(12).Cone(0.17f, 0.04f, 0.2f, trade).Build(), {-0.3f, 1.1f, 0.2f});
-    beans.SetActive(false);
+        rig.AddHidden("Beans", Model().Sides(12).Cone(0.17f, 0.04f, 0.2f, trade).Build(), {-0.3f, 1.1f, 0.2f});
     rig.OnIngredient(CoffeBeansIngridiant, &beans);
     rig.exitAt = {0, 0.3f, -0.35f};
     rig.spawnSound = SoundBank().plop;
@@ -464,25 +443,18 @@ void BuildEspresso(MachineRig& rig) {
             .Fire(0, "ActivateParticals")
             .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Warm", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A fryer: the dough drops into the oil, a wheel turns the rings through it and under the icing, and the donuts go
 // out onto the tray of their recipe: chocolate on the right, strawberry on the side table.
 void BuildFryer(MachineRig& rig) {
-    constexpr Vec3 kSideTray{2.1f, kit::kTrayTop, 0};
     constexpr Color kOil = Color::Hex(0xE8B43C);
     constexpr Color kChocolate = Color::Hex(0x6B3E26);
     constexpr Color kStrawberry = Color::Hex(0xF26D8F);
     const Color trade = kPeach;
-    Frame(rig, trade);
-    auto& fryer = dynamic_cast<DonutMachine&>(rig.machine());
-    fryer.m_DonutStrawberrySpawner = rig.AddOutput<DonutSpawner>(DonutStrawberry, kSideTray);
-    fryer.m_DonutStrawberryIngridiants = {{.m_IngridiantType = DonutStrawberryIngridiant}};
-    fryer.m_DonutStarwberryReceptLabel = L::DonutStrawberryMachineReceptLabel;
-    fryer.m_DonutStrawberryLabelPosition = rig.body.AddChild("StrawberryCard", {kSideTray.x, 2.35f, 0});
-    rig.AddRecipe(fryer.m_DonutStrawberryIngridiants, L::DonutStrawberryMachineReceptLabel);
-    rig.body.AddChild("SideTable", {kSideTray.x, 0, 0}).AddComponent<NavObstacle>(Vec2{0.6f, 0.7f});
+    BasicFrame(rig, trade);
+    TwoRecipeMachine& fryer = AddSideRecipe(rig, DonutStrawberry, DonutStrawberryIngridiant,
+                                            L::DonutStrawberryMachineReceptLabel, trade, kStrawberry);
 
     AddModel(rig.model, "Fryer",
              Model()
@@ -491,12 +463,6 @@ void BuildFryer(MachineRig& rig) {
                  .RoundRect({0.9f, 0.55f}, 0.1f, Darker(kOil, 0.1f), {0, 0.712f, 0.05f})
                  .Box({0.08f, 0.7f, 0.08f}, kSteel, {0, 1.05f, 0.4f})
                  .Cone(0.12f, 0.03f, 0.2f, kWhite, {0, 1.3f, 0.1f}, {180, 0, 0})
-                 .RoundBox({0.34f, kit::kTrayTop - kit::kPlinthTop, 0.4f}, 0.05f, Lighter(trade, 0.15f),
-                           {kSideTray.x, (kit::kTrayTop + kit::kPlinthTop) / 2, 0.05f})
-                 .RoundBox({0.4f, kit::kPlinthTop, 0.5f}, 0.04f, kSlate, {kSideTray.x, kit::kPlinthTop / 2, 0.05f})
-                 .Slab({0.5f, 0.04f, 0.66f}, 0.06f, kSilver, {kSideTray.x, kit::kTrayTop - 0.02f, 0})
-                 .Box({0.5f, 0.08f, 0.03f}, kStrawberry, {kSideTray.x, kit::kTrayTop + 0.02f, -0.33f})
-                 .Shadow({0.6f, 0.8f}, {kSideTray.x, 0, 0})
                  .Build());
     Model wheel;
     wheel.Sides(16).Torus(0.3f, 0.02f, kSteel, {}, kToRight);
@@ -511,15 +477,13 @@ void BuildFryer(MachineRig& rig) {
     auto& relay = rig.model.AddComponent<DonutMachineAnimationEvents>();
     relay.m_DonutMachine = fryer;
     const auto iced = [&](const char* name, Color icing) -> GameObject& {
-        GameObject& donut =
-            AddModel(rig.model, name,
-                     Model().Sides(14).Torus(0.12f, 0.06f, kDough).Torus(0.12f, 0.05f, icing, {0, 0.02f, 0}).Build(),
-                     {-0.25f, 0.76f, -0.15f});
-        donut.SetActive(false);
+        GameObject& donut = rig.AddHidden(
+            name, Model().Sides(14).Torus(0.12f, 0.06f, kDough).Torus(0.12f, 0.05f, icing, {0, 0.02f, 0}).Build(),
+            {-0.25f, 0.76f, -0.15f});
         return donut;
     };
-    fryer.m_ChocolateModels = {iced("Chocolate donut", kChocolate)};
-    fryer.m_StrawberryModels = {iced("Strawberry donut", kStrawberry)};
+    fryer.m_FirstModels = {iced("Chocolate donut", kChocolate)};
+    fryer.m_SecondModels = {iced("Strawberry donut", kStrawberry)};
     ParticleSystem& icing = Droplets(rig.AddEffect("Icing", {0, 1.2f, 0.1f}), kStrawberry);
     rig.model.AddComponent<ActivateAnimParticals>().m_ParticalSystems = {icing};
 
@@ -531,7 +495,6 @@ void BuildFryer(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActivateObjects");
     AnimationClip busy = AnimationClip("Bubbling", 2).Turn("Wheel", Spin(2, {90, 0, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 }  // namespace
@@ -543,22 +506,14 @@ std::vector<MachineSpec> Floor3MachineRows() {
             .recipe = {{TherapyIngridiant1}, {TherapyIngridiant2}},
             .recipeLabel = L::TherapyMachineReceptLabel,
             .saleLabel = L::UnlockTherapyMedicineMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<TherapyMedicineMachine, PillMachineMedicineSpawn>();
-                    BuildHerbKettle(rig);
-                },
+            .build = Builds<TherapyMedicineMachine, PillMachineMedicineSpawn>(BuildHerbKettle),
         },
         {
             .product = Vinyl,
             .recipe = {{VinylIngridiant1}, {VinylIngridiant2}},
             .recipeLabel = L::VinylMachineReceptLabel,
             .saleLabel = L::UnlockVinylMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<VinylMachine, OPerationToolsMachineMedicineSpawn>();
-                    BuildRecordPress(rig);
-                },
+            .build = Builds<VinylMachine, OPerationToolsMachineMedicineSpawn>(BuildRecordPress),
             .batch = kOneByOne,
         },
         {
@@ -566,11 +521,7 @@ std::vector<MachineSpec> Floor3MachineRows() {
             .recipe = {{Vinyl, 3}},
             .recipeLabel = L::VinylElectronicMachineReceptLabel,
             .saleLabel = L::UnlockVinylBlueMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<VinylElectronicMachine, OPerationToolsMachineMedicineSpawn>();
-                    BuildRecordCutter(rig, kBlue);
-                },
+            .build = Builds<VinylElectronicMachine, OPerationToolsMachineMedicineSpawn>(BuildRecordCutter, kBlue),
             .batch = kOneByOne,
         },
         {
@@ -578,11 +529,7 @@ std::vector<MachineSpec> Floor3MachineRows() {
             .recipe = {{Vinyl, 3}},
             .recipeLabel = L::VinylClassicMachineReceptLabel,
             .saleLabel = L::UnlockVinylOrangeMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<VinylElectronicMachine, OPerationToolsMachineMedicineSpawn>();
-                    BuildRecordCutter(rig, kOrange);
-                },
+            .build = Builds<VinylElectronicMachine, OPerationToolsMachineMedicineSpawn>(BuildRecordCutter, kOrange),
             .batch = kOneByOne,
         },
         {
@@ -590,11 +537,7 @@ std::vector<MachineSpec> Floor3MachineRows() {
             .recipe = {{PaintSetIngridiant1}, {PaintSetIngridiant2}},
             .recipeLabel = L::PaintSetMachineReceptLabel,
             .saleLabel = L::UnlockPaintSetMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<PaintSetMachine, OPerationToolsMachineMedicineSpawn>();
-                    BuildPaintBench(rig);
-                },
+            .build = Builds<PaintSetMachine, OPerationToolsMachineMedicineSpawn>(BuildPaintBench),
             .batch = kOneByOne,
         },
         {
@@ -602,11 +545,7 @@ std::vector<MachineSpec> Floor3MachineRows() {
             .recipe = {{PaintCanvasIngridiant1}, {PaintCanvasIngridiant2}},
             .recipeLabel = L::PaintCanvasMachineReceptLabel,
             .saleLabel = L::UnlockPaintCanvasMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<PaintCanvasMachine, PaintCanvasMachineMedicineSpawner>();
-                    BuildCanvasFrame(rig);
-                },
+            .build = Builds<PaintCanvasMachine, PaintCanvasMachineMedicineSpawner>(BuildCanvasFrame),
             .batch = kOneByOne,
         },
         {
@@ -614,77 +553,49 @@ std::vector<MachineSpec> Floor3MachineRows() {
             .recipe = {{PrescriptionIngridiant1}, {PrescriptionIngrdiant2}},
             .recipeLabel = L::PrescriptionMachineReceptLabel,
             .saleLabel = L::UnlockPrescriptionMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<PrescriptionMachineManager, SyrupMachineMedicineSpawn>();
-                    BuildPrinter(rig);
-                },
+            .build = Builds<PrescriptionMachineManager, SyrupMachineMedicineSpawn>(BuildPrinter),
         },
         {
             .product = PrescriptionBlue,
             .recipe = {{Prescription}, {PrescriptionBlueIngridiant}},
             .recipeLabel = L::PrescriptionMachineBlueReceptLabel,
             .saleLabel = L::UnlockPrescriptionBlueMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<PrescritionUpgradeMachine, SyrupMachineMedicineSpawn>();
-                    BuildStamp(rig, kBlue);
-                },
+            .build = Builds<PrescritionUpgradeMachine, SyrupMachineMedicineSpawn>(BuildStamp, kBlue),
         },
         {
             .product = PrescriptionPurple,
             .recipe = {{Prescription}, {PrescriptionPurpleIngridiant}},
             .recipeLabel = L::PrescriptionMachinePurpleReceptLabel,
             .saleLabel = L::UnlockPrescriptionPurpleMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<PrescritionUpgradeMachine, SyrupMachineMedicineSpawn>();
-                    BuildStamp(rig, kPurple);
-                },
+            .build = Builds<PrescritionUpgradeMachine, SyrupMachineMedicineSpawn>(BuildStamp, kPurple),
         },
         {
             .product = SleepingPill,
             .recipe = {{SleepingPillIngridiant1}, {SleepingPillIngridiant2}},
             .recipeLabel = L::SleepingPillMachineReceptLabel,
             .saleLabel = L::UnlockSleepingPillMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<SleepingPillMachine, SleepingPillMedicineSpawner>();
-                    BuildPillOven(rig);
-                },
+            .build = Builds<SleepingPillMachine, SleepingPillMedicineSpawner>(BuildPillOven),
         },
         {
             .product = SleepingGreenPill,
             .recipe = {{SleepingPill}, {SleepingGreenPillIngridiant}},
             .recipeLabel = L::SleepingPillGreenMachineReceptLabel,
             .saleLabel = L::UnlockSleepingGreenPillMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<SleepingPillUpgradeMachine, SyrupMachineMedicineSpawn>();
-                    BuildCoater(rig, kGreen);
-                },
+            .build = Builds<SleepingPillUpgradeMachine, SyrupMachineMedicineSpawn>(BuildCoater, kGreen),
         },
         {
             .product = SleepingYellowPill,
             .recipe = {{SleepingPill}, {SleepingYellowPillIngridiant}},
             .recipeLabel = L::SleepingPillYellowMachineReceptLabel,
             .saleLabel = L::UnlockSleepingYellowPillMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<SleepingPillUpgradeMachine, SyrupMachineMedicineSpawn>();
-                    BuildCoater(rig, kYellow);
-                },
+            .build = Builds<SleepingPillUpgradeMachine, SyrupMachineMedicineSpawn>(BuildCoater, kYellow),
         },
         {
             .product = CofeCup,
             .recipe = {{CoffeBeansIngridiant}},
             .recipeLabel = L::CoffeMachineReceptLabel,
             .saleLabel = L::UnlockCoffeMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<CofeMachine, CoffeSpawner>();
-                    BuildEspresso(rig);
-                },
+            .build = Builds<CofeMachine, CoffeSpawner>(BuildEspresso),
             .batch = kOneByOne,
         },
         {
@@ -692,11 +603,7 @@ std::vector<MachineSpec> Floor3MachineRows() {
             .recipe = {{DonutChocolateIngridiant}},
             .recipeLabel = L::DonutChocolateMachineReceptLabel,
             .saleLabel = L::UnlockDonutMachineLabel,
-            .build =
-                [](MachineRig& rig) {
-                    rig.Install<DonutMachine, DonutSpawner>();
-                    BuildFryer(rig);
-                },
+            .build = Builds<DonutMachine, DonutSpawner>(BuildFryer),
             .batch = kOneByOne,
         },
     };

@@ -37,14 +37,8 @@ constexpr float kFinish = 0.4f;
 constexpr Color kFur = Color::Hex(0xB9824F);
 constexpr Color kFormula = Color::Hex(0xFFF3D6);
 constexpr Color kJuice = Color::Hex(0xFFB02E);
-constexpr Color kPaste = Color::Hex(0xDDF7F0);
 constexpr Color kCrystal = Color::Hex(0xC7A6FF);
 constexpr Color kEmber = Color::Hex(0xFF6A3D);
-
-/// An item's own model, smaller, for one that stands inside a machine.
-MeshPtr Shrunk(MedicineType kind, float scale) {
-    return Model().Add(*ItemModel(kind), {}, {}, Vec3(scale)).Build();
-}
 
 /// A glass column on the model, for a liquid that fills and drains.
 Model GlassColumn(float radius, float height) {
@@ -95,7 +89,6 @@ void BuildGummyMixer(MachineRig& rig) {
                                 .Fire(kWork - 1.5f, "DecreaseMachineLiquid");
     AnimationClip busy = AnimationClip("Churning", 1).Turn("Paddle", Spin(1, {0, 180, 0}));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A candy coater: the gummies tumble in a tilted drum under a hopper of flavour.
@@ -124,7 +117,6 @@ void BuildFlavourDrum(MachineRig& rig, Color flavour) {
     }
     AnimationClip working = Working("Tumbling", kWork).Turn("Drum", Spin(kWork, {0, 6 * 360, 0}));
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A paste mixer: water rises in a glass tank, the mint is stirred in, and the paste is squeezed into tubes.
@@ -157,14 +149,12 @@ void BuildPasteMixer(MachineRig& rig) {
                                         {0, ToothPastaMachineAnimationEvent::kWaterDown, 0})
                                    .GetComponent<MeshRenderer>();
     relay.m_WaterMeshRender->material().SetColor(Material::kSurfaceColor, kSky);
-    (void)kPaste;
     rig.OnIngredient(ToothPastaIngridient1, nullptr, TippedIn("Mint in").Fire(0, "IncreaseWaterLevel"));
     rig.OnIngredient(ToothPastaIngridient2, nullptr, TippedIn("Fluoride in"));
 
     AnimationClip working =
         Working("Mixing", kWork).Turn("Whisk", Spin(kWork, {0, 8 * 360, 0})).Fire(kWork - 0.4f, "SpawnMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Settling", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A brush assembler: the handles wait in a row on the bench, and a press sets the bristles into all four at once.
@@ -192,8 +182,7 @@ void BuildBrushAssembler(MachineRig& rig) {
     for (int place = 0; place < handles; ++place) {
         const Vec3 at{-0.3f + 0.3f * static_cast<float>(place), 0.68f, 0.1f};
         GameObject& landing = rig.body.AddChild("Handle place", at);
-        GameObject& handle = AddModel(rig.model, "Handle", ItemModel(ToothBrush), at, {0, 90, 0});
-        handle.SetActive(false);
+        GameObject& handle = rig.AddHidden("Handle", ItemModel(ToothBrush), at, {0, 90, 0});
         brushes.m_ToothPasta1IngridientPosList.push_back({.m_Position = landing, .m_ToothPastaIngridient1 = handle});
         relay.m_DisableIngridiants.push_back(handle);
     }
@@ -215,7 +204,6 @@ void BuildBrushAssembler(MachineRig& rig) {
                                 .Fire(kWork - 0.6f, "SpawnMedicine")
                                 .Fire(kWork - 0.5f, "DisableIngridiants");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A spray booth: a blank cube turns on the table while two guns paint its letters.
@@ -237,8 +225,7 @@ void BuildToyPainter(MachineRig& rig) {
     auto& relay = rig.model.AddComponent<LetterCubeAnimationEvents>();
     relay.m_LetterCubeMachine = rig.machine();
     GameObject& blank =
-        AddModel(rig.model, "Blank", Model().RoundBox({0.26f, 0.26f, 0.26f}, 0.03f, kWood).Build(), {0, 0.7f, 0});
-    blank.SetActive(false);
+        rig.AddHidden("Blank", Model().RoundBox({0.26f, 0.26f, 0.26f}, 0.03f, kWood).Build(), {0, 0.7f, 0});
     relay.m_Ingridiant1Object = blank;
     const Color paints[] = {kRed, kBlue};
     for (int gun = 0; gun < 2; ++gun) {
@@ -262,7 +249,6 @@ void BuildToyPainter(MachineRig& rig) {
                                 .Fire(kWork - 0.6f, "DiActivateSprayObjects")
                                 .Fire(kWork - 0.3f, "DiActivateIngridiant1Object");
     rig.SetWorkingClips(std::move(working), AnimationClip("Drying", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A stitching table: the fur is cut and stuffed, and the needle arm sews each bear.
@@ -282,8 +268,7 @@ void BuildTeddyStitcher(MachineRig& rig) {
 
     auto& relay = rig.model.AddComponent<TeddyBearMachineAnimationEvent>();
     relay.m_TeddyBearMachine = rig.machine();
-    GameObject& bear = AddModel(rig.model, "Bear on the table", ItemModel(TeddyBear), {-0.05f, 0.85f, 0.1f});
-    bear.SetActive(false);
+    GameObject& bear = rig.AddHidden("Bear on the table", ItemModel(TeddyBear), {-0.05f, 0.85f, 0.1f});
     relay.m_TeddyBears = {bear};
     rig.OnIngredient(TeddyBearIngridient1, nullptr, TippedIn("Fur in"));
     rig.OnIngredient(TeddyBearIngridient2, nullptr, TippedIn("Stuffing in"));
@@ -293,7 +278,6 @@ void BuildTeddyStitcher(MachineRig& rig) {
                                 .Fire(0.1f, "ActivateTeddyBears")
                                 .Fire(kWork - 0.2f, "DiActivateTeddyBears");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A juicer with a press: the fruit and the second ingredient go in, the press comes down, and the vitamin drips out.
@@ -319,8 +303,7 @@ void BuildVitaminPress(MachineRig& rig, Color vitamin) {
     auto& relay = rig.model.AddComponent<Relay>();
     relay.m_VitamineMachine = rig.machine();
     const auto shown = [&](MedicineType kind, Vec3 at) -> GameObject& {
-        GameObject& object = AddModel(rig.model, std::string(NameOf(kind)) + " in the press", Shrunk(kind, 0.7f), at);
-        object.SetActive(false);
+        GameObject& object = rig.AddHidden(std::string(NameOf(kind)) + " in the press", Shrunk(kind, 0.7f), at);
         return object;
     };
     relay.m_Ingridiant1 = shown(rig.row.recipe.front().kind, {-0.1f, 0.75f, 0.05f});
@@ -340,7 +323,6 @@ void BuildVitaminPress(MachineRig& rig, Color vitamin) {
                                 .Fire(kWork - 0.5f, "DisableParticalSystem")
                                 .Fire(kWork - 0.4f, "SpawnMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Dripping", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A sewing machine on its table: the cloth runs under the needle, and each blanket is folded off.
@@ -374,7 +356,6 @@ void BuildSewingMachine(MachineRig& rig) {
                                 .Turn("Wheel", Spin(kWork, {8 * 360, 0, 0}))
                                 .Fire(0.6f, "DisableIngridients");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A dye vat: the blanket soaks while the dye bottle empties into it, and a paddle turns it.
@@ -398,8 +379,7 @@ void BuildBlanketDyer(MachineRig& rig, Color dye) {
     auto& relay = rig.model.AddComponent<BlanketUpgradeMachineAnimationEvent>();
     relay.m_BlanketUpgradeMachine = dyer;
     dyer.m_BlanketUpgradeMachineAnimationEvent = relay;
-    GameObject& blanket = AddModel(rig.model, "Blanket in the vat", ItemModel(Blanket), {0, 0.85f, 0});
-    blanket.SetActive(false);
+    GameObject& blanket = rig.AddHidden("Blanket in the vat", ItemModel(Blanket), {0, 0.85f, 0});
     relay.m_Ingridient1 = blanket;
     const MedicineType dyeKind = rig.row.recipe.back().kind;
     // The dye bottle on the rim: it sinks as the dye goes in.
@@ -413,7 +393,6 @@ void BuildBlanketDyer(MachineRig& rig, Color dye) {
     AnimationClip working = Working("Dyeing", kWork).Turn("Paddle", Spin(kWork, {0, 4 * 360, 0}));
     rig.SetWorkingClips(std::move(working), AnimationClip("Soaking", 1),
                         AnimationClip("Done", kFinish).Fire(0, "DiActivateIngridient1"));
-    AddHum(rig);
 }
 
 // A diaper folder: the cotton goes in, two flaps fold it, and each diaper hops onto the tray.
@@ -435,8 +414,7 @@ void BuildDiaperFolder(MachineRig& rig) {
 
     auto& relay = rig.model.AddComponent<DiaperMachineAnimationEvent>();
     relay.m_DiaperMachine = rig.machine();
-    GameObject& cotton = AddModel(rig.model, "Cotton on the bed", ItemModel(DiaperIngridient1), {0, 0.8f, 0.05f});
-    cotton.SetActive(false);
+    GameObject& cotton = rig.AddHidden("Cotton on the bed", ItemModel(DiaperIngridient1), {0, 0.8f, 0.05f});
     relay.m_Ingridient1 = cotton;
     rig.OnIngredient(DiaperIngridient1, &cotton);
 
@@ -456,7 +434,6 @@ void BuildDiaperFolder(MachineRig& rig) {
                                 .Turn("Right flap", mirrored)
                                 .Fire(kWork - 0.3f, "DiActivateIngridient");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A bottle filler: the powder tins stand side by side on the bench, the water tank tips, and the bottles fill.
@@ -480,9 +457,8 @@ void BuildMilkFiller(MachineRig& rig) {
     const int units = rig.row.recipe.front().need;
     for (int unit = 0; unit < units; ++unit) {
         const Vec3 at{-0.35f + 0.3f * static_cast<float>(unit), 0.63f, 0.2f};
-        GameObject& tin = AddModel(rig.model, "Powder tin", Shrunk(MilkBottleIngridient1, 0.8f),
-                                   at + RestingLift(MilkBottleIngridient1) * 0.8f);
-        tin.SetActive(false);
+        GameObject& tin = rig.AddHidden("Powder tin", Shrunk(MilkBottleIngridient1, 0.8f),
+                                        at + RestingLift(MilkBottleIngridient1) * 0.8f);
         filler.m_Ingridiant1MovePositions.push_back(
             {.m_Ingridiant1MoveSpot = rig.body.AddChild("Powder place", at + kUp * 0.2f), .m_Object = tin});
         relay.m_Ingridients1.push_back(tin);
@@ -496,7 +472,6 @@ void BuildMilkFiller(MachineRig& rig) {
                                 .Fire(0.4f, "DisableIngridient2")
                                 .Fire(kWork - 0.3f, "DisableIngridiants1");
     rig.SetWorkingClips(std::move(working), AnimationClip("Waiting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A crystal grower: salts dissolve under a glass bell, and crystals rise from the seed plate one by one.
@@ -532,7 +507,6 @@ void BuildCrystalGrower(MachineRig& rig) {
                                 .Fire(0.2f, "ActivateParticals")
                                 .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Resting", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A crystal cutter: the crystal turns under a laser that cuts its second form.
@@ -552,12 +526,8 @@ void BuildCrystalCutter(MachineRig& rig) {
 
     auto& relay = rig.model.AddComponent<CrystalPillUpgradeMachineAnimationEvent>();
     relay.m_BlanketUpgradeMachine = rig.machine();
-    GameObject& crystal = AddModel(rig.model, "Crystal being cut", ItemModel(CrystalPill2), {0, 0.8f, 0.05f});
-    crystal.SetActive(false);
+    GameObject& crystal = rig.AddHidden("Crystal being cut", ItemModel(CrystalPill2), {0, 0.8f, 0.05f});
     relay.m_CrystalObject = crystal;
-    GameObject& beam =
-        AddModel(rig.model, "Laser", Model().Sides(6).Cylinder(0.015f, 0.45f, kRed).Build(), {0, 1.05f, 0.05f});
-    beam.SetActive(false);
     rig.OnIngredient(CrystalPill, nullptr, TippedIn("Crystal in"));
     rig.OnIngredient(CrystalPill2Ingridient, nullptr, TippedIn("Gems in"));
     rig.model.AddComponent<ActivateAnimParticals>().m_ParticalSystems = {
@@ -571,7 +541,6 @@ void BuildCrystalCutter(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DiActivateCrystalObject")
                                 .Fire(kWork - 0.2f, "SpawnMedicine");
     rig.SetWorkingClips(std::move(working), AnimationClip("Cooling", 1), AnimationClip("Done", kFinish));
-    AddHum(rig);
 }
 
 // A citrus press: the fruit tumbles into the hopper, the press squeezes, and a glass fills under the spout.
@@ -588,8 +557,7 @@ void BuildJuicer(MachineRig& rig) {
                  .Sides(8)
                  .Cylinder(0.05f, 0.12f, kSteel, {0, 0.7f, -0.32f})
                  .Build());
-    GameObject& oranges = AddModel(rig.model, "Oranges", Shrunk(VitaminCIngridient, 0.8f), {-0.2f, 1.2f, 0.2f});
-    oranges.SetActive(false);
+    GameObject& oranges = rig.AddHidden("Oranges", Shrunk(VitaminCIngridient, 0.8f), {-0.2f, 1.2f, 0.2f});
     rig.OnIngredient(CoffeBeansIngridiant, &oranges);
     rig.AddPart("Reamer", Model().Sides(10).Cone(0.14f, 0.02f, 0.12f, kYellow), {0.25f, 1.04f, 0.15f});
     rig.exitAt = {0, 0.3f, -0.35f};
@@ -604,21 +572,14 @@ void BuildJuicer(MachineRig& rig) {
                                 .Fire(kWork - 0.3f, "DisableParticalSystem");
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1),
                         AnimationClip("Done", kFinish).Fire(0, "DisableParticalSystem"));
-    AddHum(rig);
 }
 
 // A grill and fryer: the burgers sizzle on the plate, the chicken in the basket, each onto the tray of its recipe.
 void BuildGrill(MachineRig& rig) {
-    constexpr Vec3 kSideTray{2.1f, kit::kTrayTop, 0};
     const Color trade = kEmber;
     BasicFrame(rig, trade);
-    auto& grill = dynamic_cast<MealMachine&>(rig.machine());
-    grill.m_ChickenSpawner = rig.AddOutput<DonutSpawner>(EateryChicken, kSideTray);
-    grill.m_ChickenIngridiants = {{.m_IngridiantType = EateryChickenIngridient}};
-    grill.m_ChickenReceptLabel = L::ChickenMealReceptLabel;
-    grill.m_ChickenLabelPosition = rig.body.AddChild("ChickenCard", {kSideTray.x, 2.35f, 0});
-    rig.AddRecipe(grill.m_ChickenIngridiants, L::ChickenMealReceptLabel);
-    rig.body.AddChild("SideTable", {kSideTray.x, 0, 0}).AddComponent<NavObstacle>(Vec2{0.6f, 0.7f});
+    TwoRecipeMachine& grill =
+        AddSideRecipe(rig, EateryChicken, EateryChickenIngridient, L::ChickenMealReceptLabel, trade, kFur);
 
     AddModel(rig.model, "Grill",
              Model()
@@ -627,12 +588,6 @@ void BuildGrill(MachineRig& rig) {
                  .Box({0.5f, 0.02f, 0.6f}, Color::Hex(0x2E2E36), {-0.25f, 0.72f, 0.05f})
                  .Box({0.4f, 0.05f, 0.5f}, Color::Hex(0xE8B43C), {0.3f, 0.7f, 0.05f})
                  .Box({0.08f, 0.6f, 0.08f}, kSteel, {0, 1.0f, 0.42f})
-                 .RoundBox({0.34f, kit::kTrayTop - kit::kPlinthTop, 0.4f}, 0.05f, Lighter(trade, 0.15f),
-                           {kSideTray.x, (kit::kTrayTop + kit::kPlinthTop) / 2, 0.05f})
-                 .RoundBox({0.4f, kit::kPlinthTop, 0.5f}, 0.04f, kSlate, {kSideTray.x, kit::kPlinthTop / 2, 0.05f})
-                 .Slab({0.5f, 0.04f, 0.66f}, 0.06f, kSilver, {kSideTray.x, kit::kTrayTop - 0.02f, 0})
-                 .Box({0.5f, 0.08f, 0.03f}, kFur, {kSideTray.x, kit::kTrayTop + 0.02f, -0.33f})
-                 .Shadow({0.6f, 0.8f}, {kSideTray.x, 0, 0})
                  .Build());
     rig.AddPart("Spatula",
                 Model().Sides(6).Rod({0, 0, 0}, {0.2f, 0.3f, 0}, 0.015f, kWood).Box({0.12f, 0.01f, 0.1f}, kSilver),
@@ -645,12 +600,11 @@ void BuildGrill(MachineRig& rig) {
     auto& relay = rig.model.AddComponent<MealMachineAnimationEvents>();
     relay.m_MealMachine = grill;
     const auto cooking = [&](const char* name, MedicineType dish, Vec3 at) -> GameObject& {
-        GameObject& food = AddModel(rig.model, name, Shrunk(dish, 0.7f), at);
-        food.SetActive(false);
+        GameObject& food = rig.AddHidden(name, Shrunk(dish, 0.7f), at);
         return food;
     };
-    grill.m_BurgerModels = {cooking("Burger on the grill", EateryBurger, {-0.25f, 0.8f, 0.05f})};
-    grill.m_ChickenModels = {cooking("Chicken in the basket", EateryChicken, {0.3f, 0.8f, 0.05f})};
+    grill.m_FirstModels = {cooking("Burger on the grill", EateryBurger, {-0.25f, 0.8f, 0.05f})};
+    grill.m_SecondModels = {cooking("Chicken in the basket", EateryChicken, {0.3f, 0.8f, 0.05f})};
     ParticleSystem& smoke = Steam(rig.AddEffect("Smoke", {-0.25f, 0.9f, 0.05f}), kSilver);
     rig.model.AddComponent<ActivateAnimParticals>().m_ParticalSystems = {smoke};
 
@@ -663,23 +617,6 @@ void BuildGrill(MachineRig& rig) {
                                 .Fire(kWork - 0.2f, "DiActivateObjects");
     AnimationClip busy = AnimationClip("Sizzling", 2).Move("Basket", Strokes(2, 1, 0.04f));
     rig.SetWorkingClips(std::move(working), std::move(busy), AnimationClip("Done", kFinish));
-    AddHum(rig);
-}
-
-template <class MachineClass, class HolderClass>
-std::function<void(MachineRig&)> Builds(void (*model)(MachineRig&)) {
-    return [model](MachineRig& rig) {
-        rig.Install<MachineClass, HolderClass>();
-        model(rig);
-    };
-}
-
-template <class MachineClass, class HolderClass>
-std::function<void(MachineRig&)> Builds(void (*model)(MachineRig&, Color), Color color) {
-    return [model, color](MachineRig& rig) {
-        rig.Install<MachineClass, HolderClass>();
-        model(rig, color);
-    };
 }
 
 /// Three handles for each brush head: the row of handles, then the head that starts the press.

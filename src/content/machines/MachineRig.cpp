@@ -7,7 +7,9 @@
 #include "content/guidance/Rug.h"
 #include "content/items/Items.h"
 #include "content/kit/Kit.h"
+#include "content/kit/Palette.h"
 #include "content/labels/Labels.h"
+#include "content/machines/Clips.h"
 #include "content/models/MachineKit.h"
 #include "content/ui/Widgets.h"
 #include "engine/animation/Animator.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "production/Tags.h"
 #include "production/machines/MedicineMakingLabel.h"
+#include "production/machines/eatery/EateryMachines.h"
 #include "production/machines/medicine/MedicineUpgradeMachine.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "production/pickup/SpawnMedicine.h"
@@ -26,8 +29,6 @@
 namespace velmora::content {
 namespace {
 
-/// Authored at the default, which the work-speed upgrades are reckoned from; the working clip lasts as long.
-constexpr float kWorkSeconds = 5;
 constexpr float kPad = 1.2f;
 constexpr Vec3 kVolume{kPad, 1, kPad};
 /// Between the machine's front and its pads.
@@ -136,6 +137,12 @@ MeshRenderer& MachineRig::AddLiquid(std::string name, const Model& part, Vec3 at
     return liquid;
 }
 
+GameObject& MachineRig::AddHidden(std::string name, MeshPtr mesh, Vec3 at, Vec3 turn) {
+    GameObject& shown = AddModel(model, std::move(name), std::move(mesh), at, turn);
+    shown.SetActive(false);
+    return shown;
+}
+
 ParticleSystem& MachineRig::AddEffect(std::string name, Vec3 at) {
     return model.AddChild(std::move(name), at).AddComponent<ParticleSystem>();
 }
@@ -160,7 +167,10 @@ void MachineRig::SetOneShotClips(std::vector<std::pair<std::string, AnimationCli
 }
 
 void MachineRig::Finish() {
-    if (!side_) BuildController();
+    if (!side_) {
+        BuildController();
+        AddHum(*this);
+    }
     BuildHolder({output, *holder_, row.product, outputAt_});
     for (const Output& extra : extraOutputs_) BuildHolder(extra);
     BuildInput();
@@ -253,7 +263,7 @@ void MachineRig::BuildInput() {
     machine.m_RugPlane = AddRug(spot, {}, {.size = {kPad, kPad}, .icon = intake});
     machine.m_Ingridiant1MoveSpot = body.AddChild("Intake", intakeAt_ + kUp * kIntakeLanding);
     machine.m_Ingridiant2MoveSpot = body.AddChild("SecondIntake", secondSpotAt);
-    machine.m_WorkingTime = kWorkSeconds;
+    machine.m_WorkingTime = kMachineWorkSeconds;
     machine.m_Animator = *model.GetComponent<Animator>();
     machine.m_MedicineSpawner = *holder_;
 
@@ -309,11 +319,39 @@ void MachineRig::Describe() {
     site.sale = Sale{.label = row.saleLabel, .icon = ItemModel(row.product), .padAt = {0, 0, padZ}};
 }
 
+MeshPtr Shrunk(MedicineType kind, float scale) {
+    return Model().Add(*ItemModel(kind), {}, {}, Vec3(scale)).Build();
+}
+
 models::MachineBody BasicFrame(MachineRig& rig, Color trade, float intakeHeight) {
     const models::kit::Trim trim = models::kit::TrimFor(models::MachineGrade::Basic, trade);
     models::MachineBody frame = models::kit::Frame(trim, intakeHeight);
     rig.SetFrame(models::MachineGrade::Basic, frame);
     return frame;
+}
+
+TwoRecipeMachine& AddSideRecipe(MachineRig& rig, MedicineType product, MedicineType ingredient, LabelEnum card,
+                                Color trade, Color trim) {
+    namespace kit = models::kit;
+    constexpr Vec3 kSideTray{2.1f, kit::kTrayTop, 0};
+    auto& machine = dynamic_cast<TwoRecipeMachine&>(rig.machine());
+    machine.m_SecondSpawner = rig.AddOutput<DonutSpawner>(product, kSideTray);
+    machine.m_SecondIngridiants = {{.m_IngridiantType = ingredient}};
+    machine.m_SecondReceptLabel = card;
+    machine.m_SecondLabelPosition = rig.body.AddChild("SecondCard", {kSideTray.x, kLabelHeight, 0});
+    rig.AddRecipe(machine.m_SecondIngridiants, card);
+    rig.body.AddChild("SideTable", {kSideTray.x, 0, 0}).AddComponent<NavObstacle>(Vec2{0.6f, 0.7f});
+    AddModel(rig.model, "Side table",
+             Model()
+                 .RoundBox({0.34f, kit::kTrayTop - kit::kPlinthTop, 0.4f}, 0.05f, palette::Lighter(trade, 0.15f),
+                           {0, (kit::kTrayTop + kit::kPlinthTop) / 2, 0.05f})
+                 .RoundBox({0.4f, kit::kPlinthTop, 0.5f}, 0.04f, palette::kSlate, {0, kit::kPlinthTop / 2, 0.05f})
+                 .Slab({0.5f, 0.04f, 0.66f}, 0.06f, palette::kSilver, {0, kit::kTrayTop - 0.02f, 0})
+                 .Box({0.5f, 0.08f, 0.03f}, trim, {0, kit::kTrayTop + 0.02f, -0.33f})
+                 .Shadow({0.6f, 0.8f}, {})
+                 .Build(),
+             {kSideTray.x, 0, 0});
+    return machine;
 }
 
 }  // namespace velmora::content

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "content/machines/Machines.h"
@@ -12,6 +13,7 @@
 
 namespace velmora {
 class MeshRenderer;
+class TwoRecipeMachine;
 class ParticleSystem;
 class SoundEffect;
 }  // namespace velmora
@@ -59,6 +61,8 @@ public:
     MeshRenderer& AddLiquid(std::string name, const Model& part, Vec3 at, float empty, float full, Color surface,
                             Color front);
     ParticleSystem& AddEffect(std::string name, Vec3 at);
+    /// A still model under the machine's, hidden until its relay shows it.
+    GameObject& AddHidden(std::string name, MeshPtr mesh, Vec3 at, Vec3 turn = {});
 
     /// What the machine shows of an ingredient that has arrived, and the clip that its trigger plays. Either may be
     /// left out; an ingredient without a clip sets no trigger.
@@ -128,8 +132,25 @@ private:
     std::vector<Output> extraOutputs_;
 };
 
+/// An item's own model, smaller, for one that stands inside a machine.
+MeshPtr Shrunk(MedicineType kind, float scale);
+
 /// Puts up the frame in the trade's colour, as a basic machine's.
 models::MachineBody BasicFrame(MachineRig& rig, Color trade, float intakeHeight = 1.1f);
+
+/// A row's build: installs the machine's classes, then builds its model with `model(rig, args...)`.
+template <class MachineClass, class HolderClass, class... Args>
+std::function<void(MachineRig&)> Builds(void (*model)(MachineRig&, Args...), std::type_identity_t<Args>... args) {
+    return [model, args...](MachineRig& rig) {
+        rig.Install<MachineClass, HolderClass>();
+        model(rig, args...);
+    };
+}
+
+/// The second recipe of a two-recipe machine, fed at the same input: its products go out onto a side table at the
+/// right of the tray, edged in `trim`, under a recipe card of their own.
+TwoRecipeMachine& AddSideRecipe(MachineRig& rig, MedicineType product, MedicineType ingredient, LabelEnum card,
+                                Color trade, Color trim);
 
 /// The rows' builds, by the models they use.
 void BuildPillPress(MachineRig& rig, models::MachineGrade grade);

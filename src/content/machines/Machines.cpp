@@ -25,11 +25,13 @@ using models::MachineGrade;
 /// Long enough for the player to step off an upgrade machine's input before it takes the next item.
 constexpr float kUpgradeReopenSeconds = 1;
 
-template <class Upgrade>
-Upgrade& InstallUpgrade(MachineRig& rig) {
-    auto& machine = rig.Install<Upgrade, UpgradePillMachineMedicineSpawn>();
-    machine.m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
-    return machine;
+/// An upgrade machine's build: on the golden model of its base machine.
+template <class Upgrade, class Holder = UpgradePillMachineMedicineSpawn>
+std::function<void(MachineRig&)> BuildsUpgrade(void (*model)(MachineRig&, MachineGrade)) {
+    return [model](MachineRig& rig) {
+        rig.Install<Upgrade, Holder>().m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
+        model(rig, MachineGrade::Golden);
+    };
 }
 
 /// The gold printer's leg side, built on the arm side's model.
@@ -55,89 +57,56 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{Pill_BagIgridiant}, {Pill_BottleIgridiant}},
                 .recipeLabel = L::PillMachineLabel,
                 .saleLabel = L::UnlockPillMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<PillMachine, PillMachineMedicineSpawn>();
-                        BuildPillPress(rig, MachineGrade::Basic);
-                    },
+                .build = Builds<PillMachine, PillMachineMedicineSpawn>(BuildPillPress, MachineGrade::Basic),
             },
             {
                 .product = Syrup,
                 .recipe = {{SimpleSyrup_Pink_Bottle_Igridiant}, {SimpleSyrup_Purple_Bottle_Igridiant}},
                 .recipeLabel = L::SyrupMachineLabel,
                 .saleLabel = L::UnlockSyrupMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<SyrupMachine, SyrupMachineMedicineSpawn>();
-                        BuildSyrupMixer(rig, MachineGrade::Basic);
-                    },
+                .build = Builds<SyrupMachine, SyrupMachineMedicineSpawn>(BuildSyrupMixer, MachineGrade::Basic),
             },
             {
                 .product = Bandage,
                 .recipe = {{Bandage_Thread_Ingridient1}, {Bandage_Thread_Ingridient2}},
                 .recipeLabel = L::BandageMachineLabel,
                 .saleLabel = L::UnlockBandageMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<BandageMachine, SyrupMachineMedicineSpawn>();
-                        BuildBandageRoller(rig, MachineGrade::Basic);
-                    },
+                .build = Builds<BandageMachine, SyrupMachineMedicineSpawn>(BuildBandageRoller, MachineGrade::Basic),
             },
             {
                 .product = Syringe,
                 .recipe = {{Syringe_Ingridient_1}, {Syringe_Ingridient_2}},
                 .recipeLabel = L::SyringeMachineLabel,
                 .saleLabel = L::UnlockSyringeMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<SyringeMachine, SyrupMachineMedicineSpawn>();
-                        BuildSyringeFiller(rig, MachineGrade::Basic);
-                    },
+                .build = Builds<SyringeMachine, SyrupMachineMedicineSpawn>(BuildSyringeFiller, MachineGrade::Basic),
             },
             {
                 .product = Upgraded_Pill,
                 .recipe = {{Pill}},
                 .recipeLabel = L::UpgradePillMachineReceptLabel,
                 .saleLabel = L::UnlockPillUpgradeMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        InstallUpgrade<PillUpgradeMachine>(rig);
-                        BuildPillPress(rig, MachineGrade::Golden);
-                    },
+                .build = BuildsUpgrade<PillUpgradeMachine>(BuildPillPress),
             },
             {
                 .product = Upgraded_Syrup,
                 .recipe = {{Syrup}},
                 .recipeLabel = L::UpgradeSyrupMachineReceptLabel,
                 .saleLabel = L::UnlockSyrupUpgradeMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        auto& machine = rig.Install<SyrupUpgradeMachine, SyrupUpgradeMachineMedicineSpawn>();
-                        machine.m_IngridiantSpotActivationTime = kUpgradeReopenSeconds;
-                        BuildSyrupMixer(rig, MachineGrade::Golden);
-                    },
+                .build = BuildsUpgrade<SyrupUpgradeMachine, SyrupUpgradeMachineMedicineSpawn>(BuildSyrupMixer),
             },
             {
                 .product = Upgraded_Bandage,
                 .recipe = {{Bandage}},
                 .recipeLabel = L::UpgradeBandageMachineReceptLabel,
                 .saleLabel = L::UnlockBandageUpgradeMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        InstallUpgrade<BandageUpgradeMachine>(rig);
-                        BuildBandageRoller(rig, MachineGrade::Golden);
-                    },
+                .build = BuildsUpgrade<BandageUpgradeMachine>(BuildBandageRoller),
             },
             {
                 .product = Upgraded_Syringe,
                 .recipe = {{Syringe}},
                 .recipeLabel = L::UpgradeSyringeMachineReceptLabel,
                 .saleLabel = L::UnlockSyringeUpgradeMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        InstallUpgrade<SyringeUpgradeMachine>(rig);
-                        BuildSyringeFiller(rig, MachineGrade::Golden);
-                    },
+                .build = BuildsUpgrade<SyringeUpgradeMachine>(BuildSyringeFiller),
             },
             // The second floor: ointments, then the surgery's supplies, then the prostheses.
             {
@@ -145,11 +114,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{Ointment_Ingridient_1}, {Ointment_Ingridient_2}},
                 .recipeLabel = L::OintmentMachineReceptLabel,
                 .saleLabel = L::UnlockOintmentMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<OintmentMachine, OintmentMachineMedicineSpawn>();
-                        BuildOintmentMixer(rig);
-                    },
+                .build = Builds<OintmentMachine, OintmentMachineMedicineSpawn>(BuildOintmentMixer),
                 .upgradeable = false,
             },
             {
@@ -157,11 +122,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{Ointment}, {Ointment_ColorPaint_Ingridient_1}},
                 .recipeLabel = L::OintmentColor1MachineReceptLabel,
                 .saleLabel = L::UnlockOintmentGreenMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<OintmentColorMachine, OintmentMachineMedicineSpawn>();
-                        BuildOintmentMixer(rig);
-                    },
+                .build = Builds<OintmentColorMachine, OintmentMachineMedicineSpawn>(BuildOintmentMixer),
                 .upgradeable = false,
             },
             {
@@ -169,11 +130,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{Ointment}, {Ointment_ColorPaint_Ingridient_2}},
                 .recipeLabel = L::OintmentColor2MachineReceptLabel,
                 .saleLabel = L::UnlockOintmentBlueMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<OintmentColorMachine, OintmentMachineMedicineSpawn>();
-                        BuildOintmentMixer(rig);
-                    },
+                .build = Builds<OintmentColorMachine, OintmentMachineMedicineSpawn>(BuildOintmentMixer),
                 .upgradeable = false,
             },
             {
@@ -181,11 +138,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{OperationBandage_Ingridient_Bandage}, {OperationBandage_Ingridient_Paint}},
                 .recipeLabel = L::OperationBandageMachineReceptLabel,
                 .saleLabel = L::UnlockOperationLabBandageMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<OperationBandageMachine, SyrupMachineMedicineSpawn>();
-                        BuildDressingDyer(rig);
-                    },
+                .build = Builds<OperationBandageMachine, SyrupMachineMedicineSpawn>(BuildDressingDyer),
                 .batch = 3,
                 .upgradeable = false,
             },
@@ -194,11 +147,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{OperationToolBox_Ingridient_Metal}},
                 .recipeLabel = L::OperationToolsMachineReceptLabel,
                 .saleLabel = L::UnlockOperationLabToolMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<OperationToolsMachine, OPerationToolsMachineMedicineSpawn>();
-                        BuildToolPress(rig);
-                    },
+                .build = Builds<OperationToolsMachine, OPerationToolsMachineMedicineSpawn>(BuildToolPress),
                 .batch = 1,
                 .upgradeable = false,
             },
@@ -207,11 +156,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{Dropper1_Ingridiant_1}, {Dropper1_Ingridiant_2}},
                 .recipeLabel = L::Dropper1MachineReceptLabel,
                 .saleLabel = L::UnlockDropper1Machine,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<DropperMachine, SyrupMachineMedicineSpawn>();
-                        BuildDripFiller(rig);
-                    },
+                .build = Builds<DropperMachine, SyrupMachineMedicineSpawn>(BuildDripFiller),
                 .batch = 4,
                 .upgradeable = false,
             },
@@ -220,11 +165,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{Dropper2_Ingridiant_1}, {Dropper2_Ingridiant_2}},
                 .recipeLabel = L::Dropper2MachineReceptLabel,
                 .saleLabel = L::UnlockDropper2Machine,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<DropperMachine, SyrupMachineMedicineSpawn>();
-                        BuildDripFiller(rig);
-                    },
+                .build = Builds<DropperMachine, SyrupMachineMedicineSpawn>(BuildDripFiller),
                 .batch = 4,
                 .upgradeable = false,
             },
@@ -233,11 +174,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{MetalIngridiant}},
                 .recipeLabel = L::LegPrinterMachineReceptLabel,
                 .saleLabel = L::UnlockLegProthesesMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<LegPrinterMachine, LegPrinterMedicineSpawner>();
-                        BuildLimbPrinter(rig);
-                    },
+                .build = Builds<LegPrinterMachine, LegPrinterMedicineSpawner>(BuildLimbPrinter),
                 .batch = LegPrinterMedicineSpawner::kPair,
                 .upgradeable = false,
             },
@@ -246,11 +183,7 @@ const std::vector<MachineSpec>& MachineTable() {
                 .recipe = {{MetalIngridiant}},
                 .recipeLabel = L::ArmPrinterMachineReceptLabel,
                 .saleLabel = L::UnlockArmProthesesMachineLabel,
-                .build =
-                    [](MachineRig& rig) {
-                        rig.Install<LegPrinterMachine, LegPrinterMedicineSpawner>();
-                        BuildLimbPrinter(rig);
-                    },
+                .build = Builds<LegPrinterMachine, LegPrinterMedicineSpawner>(BuildLimbPrinter),
                 .batch = LegPrinterMedicineSpawner::kPair,
                 .upgradeable = false,
             },

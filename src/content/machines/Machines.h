@@ -10,6 +10,9 @@ namespace velmora::content {
 
 class MachineRig;
 
+/// A machine's working time as authored, which its work-speed cards are reckoned from; the working clip lasts as long.
+constexpr float kMachineWorkSeconds = 5;
+
 /// One row of the machine table.
 struct MachineSpec {
     struct Ingredient {

@@ -88,6 +88,11 @@ void BuildPillPress(MachineRig& rig, MachineGrade grade) {
     AnimationClip busy =
         Working("Pressing on", kWork / kStrikes).Move("Piston", Strokes(kWork / kStrikes, 1, parts.pistonTravel));
     AnimationClip finish("Stopping", kFinish);
+    // Powder puffs out under the piston while it strikes.
+    ParticleSystem& powder = Steam(rig.AddEffect("Powder", parts.pistonAt - kUp * 0.3f), kCream);
+    rig.model.AddComponent<ActivatePillParticals>().m_ParticalSystems = {powder};
+    working.Fire(0, "ActivateParticalsPill");
+    finish.Fire(0, "DisableParticalSystemPill");
 
     if (grade == MachineGrade::Golden) {
         GoldenTouches(rig, parts.pistonAt, working, finish);
@@ -119,7 +124,6 @@ void BuildPillPress(MachineRig& rig, MachineGrade grade) {
         working.Fire(0, "MixingColor").Fire(kWork - 0.3f, "SpawnMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 void BuildSyrupMixer(MachineRig& rig, MachineGrade grade) {
@@ -158,7 +162,6 @@ void BuildSyrupMixer(MachineRig& rig, MachineGrade grade) {
         working.Fire(kWork - 0.2f, "SpawnMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
@@ -186,9 +189,9 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
         const float sides[] = {-0.13f, 0.13f};
         std::vector<GameObject*> spools;
         for (int spool = 0; spool < 2; ++spool) {
-            GameObject& shown = AddModel(rig.model, std::string(NameOf(threads[spool])) + " spool",
-                                         UnwindingSpool(threads[spool]), parts.intakeAt + Vec3{0, 0, sides[spool]});
-            shown.SetActive(false);
+            GameObject& shown =
+                rig.AddHidden(std::string(NameOf(threads[spool])) + " spool", UnwindingSpool(threads[spool]),
+                              parts.intakeAt + Vec3{0, 0, sides[spool]});
             rig.OnIngredient(threads[spool], &shown);
             spools.push_back(&shown);
         }
@@ -202,7 +205,6 @@ void BuildBandageRoller(MachineRig& rig, MachineGrade grade) {
         finish.Fire(0, "DisableObject").Fire(0, "ResetShapeKeys");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
@@ -281,7 +283,6 @@ void BuildSyringeFiller(MachineRig& rig, MachineGrade grade) {
             .Fire(kWork - 0.3f, "SpawnSyringeMedicine");
     }
     rig.SetWorkingClips(std::move(working), std::move(busy), std::move(finish));
-    AddHum(rig);
 }
 
 }  // namespace velmora::content

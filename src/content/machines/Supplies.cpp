@@ -1,5 +1,8 @@
 #include "content/machines/Supplies.h"
 
+#include <map>
+#include <string>
+
 #include "content/floor/Floor.h"
 #include "content/guidance/Rug.h"
 #include "content/items/FloorItems.h"
@@ -11,6 +14,7 @@
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
 #include "patients/amenities/Trash.h"
+#include "patients/beds/RoomMedicineStackHolder.h"
 #include "production/Tags.h"
 #include "production/drop/MedicineDropIntoTable.h"
 #include "production/drop/MedicineDropPositionsManager.h"
@@ -116,6 +120,18 @@ void AddProductionManagers(Floor& floor) {
     }
 
     floor.root().AddChild("WareHouseManager").AddComponent<WareHouseManager>();
+    // Each department's shelves make one group, which announces itself to the storage.
+    floor.Wire([&floor] {
+        std::map<std::string, Ref<RoomMedicineStackHolder>> rooms;
+        for (Site& site : floor.sites()) {
+            for (MedicineStackHolder* shelf : site.root.GetComponentsInChildren<MedicineStackHolder>()) {
+                Ref<RoomMedicineStackHolder>& room = rooms[site.department];
+                if (!room)
+                    room = floor.root().AddChild(site.department + "Shelves").AddComponent<RoomMedicineStackHolder>();
+                room->m_MedicineStackHolder.emplace_back(*shelf);
+            }
+        }
+    });
     auto& drops = floor.root().AddChild("MedicineDropPositionsManager").AddComponent<MedicineDropPositionsManager>();
     floor.Wire([&floor, &drops] {
         for (MedicineHolder* stack : floor.All<MedicineHolder>()) {

@@ -132,19 +132,16 @@ void BuildDressingDyer(MachineRig& rig) {
     blueRolls.SetActive(false);
     relay.m_BlueRollsHolder = blueRolls;
     for (const Vec3& at : parts.rollsAt) {
-        GameObject& landed = AddModel(rig.model, "Roll", white.Build(), at);
-        landed.SetActive(false);
+        GameObject& landed = rig.AddHidden("Roll", white.Build(), at);
         relay.m_WhiteRolls.emplace_back(landed);
         machine.m_BandageAnimation.push_back({.m_BandageIngridientAnimation = landed});
         AddModel(blueRolls, "Dyed", blue.Build(), at);
     }
     // The tool box that a delivery of rolls tips out of, by the intake.
-    GameObject& box = AddModel(rig.model, "ToolBox", ItemModel(OperationBandage_Ingridient_Bandage), parts.toolBoxAt);
-    box.SetActive(false);
+    GameObject& box = rig.AddHidden("ToolBox", ItemModel(OperationBandage_Ingridient_Bandage), parts.toolBoxAt);
     machine.m_ToolBox = box;
     for (int roll = 0; roll < static_cast<int>(parts.rollsAt.size()); ++roll) {
-        GameObject& jumper = AddModel(rig.model, "Jumper", white.Build(), parts.toolBoxAt + Vec3{0, 0.1f, 0});
-        jumper.SetActive(false);
+        GameObject& jumper = rig.AddHidden("Jumper", white.Build(), parts.toolBoxAt + Vec3{0, 0.1f, 0});
         machine.m_BandageIngridients.emplace_back(jumper);
     }
     for (const MachineSpec::Ingredient& entry : rig.row.recipe) rig.OnIngredient(entry.kind, nullptr);

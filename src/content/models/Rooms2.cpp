@@ -22,29 +22,14 @@ Model Castors(Vec2 frame) {
     return wheels;
 }
 
-/// A bedside monitor on a pole, its screen towards the camera with a green pulse.
+/// A bedside monitor on a pole, its screen towards the camera; its pulse is traced live while a patient is treated.
 Model MonitorPole(Vec3 at) {
     return Model()
         .Sides(6)
         .Cylinder(0.16f, 0.04f, kSteel, at + Vec3{0, 0.02f, 0})
         .Cylinder(0.025f, 1.2f, kSteel, at + Vec3{0, 0.6f, 0})
         .RoundBox({0.42f, 0.32f, 0.12f}, 0.04f, kSlate, at + Vec3{0, 1.32f, 0})
-        .Rect({0.34f, 0.22f}, kScreen, at + Vec3{0, 1.33f, -0.062f}, kToCamera)
-        .Polygon({{-0.15f, 0},
-                  {-0.06f, 0},
-                  {-0.03f, 0.07f},
-                  {0, -0.07f},
-                  {0.03f, 0.04f},
-                  {0.05f, 0},
-                  {0.15f, 0},
-                  {0.15f, 0.012f},
-                  {0.055f, 0.012f},
-                  {0.03f, 0.06f},
-                  {0, -0.05f},
-                  {-0.03f, 0.09f},
-                  {-0.065f, 0.012f},
-                  {-0.15f, 0.012f}},
-                 kCash, at + Vec3{0, 1.33f, -0.064f}, kToCamera)
+        .Rect({0.34f, 0.22f}, kScreen, at + kMonitorScreenFromPole, kToCamera)
         .Unlit();
 }
 
@@ -156,7 +141,7 @@ Model OperatingTable(Color accent) {
         model.Disc(0.07f, kWhite, {0.26f * std::cos(angle), 2.285f, 0.3f + 0.26f * std::sin(angle)}, {180, 0, 0});
     }
     model.Unlit();
-    model.Add(MonitorPole({0.85f, 0, 0.7f}))
+    model.Add(MonitorPole(kOperatingMonitorAt))
         .Box({0.06f, 0.06f, 0.3f}, accent, {0.85f, 0.04f, 0.7f})
         .Shadow(kOperatingTableFootprint);
     return model;
@@ -216,7 +201,7 @@ Model RecoveryBed(Color accent) {
         .Cone(0.22f, 0.03f, 0.1f, kSteel, {0.72f, 0.05f, 0.38f})
         .Cylinder(0.022f, 1.6f, kSteel, {0.72f, 0.8f, 0.38f})
         .Rod(kDripHooks[0] + Vec3{0, 0.04f, 0}, kDripHooks[1] + Vec3{0, 0.04f, 0}, 0.018f, kSteel)
-        .Add(MonitorPole({-0.72f, 0, 0.7f}))
+        .Add(MonitorPole(kRecoveryMonitorAt))
         .Shadow(kRecoveryBedFootprint);
     return model;
 }

@@ -26,10 +26,14 @@ Model Skeleton();
 
 // Surgery.
 
+/// The screen of a bedside monitor on its pole, about the pole's foot; the screen faces -Z.
+inline constexpr Vec3 kMonitorScreenFromPole{0, 1.33f, -0.062f};
+
 /// An operating table on its pedestal, its head at +Z, with a big lamp on a boom and a monitor beside it.
 Model OperatingTable(Color accent);
 inline constexpr Vec2 kOperatingTableFootprint{1.3f, 2.2f};
 inline constexpr Vec3 kOperatingLie{0, 0.95f, 0.1f};
+inline constexpr Vec3 kOperatingMonitorAt{0.85f, 0, 0.7f};
 /// The instrument trolley that stands beside the table while an operation may begin.
 Model SurgeryTrolley(Color accent);
 /// The sheet over an operated patient: green for a simple case, with a red stripe for a hard one.
@@ -37,6 +41,7 @@ Model SurgeryCover(bool hard);
 /// A bed for after an operation: rails, a raised head, and a drip stand with two hooks.
 Model RecoveryBed(Color accent);
 inline constexpr Vec2 kRecoveryBedFootprint{1.5f, 2.1f};
+inline constexpr Vec3 kRecoveryMonitorAt{-0.72f, 0, 0.7f};
 /// The hooks of the drip stand, for the two drips.
 inline constexpr Vec3 kDripHooks[] = {{0.72f, 1.55f, 0.55f}, {0.72f, 1.55f, 0.2f}};
 /// One drip's bag, a closed body for the liquid it shows; its origin is the hook.

@@ -29,6 +29,7 @@
 #include "production/player/PlayerController.h"
 #include "production/player/PlayerHints.h"
 #include "production/player/PlayerTutorial.h"
+#include "production/props/EnterRoom.h"
 
 namespace velmora::content {
 namespace {
@@ -127,6 +128,22 @@ CollectMoney& AddMoneyPickUp(GameObject& player) {
     return pickUp;
 }
 
+/// Opens the doors the player walks through, and dresses the player for the rooms that have clothes of their own.
+void AddChangeOfClothes(GameObject& player, const Character& character, ParticleSystem& puff) {
+    static constexpr std::pair<ClotheTag, Role> kUniforms[] = {
+        {ClotheTag::LabRoom, Role::LabWorker},        {ClotheTag::OperationRoom, Role::Surgeon},
+        {ClotheTag::XRayDevice, Role::Radiologist},   {ClotheTag::Rehabilitation, Role::Trainer},
+        {ClotheTag::ProthesesLab, Role::Prosthetist}, {ClotheTag::CoffeRoom, Role::Waitress},
+        {ClotheTag::MusicRoom, Role::MusicTherapist}, {ClotheTag::ArtRoom, Role::ArtTherapist},
+        {ClotheTag::SleepRoom, Role::SleepDoctor},    {ClotheTag::ChildTherapy, Role::PlayTherapist},
+    };
+    auto& changing = player.AddComponent<EnterRoom>();
+    changing.m_SkinnedMeshRenderer = character.renderer;
+    changing.m_Default = character.renderer.mesh;
+    for (const auto& [room, role] : kUniforms) changing.m_Clothes[room] = CharacterMesh(PlayerLook(role));
+    changing.m_ChangeClothesParticalSystem = puff;
+}
+
 }  // namespace
 
 Fixture Player() {
@@ -170,6 +187,7 @@ Fixture Player() {
         tutorial.m_NavMeshAgent = agent;
         tutorial.m_MedicineHolder = stack;
         player.AddComponent<CollideRugPlane>();
+        AddChangeOfClothes(player, character, puff);
         player.AddComponent<ShowUI>().m_Mover = mover;
         AddHints(player);
         AddPatientCare(player);

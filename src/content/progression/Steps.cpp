@@ -109,6 +109,10 @@ int PurchasesBefore(const StepTable& table, std::string_view site) {
     throw std::invalid_argument(fmt::format("No step buys '{}'", site));
 }
 
+int CardsAfter(const StepTable& table, std::string_view site) {
+    return PurchasesBefore(table, site) + 1;
+}
+
 void AddProgression(Floor& floor, const StepTable& table) {
     GameObject& object = floor.root().AddChild("GameProgressionManager");
     object.AddComponent<SaveableEntity>(floor.SaveId("GameProgressionManager"));

@@ -43,6 +43,9 @@ using StepTable = std::vector<Level>;
 /// The purchases that come before the site's step in the table: the cash pads, crates and dirt piles, which the game
 /// counts as bought objects.
 int PurchasesBefore(const StepTable& table, std::string_view site);
+/// The value of the game's purchase counter from which an upgrade card comes: once that site's pad is bought, since
+/// the counter must exceed the purchases before it and the pad itself.
+int CardsAfter(const StepTable& table, std::string_view site);
 
 /// Builds every step of the table on its site, and the floor's progression that offers them.
 void AddProgression(Floor& floor, const StepTable& table);

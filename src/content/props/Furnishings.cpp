@@ -141,10 +141,23 @@ Model Aquarium(Color) {
         .Shadow({1.5f, 0.55f});
 }
 
+/// A woven carpet: a border, a field with a diamond in the middle and bands near its ends, and a fringe.
 Model Rug(Color accent) {
-    return Model()
-        .RoundRect({2.8f, 2}, 0.5f, Lighter(accent, 0.45f), {0, kDecalLift, 0})
-        .RoundRect({2.4f, 1.6f}, 0.35f, Lighter(accent, 0.65f), {0, 1.6f * kDecalLift, 0});
+    const Color border = Lighter(accent, 0.3f);
+    const Color field = Lighter(accent, 0.7f);
+    Model model;
+    model.Rect({2.8f, 1.8f}, border, {0, kDecalLift, 0})
+        .Rect({2.5f, 1.5f}, field, {0, 1.6f * kDecalLift, 0})
+        .Polygon({{0, 0.5f}, {0.75f, 0}, {0, -0.5f}, {-0.75f, 0}}, border, {0, 2.2f * kDecalLift, 0})
+        .Polygon({{0, 0.3f}, {0.45f, 0}, {0, -0.3f}, {-0.45f, 0}}, kWhite, {0, 2.8f * kDecalLift, 0});
+    for (const float x : {-1.05f, 1.05f}) {
+        model.Rect({0.08f, 1.5f}, border, {x, 2.2f * kDecalLift, 0});
+        for (int tassel = 0; tassel < 9; ++tassel) {
+            const float z = -0.8f + 0.2f * static_cast<float>(tassel);
+            model.Rect({0.16f, 0.05f}, kCream, {x > 0 ? 1.48f : -1.48f, kDecalLift, z});
+        }
+    }
+    return model;
 }
 
 Model FloorCross(Color accent) {

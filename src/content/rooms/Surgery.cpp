@@ -38,6 +38,7 @@
 #include "patients/surgery/PatientOperation.h"
 #include "patients/treatment/ActivateRecept.h"
 #include "patients/treatment/BedAnimationEvents.h"
+#include "patients/treatment/LifeMonitor.h"
 #include "staff/AiMover.h"
 #include "staff/medical/AiRoundsDoctor.h"
 
@@ -208,6 +209,8 @@ Fixture OperatingTable() {
             cover.SetActive(false);
             bed.m_SurgaryBlanket.push_back({cover, severity});
         }
+        bed.m_LifeMonitor.emplace_back(
+            stations::AddLifeMonitor(body, models::kOperatingMonitorAt + models::kMonitorScreenFromPole));
         station.m_EmptyOperationBed = bed;
         // The bed asks for its first patient once the table stands.
         bedObject.SetActive(false);
@@ -235,6 +238,8 @@ Fixture RecoveryBed() {
         auto& drips = stations::AddHandOver<LegOperationPatientTreatment>(
             site, "Drips", spot, models::kBedLie, kBedHandOverPad, PatientTreatmentType::Bed, "💧");
         drips.m_MedicineMovingPosition->SetLocalPosition(models::kDripHooks[0]);
+        drips.m_LifeMonitor =
+            stations::AddLifeMonitor(site.body, models::kRecoveryMonitorAt + models::kMonitorScreenFromPole);
         drips.m_DropperList = {{Dropper_1, AddDrip(root, models::kDripHooks[0], kYellow)},
                                {Dropper_2, AddDrip(root, models::kDripHooks[1], kSky)}};
         ActivateRecept& relay = *spot.GetComponent<ActivateRecept>();

@@ -1,3 +1,4 @@
+#include "content/emergency/Emergency.h"
 #include "content/floor/Floor.h"
 #include "content/staff/Staff.h"
 #include "patients/amenities/Trash.h"
@@ -16,10 +17,7 @@ Fixture EmergencyDoctor(const std::string& emergency) {
         Floor& floor = site.floor;
         floor.ConnectIn(emergency, doctor.m_DiagnozeAreaList);
         floor.ConnectIn(emergency, doctor.m_MedicinePickUpPositionsList);
-        floor.Wire([&floor, &doctor, emergency] {
-            const std::vector<Trash*> bins = floor.AllIn<Trash>(emergency);
-            doctor.m_TrashBox = bins.empty() ? floor.Get<Trash>() : *bins.front();
-        });
+        floor.Wire([&floor, &doctor, emergency] { doctor.m_TrashBox = EmergencyBin(floor, emergency); });
     };
 }
 

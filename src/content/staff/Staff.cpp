@@ -7,6 +7,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "production/items/MedicineHolder.h"
+#include "production/props/EnterRoom.h"
 #include "staff/AiMover.h"
 #include "staff/AiWorker.h"
 
@@ -40,6 +41,8 @@ void AddHireBurstTo(GameObject& root) {
 WorkerParts AddWorkerBody(Site& site, const WorkerLook& look) {
     GameObject& body = site.body;
     body.AddComponent<CapsuleCollider>(kWorkerRadius, kWorkerHeight, kUp * (kWorkerHeight / 2)).visitor = true;
+    // Opens the doors the worker walks through.
+    body.AddComponent<EnterRoom>();
     auto& agent = body.AddComponent<NavAgent>();
     agent.radius = kWorkerRadius;
     const Character character = AddCharacter(body, StaffLook(look.role, look.variant));

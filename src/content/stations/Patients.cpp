@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/characters/Character.h"
 #include "content/floor/Floor.h"
 #include "content/items/Items.h"
@@ -230,6 +232,11 @@ AiPatientSmiles& AddSmile(GameObject& root) {
 }
 
 }  // namespace
+
+int stations::PriceOf(MedicineType medicine) {
+    const auto price = std::ranges::find(kPrices, medicine, &MedicineCost::m_MedicineType);
+    return price == kPrices.end() ? 0 : price->m_Cost;
+}
 
 AiPatientController& stations::BuildPatientCharacter(GameObject& root, const Look& look, ActivitiesOf activities,
                                                      std::vector<PacientDesease> diseases) {

@@ -2,16 +2,21 @@
 
 #include "content/characters/Animations.h"
 #include "content/guidance/Rug.h"
+#include "content/kit/Effects.h"
 #include "content/kit/Kit.h"
+#include "content/kit/Palette.h"
 #include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "core/money/ClientPayMoney.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/physics/Collider.h"
 #include "patients/PatientTags.h"
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/treatment/ActivateRecept.h"
+#include "patients/treatment/LifeMonitor.h"
 #include "patients/treatment/NurseTreatment.h"
 #include "patients/treatment/PacientTreatment.h"
 #include "patients/treatment/TreatmentSpot.h"
@@ -197,6 +202,69 @@ CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& anima
     CleaningBed& cleaning = AddDirtySheetAt(site, treatment, animator, kCleanerStands, -90);
     treatment.m_CleaningBed = cleaning;
     return cleaning;
+}
+
+namespace {
+
+constexpr float kBeatSeconds = 1.2f;
+/// Half the trace's width, within the screen's.
+constexpr float kTraceReach = 0.15f;
+/// The pen draws just before the screen, and goes back behind it to start the next sweep.
+constexpr float kBeforeScreen = -0.01f;
+constexpr float kBehindScreen = 0.05f;
+constexpr float kBeatAt = 0.46f;
+
+/// Off, or sweeping the pulse from left to right once a beat.
+ControllerPtr MonitorController() {
+    const auto at = [](float x, float y, float z = kBeforeScreen) { return Vec3{x, y, z}; };
+    const ClipPtr sweep = AnimationClip("Pulse", kBeatSeconds)
+                              .Loop()
+                              .Move("Pen", {{0, at(-kTraceReach, 0)},
+                                            {0.4f, at(-0.05f, 0), Ease::Linear},
+                                            {kBeatAt, at(-0.025f, 0.07f), Ease::Linear},
+                                            {0.52f, at(0, -0.06f), Ease::Linear},
+                                            {0.58f, at(0.025f, 0.03f), Ease::Linear},
+                                            {0.64f, at(0.05f, 0), Ease::Linear},
+                                            {1.1f, at(kTraceReach, 0), Ease::Linear},
+                                            {1.13f, at(kTraceReach, 0, kBehindScreen), Ease::Linear},
+                                            {1.17f, at(-kTraceReach, 0, kBehindScreen), Ease::Linear},
+                                            {kBeatSeconds, at(-kTraceReach, 0), Ease::Linear}})
+                              .Fire(kBeatAt, "ActivatePartical")
+                              .Share();
+    return AnimatorController()
+        .State("Off")
+        .State("On", sweep)
+        .Transition("Off", "On", {.whenTrue = "ActivateMonitor", .fadeSeconds = 0})
+        .Transition("On", "Off", {.whenFalse = "ActivateMonitor", .fadeSeconds = 0})
+        .Share();
+}
+
+}  // namespace
+
+LifeMonitor& AddLifeMonitor(GameObject& parent, const Vec3& screen) {
+    static const ControllerPtr controller = MonitorController();
+    GameObject& object = parent.AddChild("Monitor", screen);
+    auto& clips = object.AddComponent<Animator>(controller);
+
+    GameObject& pen = object.AddChild("Pen");
+    auto& trace = pen.AddComponent<TrailRenderer>();
+    trace.color = palette::kGreen;
+    trace.width = 0.012f;
+    pen.SetActive(false);
+
+    auto& lamp = object.AddComponent<LifeMonitorLamp>();
+    lamp.m_ParticalSystem = AddEffect(object, "Beat", {kTraceReach, 0.08f, kBeforeScreen},
+                                      {.shape = Effect::Shape::Sparkle,
+                                       .colors = {palette::kGreen, palette::kMint},
+                                       .burst = 4,
+                                       .lifetime = {0.2f, 0.35f},
+                                       .size = {0.04f, 0.07f},
+                                       .speed = {0.05f, 0.15f}});
+
+    auto& monitor = object.AddComponent<LifeMonitor>();
+    monitor.m_TrailRender = trace;
+    monitor.m_Animator = clips;
+    return monitor;
 }
 
 }  // namespace velmora::content::stations

@@ -22,6 +22,7 @@ class PacientTreatment;
 class TreatmentSpot;
 class CleaningBed;
 class Animator;
+class LifeMonitor;
 }  // namespace velmora
 
 // What the patients' fixtures share. A patient stops on a spot's marker, turned as it is, and its clips carry its
@@ -63,6 +64,8 @@ inline constexpr Vec3 kPlayMatFromMarker{-0.8f, 0.08f, 0};
 /// How children sit at each kind of spot. Getting up, a child follows its parent; after the visit's last spot it
 /// only follows it.
 ActivitieAnimations ChildActivities();
+/// What one item of that medicine earns before any upgrade; 0 for one that no patient pays for.
+int PriceOf(MedicineType medicine);
 /// A patient of that look, with everything a patient's logic asks for: how it sits at each kind of spot, and how it
 /// looks and walks with each disease it may come with.
 AiPatientController& BuildPatientCharacter(GameObject& root, const Look& look, ActivitieAnimations (*activities)(),
@@ -142,5 +145,9 @@ CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& anima
 /// The same mess, mopped from `cleanerAt` facing `cleanerYaw`, which something other than the treatment leaves.
 CleaningBed& AddDirtySheetAt(Site& site, TreatmentSpot& treatment, Animator& animator, const Vec3& cleanerAt,
                              float cleanerYaw);
+
+/// What makes a bedside monitor's screen, centred at `screen` in `parent` and facing -Z, come alive while its patient
+/// is treated: a pen that traces the pulse, and a lamp that blinks at each beat.
+LifeMonitor& AddLifeMonitor(GameObject& parent, const Vec3& screen);
 
 }  // namespace velmora::content::stations

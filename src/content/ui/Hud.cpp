@@ -6,6 +6,7 @@
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
 #include "core/UIManager.h"
+#include "liveops/purchases/PurchasesController.h"
 #include "presentation/guidance/SpotArrow.h"
 #include "presentation/settings/OptionPanel.h"
 #include "presentation/tutorial/Tutorials.h"
@@ -177,6 +178,11 @@ void AddOptions(GameObject& canvas, GameObject& hud) {
     panel.m_HapticButton = AddSwitch(popup.card, "Vibration", ui::Sprite::Emoji("📳"), top - 2 * kSwitchSpacing, panel,
                                      &OptionPanel::HapticButton);
     panel.m_VersionLabel = AddText(popup.card, "Version", "", {{0, 22}, {300, 30}, ui::kBottom}, 18, kSlate);
+    // Hides itself: this store hands back what was bought by itself.
+    const TextButton restore =
+        AddButton(popup.card, "RestorePurchases", "Restore", {{0, 64}, {200, 56}, ui::kBottom}, kSky);
+    auto& restorer = restore.object.AddComponent<RestorePurchaseButton>();
+    restore.button.onClick.Subscribe(restorer, &RestorePurchaseButton::Press);
     popup.close.onClick.Subscribe(panel, &OptionPanel::DiActivatePanel);
 
     ui::Button& open =

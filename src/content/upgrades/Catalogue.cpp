@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "content/machines/Machines.h"
 #include "core/saving/SaveableEntity.h"
 #include "core/upgrades/UpgradeController.h"
 #include "engine/core/GameObject.h"
@@ -14,8 +17,9 @@ using Scope = UpgradeScopeType;
 using Value = UpgradeValueType;
 
 constexpr int kMaxLevel = 5;
-/// A first-aid price rises by this percentage a level.
+/// A price rises by this percentage a level, and a machine works this much faster.
 constexpr float kPriceStep = 10;
+constexpr float kMachineStep = 10;
 constexpr int kStaffSpinWeight = 5;
 constexpr int kPlayerSpinWeight = 10;
 
@@ -24,6 +28,37 @@ constexpr WorkerKind kWorkerKinds[] = {
     {Type::INCREASE_CARRY_CAPACITY, "📦", "Carry more", "carry more", "Capacity", 3, 1},
     {Type::INCREASE_WORK_SPEED, "⏱️", "Work faster", "work faster", "WorkSpeed", 1, 15, Value::PERCENTAGE},
     {Type::INCREASE_CLEAN_SPEED, "🧽", "Clean faster", "clean faster", "CleanSpeed", 1, 20, Value::PERCENTAGE},
+};
+
+struct StaffScope {
+    Scope scope;
+    const char* key;
+    const char* icon;
+    const char* who;
+    std::initializer_list<Type> types;
+};
+
+const StaffScope kStaffScopes[] = {
+    {Scope::DOCTOR, "OfficeDoctor", "🩺", "Doctors", {Type::INCREASE_WORK_SPEED}},
+    {Scope::NURSE, "Nurse", "👩‍⚕️", "Nurses", {Type::INCREASE_CARRY_CAPACITY, Type::INCREASE_WALKSPEED}},
+    {Scope::STORAGE_WORKER,
+     "StorageWorker",
+     "🛒",
+     "Storage workers",
+     {Type::INCREASE_CARRY_CAPACITY, Type::INCREASE_WALKSPEED}},
+    {Scope::LAB_WORKER, "LabWorker", "🧪", "Lab workers", {Type::INCREASE_WALKSPEED}},
+    {Scope::EMERGENCY_DOCTOR, "EmergencyDoctor", "🚨", "Emergency doctors", {Type::INCREASE_WALKSPEED}},
+    {Scope::EMERGENCY_WORKER, "StretcherCrew", "🚑", "Stretcher crews", {Type::INCREASE_WALKSPEED}},
+    {Scope::CLEANER,
+     "Cleaner",
+     "🧹",
+     "Cleaners",
+     {Type::INCREASE_CARRY_CAPACITY, Type::INCREASE_WALKSPEED, Type::INCREASE_WORK_SPEED}},
+    {Scope::SURGERY_DOCTOR, "Surgeon", "😷", "Surgeons", {Type::INCREASE_WALKSPEED, Type::INCREASE_WORK_SPEED}},
+    {Scope::PROTHESIS_DOCTOR, "Prosthetist", "🦿", "Prosthetists", {Type::INCREASE_WORK_SPEED}},
+    {Scope::REBILITATION_TRAINER, "Trainer", "🏋️", "Trainers", {Type::INCREASE_WALKSPEED}},
+    {Scope::WAITRESS_WORKER, "Waitress", "☕", "Waitresses", {Type::INCREASE_WALKSPEED}},
+    {Scope::CHILD_DOCTOR, "ChildDoctor", "🧸", "Children's doctors", {Type::INCREASE_WORK_SPEED}},
 };
 
 UpgradeData PlayerUpgrade(const char* label, const char* icon, Type type, const char* description, float initial,
@@ -43,6 +78,17 @@ UpgradeData PlayerUpgrade(const char* label, const char* icon, Type type, const 
 
 std::span<const WorkerKind> WorkerKinds() {
     return kWorkerKinds;
+}
+
+StaffCards StaffCardsOf(UpgradeScopeType scope, int minTaskToUnlock) {
+    const auto row = std::ranges::find(kStaffScopes, scope, &StaffScope::scope);
+    if (row == std::end(kStaffScopes)) return {.scope = scope, .minTaskToUnlock = minTaskToUnlock};
+    return {.scope = scope,
+            .key = row->key,
+            .icon = row->icon,
+            .who = row->who,
+            .types = row->types,
+            .minTaskToUnlock = minTaskToUnlock};
 }
 
 const WorkerKind* WorkerKindOf(UpgradeType type) {
@@ -70,8 +116,15 @@ const UpgradesDatabase& GlobalUpgrades() {
     return catalogue;
 }
 
-UpgradesDatabase FloorUpgrades(std::span<const StaffCards> staff, std::span<const FirstAidCard> firstAid) {
+UpgradesDatabase FloorUpgrades(std::span<const StaffCards> staff, std::span<const PriceCard> prices,
+                               std::span<const MachineCard> machines) {
     UpgradesDatabase catalogue = GlobalUpgrades();
+    const auto weigh = [&catalogue](Scope scope) {
+        if (std::ranges::find(catalogue.upgradeSpinWeights, scope, &UpgradesDatabase::UpgradeSpinWeight::scopeType) ==
+            catalogue.upgradeSpinWeights.end()) {
+            catalogue.upgradeSpinWeights.push_back({.scopeType = scope, .spinWeight = kStaffSpinWeight});
+        }
+    };
     for (const StaffCards& cards : staff) {
         for (const UpgradeType type : cards.types) {
             const WorkerKind* kind = WorkerKindOf(type);
@@ -87,13 +140,13 @@ UpgradesDatabase FloorUpgrades(std::span<const StaffCards> staff, std::span<cons
                                                   .maxLevel = kMaxLevel,
                                                   .minTaskToUnlock = cards.minTaskToUnlock});
         }
-        catalogue.upgradeSpinWeights.push_back({.scopeType = cards.scope, .spinWeight = kStaffSpinWeight});
+        weigh(cards.scope);
     }
-    for (const FirstAidCard& card : firstAid) {
+    for (const PriceCard& card : prices) {
         catalogue.upgradesDatabase.push_back({.upgradeIcon = ui::Sprite::Emoji(card.icon),
                                               .upgradeLabel = card.key + "Price",
                                               .upgradeType = Type::INCREASE_MEDICINE_VALUE,
-                                              .upgradeScopeType = Scope::EMERGENCY_MEDICINE,
+                                              .upgradeScopeType = card.scope,
                                               .upgradeValueType = Value::PERCENTAGE,
                                               .upgradeMedicineType = card.medicine,
                                               .upgradeDescription = fmt::format("{} pays more", card.name),
@@ -101,10 +154,21 @@ UpgradesDatabase FloorUpgrades(std::span<const StaffCards> staff, std::span<cons
                                               .upgradeValueStep = kPriceStep,
                                               .maxLevel = kMaxLevel,
                                               .minTaskToUnlock = card.minTaskToUnlock});
+        weigh(card.scope);
     }
-    if (!firstAid.empty()) {
-        catalogue.upgradeSpinWeights.push_back(
-            {.scopeType = Scope::EMERGENCY_MEDICINE, .spinWeight = kStaffSpinWeight});
+    // A machine reckons its speed from its authored working time, so that level 0 changes nothing.
+    for (const MachineCard& card : machines) {
+        catalogue.upgradesDatabase.push_back({.upgradeIcon = ui::Sprite::Emoji(card.icon),
+                                              .upgradeLabel = card.key + "WorkSpeed",
+                                              .upgradeType = Type::INCREASE_WORK_SPEED,
+                                              .upgradeScopeType = card.scope,
+                                              .upgradeValueType = Value::PERCENTAGE,
+                                              .upgradeDescription = fmt::format("{} works faster", card.name),
+                                              .initialValue = kMachineWorkSeconds,
+                                              .upgradeValueStep = kMachineStep,
+                                              .maxLevel = kMaxLevel,
+                                              .minTaskToUnlock = card.minTaskToUnlock});
+        weigh(card.scope);
     }
     return catalogue;
 }

@@ -44,8 +44,13 @@ struct StaffCards {
     int minTaskToUnlock = 0;
 };
 
-/// A card that raises what first aid with a medicine pays, drawable from the given purchase on.
-struct FirstAidCard {
+/// The cards of the workers of that scope, which take the kinds their controllers read; empty for a scope that no
+/// worker has.
+StaffCards StaffCardsOf(UpgradeScopeType scope, int minTaskToUnlock);
+
+/// A card that raises what a medicine pays, on a prescription or at first aid, drawable from the given purchase on.
+struct PriceCard {
+    UpgradeScopeType scope;
     MedicineType medicine;
     std::string key;
     const char* icon;
@@ -55,11 +60,22 @@ struct FirstAidCard {
     int minTaskToUnlock = 0;
 };
 
+/// A card that makes one machine work faster, drawable from the given purchase on.
+struct MachineCard {
+    UpgradeScopeType scope;
+    std::string key;
+    const char* icon;
+    std::string name;
+    int minTaskToUnlock = 0;
+};
+
 /// The player's own upgrades: the cards every floor offers.
 const UpgradesDatabase& GlobalUpgrades();
 
-/// The player's upgrades followed by those of a floor's staff and first aid.
-UpgradesDatabase FloorUpgrades(std::span<const StaffCards> staff, std::span<const FirstAidCard> firstAid);
+/// The player's upgrades followed by those of a floor's staff, medicine prices and machines. Each scope spins the
+/// wheel with its workers' weight.
+UpgradesDatabase FloorUpgrades(std::span<const StaffCards> staff, std::span<const PriceCard> prices,
+                               std::span<const MachineCard> machines = {});
 
 /// A floor's upgrade controller, which keeps the levels its cards have reached. The separate-upgrades mode offers
 /// only the player's.

@@ -8,6 +8,7 @@
 #include "core/unlock/PurchareGemArea.h"
 #include "core/unlock/TrashInRooms.h"
 #include "core/unlock/UnlockRoom.h"
+#include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "core/wallet/SaveProgression.h"
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
@@ -41,6 +42,29 @@ int UnclokArea::Chunk(int remaining) {
 void UnclokArea::OnEnable() {
     if (cashDropper) Listen(cashDropper->OnCurrencyReachedTarget, &UnclokArea::CashArrived);
     if (gemDropper) Listen(gemDropper->OnCurrencyReachedTarget, &UnclokArea::GemArrived);
+    SpetcialUpgrades& boosts = *SpetcialUpgrades::Instance();
+    Listen(boosts.m_ActivateSpetcialUpgrade, &UnclokArea::ActivateSpetcialUpgrade);
+    Listen(boosts.m_DefaultUpgrade, &UnclokArea::DisableSpetcialUpgrade);
+}
+
+void UnclokArea::OnFirstFrame() {
+    defaultPose_ = m_Default;
+    carryPose_ = m_MedicineHoldAnim;
+    sweepPose_ = m_TrashCleaning;
+}
+
+void UnclokArea::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
+    if (!boost.ridden()) return;
+    if (boost.m_DefaultSpetcialAnim) m_Default = boost.m_DefaultSpetcialAnim;
+    if (boost.m_HoldMedicineSpetcialAnim) m_MedicineHoldAnim = boost.m_HoldMedicineSpetcialAnim;
+    if (boost.m_CleanTrashSpetcialAnim) m_TrashCleaning = boost.m_CleanTrashSpetcialAnim;
+}
+
+void UnclokArea::DisableSpetcialUpgrade(const SpetcialUpgrade& boost) {
+    if (!boost.ridden()) return;
+    m_Default = defaultPose_;
+    m_MedicineHoldAnim = carryPose_;
+    m_TrashCleaning = sweepPose_;
 }
 
 void UnclokArea::OnTriggerEnter(Collider& other) {

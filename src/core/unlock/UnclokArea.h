@@ -21,6 +21,7 @@ class PurchareArea;
 class PurchareGemArea;
 class SaveProgression;
 class TrashInRooms;
+struct SpetcialUpgrade;
 class UnlockRoom;
 
 /// The player's trigger for everything bought or done by standing on it: it pays cash and gem pads in chunks of
@@ -64,6 +65,7 @@ private:
     using Coins = std::deque<Ref<PadArea>>;
 
     void OnEnable() override;
+    void OnFirstFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -89,6 +91,10 @@ private:
     void BackToCarrying();
     void StayAtDoor(UnlockRoom& room);
 
+    /// A ridden boost brings its own poses for standing, carrying and sweeping; those it sets replace the usual ones.
+    void ActivateSpetcialUpgrade(const SpetcialUpgrade& boost);
+    void DisableSpetcialUpgrade(const SpetcialUpgrade& boost);
+
     /// The wallet with the pad, in one flush, so that neither can be kept without the other.
     void SaveWithWallet(const PadArea* pad) const;
     void SavePads() const;
@@ -101,6 +107,8 @@ private:
     Ref<PurchareGemArea> m_PurchareGemArea;
     /// The pad the player stands on now, if any.
     Ref<PadArea> current_;
+    /// The three poses as the scene set them.
+    AnimationSet defaultPose_, carryPose_, sweepPose_;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/UIManager.h"
@@ -116,15 +117,20 @@ SaveState SaveProgression::CaptureState() const {
 }
 
 void SaveProgression::RestoreState(const SaveState& state) {
-    // All or nothing: a record with a missing or bad value throws here and the wallet keeps what it has.
-    const int cash = state.GetInt(cash_.saveKey);
-    const int tickets = state.GetInt(tickets_.saveKey);
-    const int gems = state.GetInt(gems_.saveKey);
-    const std::pair<Balance*, int> restored[] = {{&cash_, cash}, {&tickets_, tickets}, {&gems_, gems}};
+    // A record of an older game may lack a currency, which then keeps what it has, HUD counter and all. A bad value
+    // throws here, before anything changes, and the whole wallet keeps what it has.
+    const std::pair<Balance*, std::optional<int>> restored[] = {
+        {&cash_, Read(state, cash_)}, {&tickets_, Read(state, tickets_)}, {&gems_, Read(state, gems_)}};
     for (const auto& [balance, value] : restored) {
-        balance->real = value;
-        Show(*balance, value);
+        if (!value) continue;
+        balance->real = *value;
+        Show(*balance, *value);
     }
+}
+
+std::optional<int> SaveProgression::Read(const SaveState& state, const Balance& balance) {
+    if (!state.Has(balance.saveKey)) return std::nullopt;
+    return state.GetInt(balance.saveKey);
 }
 
 void SaveProgression::OnPause(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/saving/ISaveable.h"
 #include "engine/core/Component.h"
@@ -77,6 +78,9 @@ private:
     void Change(Balance& balance, std::int64_t amount);
     /// The real value only, saved at once; the shown value follows as the reward's icons land.
     void Reward(Balance& balance, int amount);
+
+    /// The stored value of that currency, or none when the record has no key for it.
+    static std::optional<int> Read(const SaveState& state, const Balance& balance);
 
     static Balance Cash();
     static Balance Tickets();

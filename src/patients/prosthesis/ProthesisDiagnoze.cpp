@@ -19,7 +19,6 @@ Routine ProthesisTreatment::LastHealhPacient() {
     const Ref<AiPatientController> healed = patient();
     co_await PaidHeal(healed, kGetUpSeconds);
     healed->Discharge();
-    m_HealthyPacient.Raise(*healed);
     m_ProthesisDiagnoze->MovePatientToDiagnoze();
     Close();
 }

@@ -32,7 +32,10 @@ void UltraSoundDiagnoze::OnServiceComplete() {
 }
 
 BrainScanTherapy::BrainScanTherapy()
-    : BedStation({.settleSeconds = 2, .workingBool = "StartLoop", .labelAlways = true}) {}
+    : BedStation({.settleSeconds = 2, .workingBool = "StartLoop", .labelAlways = true}) {
+    // The scanner runs on until its patient has a ward bed to go to.
+    KeepWorkingAfterService();
+}
 
 void BrainScanTherapy::OnServiceComplete() {
     DisableObject();

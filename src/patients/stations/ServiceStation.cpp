@@ -56,7 +56,7 @@ void ServiceStation::ClientService(float amount) {
     m_ClientServiceTime = 0;
     m_CostumerServiceTimer->ResetFillAmountImage();
     HideLabel();
-    DisableOperationEffect();
+    if (!keepsWorking_) DisableOperationEffect();
     OnServiceComplete();
 }
 

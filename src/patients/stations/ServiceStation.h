@@ -57,7 +57,8 @@ protected:
     virtual float ServiceTime() const = 0;
     /// A further condition on each step, asked only while a patient is ready.
     virtual bool CanServe() { return true; }
-    /// By now the station is no longer ready, its bar is empty, and its label and effect are off.
+    /// By now the station is no longer ready, its bar is empty, and its label and effect are off (the effect unless
+    /// the station keeps it).
     virtual void OnServiceComplete() = 0;
 
     /// A patient has settled: shows the label and accepts service.
@@ -67,6 +68,8 @@ protected:
     void DisableObject();
     /// For a station that runs nothing of its own while hidden.
     void SwitchOffWhenHidden() { switchesOff_ = true; }
+    /// For a station whose working effect goes on after the service, while its patient waits to be sent on.
+    void KeepWorkingAfterService() { keepsWorking_ = true; }
     const Transform& labelPoint() const;
     void ShowLabel();
     void HideLabel();
@@ -83,6 +86,7 @@ private:
     bool m_IsActiveRugPlane = false;
     bool takenOver_ = false;
     bool switchesOff_ = false;
+    bool keepsWorking_ = false;
 };
 
 /// A service that adds up what its servers put in, so that a faster server, or two at once, finish sooner.

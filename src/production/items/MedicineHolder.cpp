@@ -38,8 +38,11 @@ void MedicineHolder::OnEnable() {
 void MedicineHolder::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
     if (boost.m_UpgradeScopteType == SpetcialUpgrade::UpgradeScopeType::Other) return;
     // The set on show is the controller's to switch.
+    if (boost.m_DefaultSpetcialAnim) m_DefaultAnimator = boost.m_DefaultSpetcialAnim;
     if (boost.m_HoldMedicineSpetcialAnim) m_CarryMedicineAnimator = boost.m_HoldMedicineSpetcialAnim;
-    if (m_XRootObject) transform().SetParent(*m_XRootObject);
+    if (!m_XRootObject) return;
+    transform().SetParent(*m_XRootObject);
+    transform().SetLocalPosition(boost.m_MedicineHolderVector);
 }
 
 void MedicineHolder::DisableSpetcialUpgrade(const SpetcialUpgrade& boost) {

@@ -3,11 +3,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "production/machines/ProductionMachine.h"
 
 namespace velmora {
 
 void AnimationRelay::On(const std::string& event, std::function<void()> handler) {
     Ref(GetComponent<Animator>())->Bind(event, *this, std::move(handler));
+}
+
+void AnimationRelay::OnStartAndSpawn(const Required<ProductionMachine>& machine) {
+    On("CheckIfCanStartMakeMedicine", [&machine] { machine->StartMachineWorking(); });
+    On("SpawnMedicine", [&machine] { machine->StartSpawnMedicine(); });
 }
 
 void AnimationRelay::Show(const Objects& objects, bool show) {

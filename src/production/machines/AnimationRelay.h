@@ -12,6 +12,7 @@ namespace velmora {
 
 class MeshRenderer;
 class ParticleSystem;
+class ProductionMachine;
 
 /// Sits beside a machine model's Animator, and turns the events of its clips into steps of the machine and effects.
 /// A subclass lists its events with On() when it is created.
@@ -21,6 +22,9 @@ protected:
     using Effects = std::vector<Ref<ParticleSystem>>;
 
     void On(const std::string& event, std::function<void()> handler);
+    /// The two events by which most clips drive their machine: "CheckIfCanStartMakeMedicine" asks for the work's
+    /// start, "SpawnMedicine" has the output holder produce.
+    void OnStartAndSpawn(const Required<ProductionMachine>& machine);
 
     static void Show(const Objects& objects, bool show);
     static void Play(const Effects& effects, bool play);

@@ -220,6 +220,8 @@ void PlayerController::ActivateSpetcialUpgrade(const SpetcialUpgrade& boost) {
     m_Mover->SetWalkspeed(kBoostSpeed);
     m_MedicalsStretcherSpeed = static_cast<int>(kBoostSpeed);
     m_UsingSpetcialMovement = true;
+    if (boost.m_PuchMedicalStretcialSpetcialAnim) m_PuchMedicalStretcherAnim = boost.m_PuchMedicalStretcialSpetcialAnim;
+    if (boost.m_DefaultSpetcialAnim) m_DefaultAnim = boost.m_DefaultSpetcialAnim;
     if (boost.m_HoldMedicineSpetcialAnim) m_MedicineHoldAnim = boost.m_HoldMedicineSpetcialAnim;
     SetAnimation();
 }

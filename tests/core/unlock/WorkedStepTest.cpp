@@ -12,7 +12,9 @@
 #include "core/unlock/UnclokArea.h"
 #include "core/unlock/UnlockRoom.h"
 #include "core/unlock/UnlockRoomEventAnim.h"
+#include "core/upgrades/boosts/SpetcialUpgrades.h"
 #include "engine/Gameplay.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
 #include "production/player/Mover.h"
@@ -167,6 +169,45 @@ TEST_F(WorkedStepTest, TheKeyOpensARoomOnlyWhenCarriedAndTheDoorFinishesTheOpeni
     relay.ActivateUnlock();
     EXPECT_FALSE(lock.activeSelf());
     EXPECT_THAT(completions, ElementsAre(true));
+}
+
+TEST_F(WorkedStepTest, ARiddenBoostLendsItsPosesToSweepingAndToWhatFollows) {
+    auto& trigger = *player.GetComponent<UnclokArea>();
+    auto& animator = player.AddComponent<Animator>(AnimatorController().State("Idle").Share());
+    const AnimationSet usual = MakeAnimationSet({}), sweeping = MakeAnimationSet({}), riding = MakeAnimationSet({}),
+                       sweepingOnBoard = MakeAnimationSet({});
+    trigger.m_Animator = animator;
+    trigger.m_Default = usual;
+    trigger.m_TrashCleaning = sweeping;
+    SpetcialUpgrades& boosts = *SpetcialUpgrades::Instance();
+    boosts.m_SpetcialUpgrades = {
+        {.m_UpgradeType = SpetcialUpgradeType::Scooter,
+         .m_UpgradeScopteType = SpetcialUpgrade::UpgradeScopeType::Movement,
+         .m_DefaultSpetcialAnim = riding,
+         .m_CleanTrashSpetcialAnim = sweepingOnBoard},
+        // A boost that is not ridden leaves the poses alone.
+        {.m_UpgradeType = SpetcialUpgradeType::Magnet, .m_DefaultSpetcialAnim = MakeAnimationSet({})},
+    };
+    Steps(1);
+
+    const auto sweep = [&](const std::string& id, const AnimationSet& during, const AnimationSet& after) {
+        auto& pile = AddStep<TrashInRooms>(id, "TrashInRoom", [](TrashInRooms& p) { p.m_CleaningTime = 0.1f; });
+        pile.ActivatePurchare(0, false);
+        player.SetPosition(kZero);
+        Steps(2);
+        EXPECT_EQ(animator.overrides(), during) << id;
+        Steps(20);
+        EXPECT_TRUE(pile.IsUnlcokedArea()) << id;
+        EXPECT_EQ(animator.overrides(), after) << id;
+        player.SetPosition(kAway);
+        Steps(20);
+    };
+    boosts.ActivateSpetcialUpgrade(SpetcialUpgradeType::Scooter);
+    boosts.ActivateSpetcialUpgrade(SpetcialUpgradeType::Magnet);
+    sweep("Dirt on board", sweepingOnBoard, riding);
+    boosts.DisableSpetcialUpgrade(SpetcialUpgradeType::Magnet);
+    boosts.DisableSpetcialUpgrade(SpetcialUpgradeType::Scooter);
+    sweep("Dirt on foot", sweeping, usual);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
+#include "core/loading/ResetProgress.h"
+#include "core/unlock/Unlockobecjtcount.h"
 #include "presentation/debug/DebugPanel.h"
 #include "presentation/debug/DebugUnlockLevel.h"
 #include "presentation/debug/ProgressionDebugElement.h"
@@ -9,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kMenuSize{440, 620};
+constexpr Vec2 kMenuSize{440, 760};
 constexpr Vec2 kMenuButtonSize{380, 56};
 constexpr float kMenuButtonSpacing = 10;
 constexpr float kCornerButton = 44;
@@ -77,6 +79,13 @@ void AddDebugMenu(GameObject& hudCanvas) {
     complete.button.onClick.Subscribe(unlock, &DebugUnlockLevel::UnlockLeve);
     TextButton steps = AddMenuButton(column, "Steps", kNavy, ui::Sprite::Emoji("📋"));
     steps.text.SetText("Steps");
+    TextButton reset = AddMenuButton(column, "Reset", kRed, ui::Sprite::Emoji("🗑"));
+    reset.text.SetText("Reset progress");
+    auto& resetter = reset.object.AddComponent<ResetProgress>();
+    reset.button.onClick.Subscribe(resetter, &ResetProgress::ResetProgres);
+    // The game state finds its counter here when it is placed.
+    ui::Text& count = AddText(column, "ObjectCount", "", {{}, kMenuButtonSize}, 22);
+    count.gameObject().AddComponent<Unlockobecjtcount>().m_Text = count;
 
     // The steps cover the menu while open; their cross closes them again.
     ui::Image& stepsCard = AddCard(root, "StepList", {{}, kStepsSize});

@@ -7,15 +7,13 @@
 namespace velmora {
 
 void TeddyBearMachineAnimationEvent::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_TeddyBearMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_TeddyBearMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_TeddyBearMachine);
     On("ActivateTeddyBears", [this] { Show(m_TeddyBears, true); });
     On("DiActivateTeddyBears", [this] { Show(m_TeddyBears, false); });
 }
 
 void LetterCubeAnimationEvents::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_LetterCubeMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_LetterCubeMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_LetterCubeMachine);
     On("ActivateSprayObjects", [this] { Show(m_SprayDyeObjects, true); });
     On("DiActivateSprayObjects", [this] { Show(m_SprayDyeObjects, false); });
     On("ActivateIngridiant1Object", [this] { m_Ingridiant1Object->SetActive(true); });
@@ -24,8 +22,7 @@ void LetterCubeAnimationEvents::OnCreate() {
 
 // The upgrade's clips name the events in the singular.
 void VitaminAMachineAnimationEvent::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_VitamineMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_VitamineMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_VitamineMachine);
     for (const char* first : {"ActivateIngridiants1", "ActivateIngridiant1"}) {
         On(first, [this] { m_Ingridiant1->SetActive(true); });
     }

@@ -25,7 +25,7 @@ class JuiceMachine final : public DrinkMachine {};
 
 /// Makes two products behind one input: each ingredient starts a batch of its own recipe at once, and the input
 /// re-opens for whichever recipe still wants its ingredient. The first recipe and holder are the family's; the
-/// second ones are here. A subclass names its first ingredient and gives the fields their trade's names.
+/// second ones are here. A subclass names its first ingredient.
 class TwoRecipeMachine : public ProductionMachine {
 public:
     using Objects = std::vector<Ref<GameObject>>;
@@ -73,34 +73,16 @@ private:
     Ref<MedicineMakingLabel> m_SecondMakingLabel;
 };
 
-/// Fries chocolate or strawberry donuts.
+/// Fries chocolate donuts (the first recipe) or strawberry ones (the second).
 class DonutMachine final : public TwoRecipeMachine {
 public:
-    static constexpr MedicineType kFirstIngredient = MedicineType::DonutChocolateIngridiant;
-
-    DonutMachine() : TwoRecipeMachine(kFirstIngredient) {}
-
-    Recipe& m_DonutStrawberryIngridiants = m_SecondIngridiants;
-    Required<OutputHolder>& m_DonutStrawberrySpawner = m_SecondSpawner;
-    LabelEnum& m_DonutStarwberryReceptLabel = m_SecondReceptLabel;
-    Required<Transform>& m_DonutStrawberryLabelPosition = m_SecondLabelPosition;
-    Objects& m_ChocolateModels = m_FirstModels;
-    Objects& m_StrawberryModels = m_SecondModels;
+    DonutMachine() : TwoRecipeMachine(MedicineType::DonutChocolateIngridiant) {}
 };
 
-/// Grills burgers or fries chicken.
+/// Grills burgers (the first recipe) or fries chicken (the second).
 class MealMachine final : public TwoRecipeMachine {
 public:
-    static constexpr MedicineType kFirstIngredient = MedicineType::EateryBurgerIngridient;
-
-    MealMachine() : TwoRecipeMachine(kFirstIngredient) {}
-
-    Recipe& m_ChickenIngridiants = m_SecondIngridiants;
-    Required<OutputHolder>& m_ChickenSpawner = m_SecondSpawner;
-    LabelEnum& m_ChickenReceptLabel = m_SecondReceptLabel;
-    Required<Transform>& m_ChickenLabelPosition = m_SecondLabelPosition;
-    Objects& m_BurgerModels = m_FirstModels;
-    Objects& m_ChickenModels = m_SecondModels;
+    MealMachine() : TwoRecipeMachine(MedicineType::EateryBurgerIngridient) {}
 };
 
 /// The coffee machine's output: each cup appears in its slot, and is offered from the first.

@@ -10,6 +10,8 @@ namespace velmora {
 class UpgradeableMachine : public ProductionMachine, public IUpgradeable {
 public:
     void CheckForUpgrades() override;
+    /// Whose cards it reads.
+    UpgradeScopeType scope() const { return scope_; }
     /// `value` is in seconds: each one above the authored work time takes a second off the work.
     void SetWorkingSpeed(float value);
 

@@ -32,13 +32,11 @@ void KidPillUpgradeMachineAnimationEvent::OnCreate() {
 }
 
 void CrystalPillMachineAnimationEvent::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_CrystalPillMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_CrystalPillMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_CrystalPillMachine);
 }
 
 void CrystalPillUpgradeMachineAnimationEvent::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_BlanketUpgradeMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_BlanketUpgradeMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_BlanketUpgradeMachine);
     On("ActivateCrystalObject", [this] { m_CrystalObject->SetActive(true); });
     On("DiActivateCrystalObject", [this] { m_CrystalObject->SetActive(false); });
 }

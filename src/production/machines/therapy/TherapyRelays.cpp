@@ -20,8 +20,7 @@ void PlayBoth(const Ref<ParticleSystem>& first, const Ref<ParticleSystem>& secon
 
 void TherapyMachineAnimationEvents::OnCreate() {
     SetLevel(*m_BottleMeshRender, kBottleFull);
-    On("CheckIfCanStartMakeMedicine", [this] { m_MedicineMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_MedicineMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_MedicineMachine);
     On("ActivateFireParticals", [this] { PlayBoth(m_FireParticals, m_SteamParticals, true); });
     On("DiActicateFireParticals", [this] { PlayBoth(m_FireParticals, m_SteamParticals, false); });
     // The brew's levels move without stopping one another, as the clips lay them out.
@@ -39,21 +38,18 @@ void TherapyMachineAnimationEvents::OnCreate() {
 }
 
 void PaintSetMachineAnimationEvent::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_PaintSetMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_PaintSetMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_PaintSetMachine);
     On("ActivateLogs", [this] { Show(m_Logs, true); });
     On("DiActivateLogs", [this] { Show(m_Logs, false); });
 }
 
 void PaintCanvasMachineAnimationEvents::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_PaintCanvasSetMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_PaintCanvasSetMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_PaintCanvasSetMachine);
     On("DisableIngridiantObjects", [this] { Show(m_IngridiantObjects, false); });
 }
 
 void VinylMachineAnimationEvents::OnCreate() {
-    On("CheckIfCanStartMakeMedicine", [this] { m_VinylMachine->StartMachineWorking(); });
-    On("SpawnMedicine", [this] { m_VinylMachine->StartSpawnMedicine(); });
+    OnStartAndSpawn(m_VinylMachine);
     On("ActivateWater", [this] {
         m_WaterObject->SetActive(true);
         Transform& water = *m_WaterObject;
