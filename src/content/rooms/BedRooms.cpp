@@ -319,7 +319,7 @@ Fixture RoomBed(BedRoomKind kind, std::string next) {
         station.m_Collider = object.GetComponent<BoxCollider>();
         station.m_PatientActivitie = spot;
         station.m_Animator = device;
-        station.m_ClientPay = AddPayPile(site.root, kPileAt);
+        station.m_ClientPay = stations::AddSitePile(site, kPileAt);
         if (kind == BedRoomKind::Therapy) {
             station.m_HealhParticalSystem = AddEffect(site.root, "Heal", {0, 1.2f, 0},
                                                       {.shape = Effect::Shape::Sparkle,

@@ -308,7 +308,7 @@ Fixture BirthBed() {
         station.m_MedicalStretcherSpawnPosition = root.AddChild("Mother leaves", kMotherStretcherAt);
         station.m_ChildBornStretcherSpawnPosition = root.AddChild("Newborn leaves", kNewbornStretcherAt);
         station.m_MedicineMovingPosition = root.AddChild("Swaddle", models::kBirthBedLie + Vec3{0, 0.2f, -0.2f});
-        station.m_CostumerTips = AddPayPile(root, kBirthPad + Vec3{0.9f, 0, 0});
+        station.m_CostumerTips = stations::AddSitePile(site, kBirthPad + Vec3{0.9f, 0, 0});
         station.m_XrayAnimator = heart;
         station.m_HealhParticals = AddEffect(stationObject, "Joy", models::kBirthBedLie + Vec3{0, 0.5f, 0},
                                              {.shape = Effect::Shape::Sparkle,
@@ -564,7 +564,7 @@ Fixture EateryTable() {
         GameObject& pad = adultObject.AddChild("Pad", kPadAt);
         adult.m_RugPlane = AddRug(pad, {}, {.size = {1.4f, 1.1f}, .icon = ui::Sprite::Emoji("🍔")});
         adult.m_RugPlaneHolder = pad;
-        adult.m_CostumerTips = AddPayPile(root, kPadAt + Vec3{1.3f, 0, 0.2f});
+        adult.m_CostumerTips = stations::AddSitePile(site, kPadAt + Vec3{1.3f, 0, 0.2f});
         adult.m_ParticalSystemLastHealh = AddEffect(root, "Yum", {0, 1.5f, -0.3f},
                                                     {.shape = Effect::Shape::Sparkle,
                                                      .colors = {kOrange, kStar},

@@ -172,7 +172,7 @@ Fixture OperatingTable() {
         station.m_PaTientActivitie = spot;
         station.m_MedicalStretcherSpawnPosition = root.AddChild("Departure", kDepartureStretcherAt);
         station.m_MedicineMovingPosition = root.AddChild("Incision", models::kOperatingLie + Vec3{0, 0.15f, 0});
-        station.m_CostumerTips = AddPayPile(root, kOperationPileAt);
+        station.m_CostumerTips = stations::AddSitePile(site, kOperationPileAt);
         station.m_HealhParticals = AddEffect(stationObject, "Healing", models::kOperatingLie + Vec3{0, 0.4f, 0},
                                              {.shape = Effect::Shape::Sparkle,
                                               .colors = {kCash, kWhite},

@@ -109,6 +109,13 @@ AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& n
 }
 
 // A sibling of the spot, so that switching it off never takes the patient's place with it.
+ClientPayMoney& AddSitePile(Site& site, const Vec3& at) {
+    ClientPayMoney& pile = AddPayPile(site.root, at);
+    pile.gameObject().SetActive(false);
+    site.body.AddComponent<OpensWith>().objects.emplace_back(pile.gameObject());
+    return pile;
+}
+
 GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& padAt) {
     GameObject& object = site.root.AddChild(name + " treatment");
     object.SetActive(false);
@@ -127,7 +134,7 @@ ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActiv
     GameObject& pad = object.AddChild("Pad", padAt);
     treatment.m_RugPlane = AddRug(pad, {}, {.icon = icon});
     treatment.m_RugPlaneHolder = pad;
-    treatment.m_CostumerTips = AddPayPile(site.root, padAt + kPileFromPad);
+    treatment.m_CostumerTips = AddSitePile(site, padAt + kPileFromPad);
 
     auto& relay = spot.gameObject().AddComponent<ActivateRecept>();
     relay.m_PacientTreatment = treatment;

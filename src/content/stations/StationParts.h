@@ -18,6 +18,7 @@ namespace velmora {
 class ActivateRecept;
 class AiPatientActivitie;
 class AiPatientController;
+class ClientPayMoney;
 class PacientTreatment;
 class TreatmentSpot;
 class CleaningBed;
@@ -85,6 +86,10 @@ private:
         for (GameObject* object : objects) object->SetActive(true);
     }
 };
+
+/// A payment pile at `at` on the site, which comes with what the site sells: no cash is laid down, when the game
+/// starts, where nothing stands yet.
+ClientPayMoney& AddSitePile(Site& site, const Vec3& at);
 
 /// A spot on `parent` whose marker lies at `at`, turned by `yaw`. Its card floats over `labelAt`.
 AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& name, ActivitiesObjectEnum kind,
