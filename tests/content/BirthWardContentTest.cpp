@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/FourthFloorRoomsTest.h"
 #include "content/PlayerStandIn.h"
 #include "content/floor/Floor.h"
 #include "content/labels/Labels.h"
@@ -17,6 +18,7 @@
 #include "patients/agent/AiPatientActivitie.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/HospitalExits.h"
+#include "patients/agent/PacientSkinChange.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/beds/EmptyBed.h"
 #include "patients/birth/ChildBirth.h"
@@ -24,6 +26,9 @@
 #include "patients/emergency/MedicalStretcherController.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/PacientRecept.h"
+#include "patients/prescriptions/PacientReceptLabel.h"
+#include "patients/prescriptions/Recept.h"
+#include "presentation/tutorial/FirstPatientPickChildBorn.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/Medicine.h"
 #include "production/items/MedicineHolder.h"
@@ -35,70 +40,36 @@ namespace {
 
 using enum MedicineType;
 
-/// A birth bed, a crib and a mother's bed as a floor places them, and a stand-in for the player who carries and
-/// pushes.
-class BirthWardContentTest : public testing::Test {
+/// A birth bed, a crib and a mother's bed as a floor places them; the player also pushes stretchers.
+class BirthWardContentTest : public FourthFloorRoomsTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-    static constexpr Vec3 kAside{0, 0, -14};
-
     BirthWardContentTest() {
-        Instantiate("Fourth floor", [this](GameObject& root) {
-            root.AddChild("Ground").AddComponent<NavFloor>(Vec2{60, 50});
-            AddMoneyPool(root);
-            AddLabels(root);
-            GameObject& elevator = root.AddChild("Elevator", {0, 0, 16});
-            auto& points = elevator.AddComponent<ElevatorOutInPositions>();
-            points.m_InMovePosition = elevator.AddChild("In");
-            points.m_OutMovePosition = elevator.AddChild("Out", {2, 0, 0});
-            Floor floor(root, 4);
-            floor.Place("Registries", "", {0, 0, 20}, 0, PatientRegistries());
-            floor.Place("Patients", "", {3, 0, 20}, 0, PatientPool());
-            floor.Place("Exit", "", {0, 0, -20}, 0, HospitalExit());
-            floor.Place("Birth", "", {-8, 0, 20}, 0, BirthWardManagers());
-            birth = &floor.Get<ChildBirthOperation>(floor.Place("BirthBed", "Birth", {-10, 0, 6}, 0, BirthBed()).id);
-            crib = &floor.Get<BornChiltPatientTreatment>(floor.Place("Crib", "Birth", {4, 0, 6}, 0, Crib()).id);
-            mother =
-                &floor.Get<WomenPatientTreatment>(floor.Place("MotherBed", "Birth", {-6, 0, -6}, 0, MotherBed()).id);
-            freeCrib = &floor.Get<EmptyBed>("Crib");
-            freeBed = &floor.Get<EmptyBed>("MotherBed");
-            floor.FinishWiring();
-            for (const char* id : {"BirthBed", "Crib", "MotherBed"}) floor.site(id).body.SetActive(true);
-        });
+        BuildFloor(
+            [this](Floor& floor) {
+                floor.Place("Birth", "", {-8, 0, 20}, 0, BirthWardManagers());
+                birth =
+                    &floor.Get<ChildBirthOperation>(floor.Place("BirthBed", "Birth", {-10, 0, 6}, 0, BirthBed()).id);
+                crib = &floor.Get<BornChiltPatientTreatment>(floor.Place("Crib", "Birth", {4, 0, 6}, 0, Crib()).id);
+                mother = &floor.Get<WomenPatientTreatment>(
+                    floor.Place("MotherBed", "Birth", {-6, 0, -6}, 0, MotherBed()).id);
+                freeCrib = &floor.Get<EmptyBed>("Crib");
+                freeBed = &floor.Get<EmptyBed>("MotherBed");
+            },
+            [](Floor& floor) {
+                for (const char* id : {"BirthBed", "Crib", "MotherBed"}) floor.site(id).body.SetActive(true);
+            });
         // The swaddled babies, as the item table makes them.
         GameObject::Create("Items").AddComponent<MedicinePooler>().m_Medicine[BlanketChild] = [](GameObject& item) {
             item.AddChild("Model").AddComponent<MeshRenderer>();
             item.AddComponent<Medicine>().m_MedicineType = BlanketChild;
             AddSwaddledSkins(item, Blanket);
         };
-        player = AddPlayerStandIn(kAside);
-        stack = player->GetComponentInChildren<MedicineHolder>();
-        stack->m_MaxMedicineHold = 6;
-        GameObject::Create("Game state").AddComponent<GameManager>();
+        Enter();
         for (const MedicineType kind : {Blanket, MilkBottle, Diaper, CrystalPill, BlanketChild}) {
             MedicineManager::Instance()->AddTolist(kind);
         }
-        TreatmentSpot::m_PatientHealed.Subscribe(*player, [this] { ++healed; });
     }
 
-    bool PlayUntil(const std::function<bool()>& done, double seconds) {
-        for (double time = 0; time < seconds && !done(); time += kFrame) engine.Step(kFrame);
-        return done();
-    }
-    void StandOn(const Component& pad) { player->SetPosition(pad.transform().position()); }
-    void HandOver(TreatmentSpot& spot) {
-        ASSERT_TRUE(PlayUntil([&] { return spot.IsObjectActivate(); }, 60)) << "the spot never opens";
-        for (const MedicineRequirement& line : spot.ReturnPacientRecept()->m_Medicine) {
-            for (int item = 0; item < line.m_MedicineNeeded; ++item) {
-                GameObject& object = GameObject::Create("Item");
-                object.AddComponent<Medicine>().m_MedicineType = line.m_MedicineType;
-                stack->AddMedicine(*object.GetComponent<Medicine>());
-            }
-        }
-        StandOn(*spot.m_RugPlane);
-        ASSERT_TRUE(PlayUntil([&] { return spot.IsPatientHealthy() && !spot.IsMedicineGiving(); }, 10));
-        player->SetPosition(kAside);
-    }
     /// Pushes the stretcher its patient lies on to the bed's stop, until the patient is in the bed.
     void Push(AiPatientController& patient, const EmptyBed& bed) {
         ASSERT_TRUE(
@@ -111,21 +82,20 @@ protected:
         stretcher.DisableMedicalController();
     }
 
-    Engine engine;
     ChildBirthOperation* birth = nullptr;
     BornChiltPatientTreatment* crib = nullptr;
     WomenPatientTreatment* mother = nullptr;
     EmptyBed* freeCrib = nullptr;
     EmptyBed* freeBed = nullptr;
-    Ref<GameObject> player;
-    Ref<MedicineHolder> stack;
-    int healed = 0;
 };
 
 TEST_F(BirthWardContentTest, AMotherGivesBirthRecoversAndTakesHerSwaddledBabyHomeWhileTheCribWaitsForIt) {
     HandOver(*birth->m_EmptyChildBirthBed->m_OperationTreatment);
     AiPatientController& mum = *birth->m_PaTientActivitie->occupant();
     EXPECT_TRUE(ChildBirthManager::Instance()->IsBlanketUsed(Blanket));
+    EXPECT_EQ(birth->m_EmptyChildBirthBed->m_Recept->m_PacientTreatmentRecept.back().m_Medicine.front().m_MedicineType,
+              Blanket)
+        << "the bed's next mother is offered the other colours first";
     ASSERT_TRUE(PlayUntil([&] { return birth->IsPacientReadyForDiagnoze(); }, 2));
     StandOn(*birth->m_RugPlane);
     ASSERT_TRUE(PlayUntil([&] { return !birth->IsPacientReadyForDiagnoze(); }, 10));
@@ -146,6 +116,9 @@ TEST_F(BirthWardContentTest, AMotherGivesBirthRecoversAndTakesHerSwaddledBabyHom
     Push(mum, *freeBed);
     EXPECT_TRUE(PlayUntil([&] { return birth->transform().localScale().x < 0.01f; }, 3))
         << "the delivery bed asks for the next mother once both have been taken away";
+    const SaveState tours = FindObject<FirstPatientPickChildBorn>()->CaptureState();
+    EXPECT_TRUE(tours.GetBool("first_child_pick") && tours.GetBool("first_women_pick"))
+        << "the first newborn and mother taken away show the player where they go";
 
     HandOver(*crib);
     const auto& point = *crib->m_ChildSpawnerController;
@@ -154,6 +127,12 @@ TEST_F(BirthWardContentTest, AMotherGivesBirthRecoversAndTakesHerSwaddledBabyHom
     HandOver(*mother);
     WomenWaitingChildPatientTreatment& waiting = *mother->m_WomenWaitingChildPatientTreatment;
     ASSERT_TRUE(PlayUntil([&] { return waiting.IsObjectActivate(); }, 10));
+    const PacientReceptLabel& card = *mum.m_PacientRecept->ReturnLabelRecept();
+    const ui::Sprite ownBaby =
+        mum.GetComponent<BornChildReceptLabelImageChange>()->m_ChildMedicineData->ReturnBornChildSprite(
+            BlanketChild, mum.m_PacientSkinChange->ReturnSkinType());
+    EXPECT_TRUE(ownBaby);
+    EXPECT_EQ(card.m_Text.front().icon->sprite, ownBaby) << "her card shows her own baby, not any swaddled baby";
     ASSERT_TRUE(PlayUntil([&] { return point.m_RugPlane->activeSelf(); }, 2)) << "the baby point never opens";
     ASSERT_TRUE(point.m_SpriteRenderer);
     EXPECT_TRUE(point.m_SpriteRenderer->sprite) << "the pad shows the baby it holds";

@@ -52,7 +52,7 @@ TEST_F(CharacterTest, GetsUpAfterAStretcherFirstAidAndABed) {
 
 TEST(Looks, EveryRoleHasAUniformOfItsOwnWithinTheTriangleBudget) {
     std::set<MeshPtr> uniforms;
-    for (int role = 0; role <= static_cast<int>(Role::SurgeryStorageWorker); ++role) {
+    for (int role = 0; role <= static_cast<int>(Role::Obstetrician); ++role) {
         EXPECT_TRUE(uniforms.insert(CharacterMesh(PlayerLook(Role{role}))).second) << role;
         EXPECT_LT(CharacterMesh(StaffLook(Role{role}))->triangleCount(), 1300u) << role;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/FourthFloorRoomsTest.h"
 #include "content/PlayerStandIn.h"
 #include "content/floor/Floor.h"
 #include "content/floor/FloorCheck.h"
@@ -31,26 +32,12 @@ namespace {
 
 using enum MedicineType;
 
-/// The three children's rooms as a floor places them, and a stand-in for the player.
-class ChildRoomsContentTest : public testing::Test {
+/// The three children's rooms as a floor places them.
+class ChildRoomsContentTest : public FourthFloorRoomsTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-    static constexpr Vec3 kAside{0, 0, -14};
-
     ChildRoomsContentTest() {
-        Instantiate("Fourth floor", [this](GameObject& root) {
-            root.AddChild("Ground").AddComponent<NavFloor>(Vec2{60, 50});
-            AddMoneyPool(root);
-            AddLabels(root);
-            GameObject& elevator = root.AddChild("Elevator", {0, 0, 16});
-            auto& points = elevator.AddComponent<ElevatorOutInPositions>();
-            points.m_InMovePosition = elevator.AddChild("In");
-            points.m_OutMovePosition = elevator.AddChild("Out", {2, 0, 0});
-            Floor floor(root, 4);
-            floor.Place("Registries", "", {0, 0, 20}, 0, PatientRegistries());
-            floor.Place("Patients", "", {3, 0, 20}, 0, PatientPool());
+        BuildFloor([this](Floor& floor) {
             floor.Place("Children", "", {-3, 0, 20}, 0, ChildPatientPool());
-            floor.Place("Exit", "", {0, 0, -20}, 0, HospitalExit());
 
             floor.Place("KidsRoom", "Kids", {-16, 0, 8}, 0, ChildRoom(ChildRoomKind::Diagnosis));
             floor.Place("KidsSeats", "Kids", {-16, 0, 8}, 0, FamilyWaitingSeats());
@@ -69,46 +56,16 @@ protected:
             floor.Place("PlaySeats", "Play", {18, 0, 8}, 0, FamilyWaitingSeats());
             play = &floor.Get<ChildTherapyDiagnoze>(
                 floor.Place("Mat", "Play", {18, 0, 1}, 0, ChildTherapyPlace(TeddyBear)).id);
-            floor.FinishWiring();
         });
         for (const MedicineType kind : {Termomiter, KidPill, KidPill1, ToothPasta, ToothBrush, TeddyBear}) {
             MedicineManager::Instance()->AddTolist(kind);
         }
     }
 
-    /// The player comes in, once the floor has been checked.
-    void Enter() {
-        player = AddPlayerStandIn(kAside);
-        stack = player->GetComponentInChildren<MedicineHolder>();
-        stack->m_MaxMedicineHold = 6;
-        GameObject::Create("Game state").AddComponent<GameManager>();
-        TreatmentSpot::m_PatientHealed.Subscribe(*player, [this] { ++healed; });
-    }
-
-    bool PlayUntil(const std::function<bool()>& done, double seconds) {
-        for (double time = 0; time < seconds && !done(); time += kFrame) engine.Step(kFrame);
-        return done();
-    }
-    void StandOn(const Component& pad) { player->SetPosition(pad.transform().position()); }
     /// Serves the station from its pad until it has done.
     void Serve(ServiceStation& station) {
         StandOn(*station.m_RugPlane);
         ASSERT_TRUE(PlayUntil([&] { return !station.IsPacientReadyForDiagnoze(); }, 10)) << "it never ends";
-        player->SetPosition(kAside);
-    }
-    /// Carries to the spot what its child was prescribed, and waits until it has all landed.
-    void HandOver(TreatmentSpot& spot) {
-        ASSERT_TRUE(PlayUntil([&] { return spot.IsObjectActivate(); }, 60)) << "the spot never opens";
-        for (const MedicineRequirement& line : spot.ReturnPacientRecept()->m_Medicine) {
-            for (int item = 0; item < line.m_MedicineNeeded; ++item) {
-                GameObject& object = GameObject::Create("Item");
-                object.AddComponent<Medicine>().m_MedicineType = line.m_MedicineType;
-                stack->AddMedicine(*object.GetComponent<Medicine>());
-            }
-        }
-        StandOn(*spot.m_RugPlane);
-        ASSERT_TRUE(PlayUntil([&] { return spot.IsPatientHealthy() && !spot.IsMedicineGiving(); }, 10))
-            << "the items never land";
         player->SetPosition(kAside);
     }
     /// The parent pays at the pile, and leaves with its child.
@@ -119,15 +76,11 @@ protected:
         EXPECT_FALSE(parent.gameObject().activeSelf());
     }
 
-    Engine engine;
     ChildDiagnoze* corner = nullptr;
     ChildInChairPacientTreatment* chair = nullptr;
     ChildInChairPacientTreatment* bed = nullptr;
     DentistOperation* dentist = nullptr;
     ChildTherapyDiagnoze* play = nullptr;
-    Ref<GameObject> player;
-    Ref<MedicineHolder> stack;
-    int healed = 0;
 };
 
 TEST_F(ChildRoomsContentTest, TheFloorPassesTheContentCheck) {

@@ -2,6 +2,9 @@
 
 #include "core/money/ClientPayMoney.h"
 #include "core/money/MoneyObjectPool.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
 #include "patients/Hospital.h"
 #include "patients/agent/HospitalExits.h"
@@ -11,6 +14,7 @@
 #include "patients/dentist/ChildDentist.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/Recept.h"
+#include "patients/treatment/ActivateRecept.h"
 #include "production/items/Medicine.h"
 
 namespace velmora {
@@ -26,6 +30,17 @@ constexpr int kPrice = 7;
 constexpr int kWaitingChairs = 5;
 
 enum class Room { Diagnosis, Dentist, Therapy };
+
+/// A child's bed, which opens the treatment as the child lies down in it.
+ControllerPtr LieDownClips() {
+    const ClipPtr lieDown = AnimationClip("Lie down", 1).Fire(1, "ActivatePacientRecept").Share();
+    return AnimatorController()
+        .State("Made")
+        .State("Lie down", lieDown)
+        .Transition("Made", "Lie down", {.trigger = "StartActivitie"})
+        .Transition("Lie down", "Made", {.exitTime = 1})
+        .Share();
+}
 
 /// One room and one kind of child in it, with what the room promises.
 struct RoomCase {
@@ -183,10 +198,15 @@ protected:
                 treatment.m_AiParentActivitie = beside;
                 treatment.m_InChair = inChair;
                 treatment.m_CostumerTips = *pile;
-                seat.gameObject().AddComponent<ActivateRecept>().m_PacientTreatment = treatment;
+                auto& relay = seat.gameObject().AddComponent<ActivateRecept>();
+                relay.m_PacientTreatment = treatment;
                 if (inChair) {
                     station.m_WaitingMedicinePositions.push_back({seat, beside});
                 } else {
+                    // A bed opens the treatment from its own clip, as the child lies down in it.
+                    auto& clips = seat.gameObject().AddComponent<Animator>(LieDownClips());
+                    clips.Bind("ActivatePacientRecept", relay, &ActivateRecept::ActivatePacientTreatment);
+                    seat.m_Animator = clips;
                     station.m_BedList.push_back({nullptr, seat, beside});
                 }
                 lasts.push_back(&treatment);

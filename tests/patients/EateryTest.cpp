@@ -101,6 +101,8 @@ protected:
 
 TEST_F(EateryTest, AGrownUpOnItsOwnEatsPaysItsOwnMealAndLeaves) {
     AiPatientController& guest = Guest();
+    int healedTold = 0;
+    adult->m_HealthyPacient.Subscribe(guest, [&healedTold] { ++healedTold; });
     SitDown(guest);
     EXPECT_TRUE(adult->IsObjectActivate());
     EXPECT_FALSE(child->IsObjectActivate()) << "nobody sits at the child's seat";
@@ -109,6 +111,7 @@ TEST_F(EateryTest, AGrownUpOnItsOwnEatsPaysItsOwnMealAndLeaves) {
     EXPECT_EQ(pile->value(), kMeal + kJuice);
     EXPECT_TRUE(guest.ReturnIsleavingGym());
     EXPECT_FALSE(adultSeat.IsUsed());
+    EXPECT_EQ(healedTold, 0) << "a meal heals nobody";
 }
 
 TEST_F(EateryTest, AGrownUpWithAChildPaysForBothOnceTheChildHasEatenToo) {

@@ -386,13 +386,21 @@ bool SomeMachineWants(MedicineType kind) {
 }
 
 /// An ingredient that no machine wants, picked up on a dispenser's crate before its machine stands or fetched twice
-/// with a worker, would keep the hands from all other work.
-GoalPtr ThrowAwayUnwanted() {
+/// with a worker, would keep the hands from all other work; so would a product that no waiting patient needs and
+/// whose shelf is full, taken from a tray by the handful. Both go into the bin, where the floor has one.
+GoalPtr ThrowAwayUnwanted(const std::vector<Need>& needs) {
     const MedicineHolder* hands = Hands();
     if (!hands) return nullptr;
+    const auto spare = [&needs](const Medicine& item) {
+        const MedicineType kind = item.m_MedicineType;
+        if (SomeMachineWants(kind)) return false;
+        if (item.m_ObjectType == Medicine::ObjectType::Ingridiant) return true;
+        if (std::ranges::any_of(needs, [kind](const Need& need) { return need.kind == kind; })) return false;
+        const MedicineStackHolder* shelf = ShelfOf(kind);
+        return !shelf || !shelf->ReturnIsNeededMedicine() || !DropOf(*shelf);
+    };
     for (const Ref<Medicine>& item : hands->ReturnMedicineList()) {
-        if (item && item->m_ObjectType == Medicine::ObjectType::Ingridiant && !SomeMachineWants(item->m_MedicineType))
-            return ThrowAway(item->m_MedicineType);
+        if (item && spare(*item)) return ThrowAway(item->m_MedicineType);
     }
     return nullptr;
 }
@@ -494,7 +502,7 @@ GoalPtr HospitalWork() {
         if (Carried(need.kind) > 0) return std::make_unique<HandOver>(*need.spot, need.kind);
     }
     if (GoalPtr goal = PutAway()) return goal;
-    if (GoalPtr goal = ThrowAwayUnwanted()) return goal;
+    if (GoalPtr goal = ThrowAwayUnwanted(needs)) return goal;
     // A dirty bed keeps its room's next patient waiting, where no cleaner works.
     const bool cleaner = FindObject<AiCleanerController>() != nullptr;
     if (GoalPtr goal = cleaner ? nullptr : Mop()) return goal;

@@ -56,6 +56,7 @@ constexpr Uniform kUniforms[] = {
     {Role::Midwife,         Outfit::Scrubs,   kPeach,    kPeach,    kPink,     Hat::ScrubCap,   0},
     {Role::PlasterDoctor,   Outfit::Coat,     kSky,      kNavy,     kOrange,   Hat::None,       kGlasses | kMoustache},
     {Role::SurgeryStorageWorker, Outfit::Overalls, kTeal, kNavy,    kWhite,    Hat::ScrubCap,   0},
+    {Role::Obstetrician,    Outfit::Coat,     kPink,     kLavender, kWhite,    Hat::ScrubCap,   kStethoscope | kGlasses},
 };
 
 constexpr std::array<Look, kPatientVariants> kPatients{{

@@ -35,6 +35,7 @@ enum class Role {
     Midwife,
     PlasterDoctor,
     SurgeryStorageWorker,
+    Obstetrician,
 };
 
 Look PlayerLook();

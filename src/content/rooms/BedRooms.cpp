@@ -170,14 +170,23 @@ ControllerPtr ScannerController() {
                              .Share();
     const ClipPtr in =
         AnimationClip("Slide in", 0.6f).Move("Table", {{0, kZero}, {0.6f, {0, 0, models::kScanSlide}}}).Share();
+    // A scanned patient stays in, the light turning slowly, until a ward bed is found for it.
+    const ClipPtr waiting = AnimationClip("Wait for bed", 6)
+                                .Loop()
+                                .Move("Table", {{0, {0, 0, models::kScanSlide}}})
+                                .Turn("Glow", {{0, kZero}, {6, {0, 0, 360}}})
+                                .Share();
     return AnimatorController()
         .State("Rest")
         .State("Slide in", in)
         .State("Scan", scan)
+        .State("Wait for bed", waiting)
         .Transition("Rest", "Slide in", {.whenTrue = "StartLoop", .fadeSeconds = 0})
         .Transition("Slide in", "Scan", {.exitTime = 1, .fadeSeconds = 0})
         .Transition("Slide in", "Rest", {.whenFalse = "StartLoop", .fadeSeconds = 0.5f})
+        .Transition("Scan", "Wait for bed", {.trigger = "WaitForFreeBed", .fadeSeconds = 0})
         .Transition("Scan", "Rest", {.whenFalse = "StartLoop", .fadeSeconds = 0.6f})
+        .Transition("Wait for bed", "Rest", {.trigger = "EndActivitie", .fadeSeconds = 0.6f})
         .Share();
 }
 
@@ -310,7 +319,7 @@ Fixture RoomBed(BedRoomKind kind, std::string next) {
         station.m_Collider = object.GetComponent<BoxCollider>();
         station.m_PatientActivitie = spot;
         station.m_Animator = device;
-        station.m_ClientPay = AddPayPile(site.root, kPileAt);
+        station.m_ClientPay = stations::AddSitePile(site, kPileAt);
         if (kind == BedRoomKind::Therapy) {
             station.m_HealhParticalSystem = AddEffect(site.root, "Heal", {0, 1.2f, 0},
                                                       {.shape = Effect::Shape::Sparkle,

@@ -13,6 +13,7 @@
 #include "content/staff/Staff.h"
 #include "content/stations/StationParts.h"
 #include "core/money/ClientPayMoney.h"
+#include "core/saving/SaveableEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -40,6 +41,7 @@
 #include "patients/treatment/ActivateRecept.h"
 #include "patients/treatment/BedAnimationEvents.h"
 #include "patients/treatment/NurseTreatment.h"
+#include "presentation/tutorial/FirstPatientPickChildBorn.h"
 #include "production/Tags.h"
 #include "production/pickup/MedicinePickUpPosition.h"
 #include "staff/AiMover.h"
@@ -78,7 +80,10 @@ constexpr Vec3 kMotherPad{1.35f, 0, -0.45f};
 constexpr Vec3 kRockingChairAt{2.6f, 0, 0.6f};
 constexpr Vec3 kWaitingPad{2.6f, 0, -0.9f};
 constexpr Vec3 kCleanerStands{-1.05f, 0, -0.6f};
-constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
+
+/// Where the first births' camera tours look, from the ward's middle: the cribs, and the recovery beds.
+constexpr Vec3 kCribsView{-1, 0, -3.3f};
+constexpr Vec3 kRecoveryView{-1.75f, 0, -9.3f};
 
 constexpr Color kBlanketColors[] = {kPink, kSky, kYellow, kMint};
 constexpr MedicineType kBlankets[] = {Blanket, BlanketB, BlanketC, BlanketD};
@@ -115,19 +120,8 @@ ActivitieAnimations MotherActivities() {
 
 /// A porter of the elevator, for the birth ward.
 void BuildMidwifePorter(GameObject& root) {
-    auto& agent = root.AddComponent<NavAgent>();
-    agent.radius = 0.3f;
-    const Character character = AddCharacter(root, StaffLook(Role::Paramedic, 2));
-    auto& mover = root.AddComponent<AiMover>();
-    mover.m_NavMeshAgent = agent;
-    mover.m_Animator = character.animator;
-    auto& porter = root.AddComponent<AiChildPatientReceiver>();
-    porter.m_NavMeshAgent = agent;
-    porter.m_Animator = character.animator;
-    porter.m_AiMover = mover;
-    porter.m_DefaultOverrideController = Animations({});
-    porter.m_PushMedicalStretcherOverrideController = Animations({.arms = Arms::Push});
-    character.animator.SetOverrides(porter.m_DefaultOverrideController);
+    rooms::BuildPorter(
+        root, 2, [](GameObject& object) -> ElevatorCrew& { return object.AddComponent<AiChildPatientReceiver>(); });
 }
 
 /// The looks of a mother-to-be: expecting, then in her gown after the birth, then dressed to go home.
@@ -171,7 +165,7 @@ AiPatientController& BuildBirthPatient(GameObject& root, const Look& look, std::
     return BuildPatientCharacter(root, look, MotherActivities, std::move(looks));
 }
 
-void BuildMother(GameObject& root, int variant) {
+void BuildMother(GameObject& root, int variant, const Ref<BornChildMedicineData>& pictures) {
     const Look look = MotherLook(variant);
     AiPatientController& mother = BuildBirthPatient(root, look, MotherLooks(look));
     // The baby in her arms, as she leaves.
@@ -186,6 +180,7 @@ void BuildMother(GameObject& root, int variant) {
         }
     }
     mother.m_ActivateChildeObject = baby;
+    root.AddComponent<BornChildReceptLabelImageChange>().m_ChildMedicineData = pictures;
 }
 
 void BuildNewborn(GameObject& root) {
@@ -244,9 +239,19 @@ Fixture BirthWardManagers() {
     return [](Site& site) {
         GameObject& root = site.root;
         root.AddChild("Blanket colours").AddComponent<ChildBirthManager>();
+        // The waiting mothers' cards show their own babies, by swaddled kind and skin.
+        auto& pictures = root.AddChild("Baby pictures").AddComponent<BornChildMedicineData>();
+        for (const MedicineType blanket : kBlankets) {
+            for (const Skin skin : kSkins) {
+                pictures.m_BornChildImageData.push_back(
+                    {Recept::ReturnChildMedicineType(blanket), SkinOf(skin),
+                     ui::Sprite::OfMesh(Cached(models::SwaddledBaby, BlanketColor(blanket), SkinColor(skin)))});
+            }
+        }
         auto& mothers = root.AddChild("Mothers").AddComponent<AiWomenCharacterSpawner>();
         for (int variant = 0; variant < 3; ++variant) {
-            mothers.m_AiPatientController.emplace_back([variant](GameObject& mother) { BuildMother(mother, variant); });
+            mothers.m_AiPatientController.emplace_back(
+                [variant, data = Ref(pictures)](GameObject& mother) { BuildMother(mother, variant, data); });
         }
         root.AddChild("Newborns").AddComponent<AiBornChildCharacterSpawner>().m_AiPatientController = {BuildNewborn};
         auto& stretchers = root.AddChild("BirthStretchers").AddComponent<AiMedicalStretcherSpawner>();
@@ -266,6 +271,12 @@ Fixture BirthWardManagers() {
         root.AddChild("FirstAidSlots").AddComponent<DiagnozeZoneManager>();
         auto& babies = root.AddChild("Baby points").AddComponent<ChildBedManager>();
         site.floor.Connect(babies.m_ChildSpawnerController);
+        // The first newborn and the first mother taken away show the player the cribs and the recovery beds.
+        GameObject& tours = root.AddChild("First births");
+        tours.AddComponent<SaveableEntity>(site.floor.SaveId("FirstBirths"));
+        auto& tour = tours.AddComponent<FirstPatientPickChildBorn>();
+        tour.m_ChildBedMovingPosition = root.AddChild("Cribs view", kCribsView);
+        tour.m_WomenBedMovingPosition = root.AddChild("Recovery view", kRecoveryView);
     };
 }
 
@@ -297,7 +308,7 @@ Fixture BirthBed() {
         station.m_MedicalStretcherSpawnPosition = root.AddChild("Mother leaves", kMotherStretcherAt);
         station.m_ChildBornStretcherSpawnPosition = root.AddChild("Newborn leaves", kNewbornStretcherAt);
         station.m_MedicineMovingPosition = root.AddChild("Swaddle", models::kBirthBedLie + Vec3{0, 0.2f, -0.2f});
-        station.m_CostumerTips = AddPayPile(root, kBirthPad + Vec3{0.9f, 0, 0});
+        station.m_CostumerTips = stations::AddSitePile(site, kBirthPad + Vec3{0.9f, 0, 0});
         station.m_XrayAnimator = heart;
         station.m_HealhParticals = AddEffect(stationObject, "Joy", models::kBirthBedLie + Vec3{0, 0.5f, 0},
                                              {.shape = Effect::Shape::Sparkle,
@@ -316,14 +327,14 @@ Fixture BirthBed() {
         bed.m_AiPatientActivitie = spot;
         bed.m_AiMovePosition = site.AddMarker(bedObject, "Porter stop", kPorterStop, 90);
         bed.m_Recept = bedObject.AddComponent<Recept>();
-        bed.m_Recept->m_PacientTreatmentRecept = {
-            {{{Blanket, 1}}}, {{{BlanketB, 1}}}, {{{BlanketC, 1}}}, {{{BlanketD, 1}}}};
+        for (const MedicineType blanket : kBlankets) bed.m_Recept->m_PacientTreatmentRecept.push_back({{{blanket, 1}}});
         bed.m_OperationTreatment = preBirth;
         bed.m_ChildBirthOperation = station;
         bed.m_NeedBedLabelPosition = root.AddChild("Need label", {0, 3.0f, 0});
         bedObject.SetActive(false);
         site.body.AddComponent<OpensWith>().objects.emplace_back(bedObject);
         station.m_EmptyChildBirthBed = bed;
+        site.floor.Connect(station.m_FirstPatientPickChildBorn);
 
         site.footprint = {6.0f, 4.4f};
         site.footprintCenter = {0.25f, 0.3f};
@@ -450,17 +461,8 @@ Fixture MotherBed() {
         free.m_ActivatePatientTreatment.Subscribe(*spot.GetComponent<ActivateRecept>(),
                                                   &ActivateRecept::ActivatePacientTreatment);
 
-        GameObject& dirt = root.AddChild("Dirty sheet");
-        dirt.SetActive(false);
-        dirt.SetTag(tags::kBedCleaning);
-        AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
-        dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
-        auto& cleaning = dirt.AddComponent<CleaningBed>();
-        cleaning.m_LabelPosition = dirt.AddChild("Card", {0, 2.2f, 0.3f});
-        cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, 90);
+        CleaningBed& cleaning = AddDirtySheetAt(site, bed, clips, kCleanerStands, 90);
         cleaning.m_EmptyBed = free;
-        cleaning.m_PatientTreatment = bed;
-        cleaning.m_Animator = clips;
         // The mother's bed is left dirty when she takes her baby home.
         waiting.m_CleaningBed = cleaning;
 
@@ -562,7 +564,7 @@ Fixture EateryTable() {
         GameObject& pad = adultObject.AddChild("Pad", kPadAt);
         adult.m_RugPlane = AddRug(pad, {}, {.size = {1.4f, 1.1f}, .icon = ui::Sprite::Emoji("🍔")});
         adult.m_RugPlaneHolder = pad;
-        adult.m_CostumerTips = AddPayPile(root, kPadAt + Vec3{1.3f, 0, 0.2f});
+        adult.m_CostumerTips = stations::AddSitePile(site, kPadAt + Vec3{1.3f, 0, 0.2f});
         adult.m_ParticalSystemLastHealh = AddEffect(root, "Yum", {0, 1.5f, -0.3f},
                                                     {.shape = Effect::Shape::Sparkle,
                                                      .colors = {kOrange, kStar},

@@ -130,10 +130,6 @@ std::vector<PatientType> Diseases(ChildRoomKind kind) {
     throw std::logic_error("unknown room");
 }
 
-ControllerPtr StillController() {
-    return AnimatorController().State("Still").Share();
-}
-
 /// A child's seat of the corner's department: a chair or a bed, with its parent's stool.
 Fixture ChildSeat(bool bed) {
     return [bed](Site& site) {
@@ -158,8 +154,13 @@ Fixture ChildSeat(bool bed) {
         treatment.m_InChair = !bed;
         treatment.m_EndActionDelayTime = kChairPayAfter;
         treatment.m_ParticalSystemLastHealh = AddSparkle(site.root, seat + Vec3{0, 0.6f, 0}, {kStar, kPink, kSky});
-        if (bed)
-            AddDirtySheet(site, treatment, site.root.AddChild("Bed clips").AddComponent<Animator>(StillController()));
+        if (bed) {
+            // The bed opens the child's treatment once the child has lain down in it.
+            auto& clips = site.root.AddChild("Bed clips").AddComponent<Animator>(BedController());
+            clips.Bind("ActivatePacientRecept", parts.relay, &ActivateRecept::ActivatePacientTreatment);
+            parts.spot.m_Animator = clips;
+            AddDirtySheet(site, treatment, clips);
+        }
 
         site.footprint = {3.8f, 3.0f};
         site.footprintCenter = {0.3f, -0.3f};

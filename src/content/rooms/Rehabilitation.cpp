@@ -137,7 +137,7 @@ T& AddTraining(Site& site, MeshPtr model, Vec2 footprint, const std::vector<Bloc
     station.m_DiagnozeType = kind;
     rooms::FitStation(site, station, LabelEnum::RebilitiationSportLabel, kTrainingPad, kTrainerAt, "💪");
     station.m_PatientActivitie = spot;
-    station.m_CostumerTips = AddPayPile(site.root, kTrainingPileAt);
+    station.m_CostumerTips = stations::AddSitePile(site, kTrainingPileAt);
     // Beside the station, which switches off once the training starts.
     station.m_HealhParticalSystem = AddEffect(site.root, "Effort", at + Vec3{0, 1.2f, 0},
                                               {.shape = Effect::Shape::Sparkle,

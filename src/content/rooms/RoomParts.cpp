@@ -1,12 +1,19 @@
 #include "content/rooms/RoomParts.h"
 
+#include "content/characters/Animations.h"
+#include "content/characters/Character.h"
+#include "content/characters/Looks.h"
 #include "content/floor/Floor.h"
 #include "content/guidance/Rug.h"
 #include "content/stations/StationParts.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "patients/agent/AiPatientActivitie.h"
+#include "patients/emergency/ElevatorCrew.h"
 #include "patients/stations/ServiceStation.h"
 #include "production/Tags.h"
+#include "staff/AiMover.h"
 
 namespace velmora::content::rooms {
 namespace {
@@ -40,6 +47,22 @@ std::vector<AiPatientActivitie*> SpotsIn(Site& site, ActivitiesObjectEnum kind) 
     std::vector<AiPatientActivitie*> found = site.floor.AllIn<AiPatientActivitie>(site.department);
     std::erase_if(found, [kind](const AiPatientActivitie* spot) { return spot->m_InteractiveObjectName != kind; });
     return found;
+}
+
+void BuildPorter(GameObject& root, int variant, const std::function<ElevatorCrew&(GameObject&)>& crew) {
+    auto& agent = root.AddComponent<NavAgent>();
+    agent.radius = 0.3f;
+    const Character character = AddCharacter(root, StaffLook(Role::Paramedic, variant));
+    auto& mover = root.AddComponent<AiMover>();
+    mover.m_NavMeshAgent = agent;
+    mover.m_Animator = character.animator;
+    ElevatorCrew& porter = crew(root);
+    porter.m_NavMeshAgent = agent;
+    porter.m_Animator = character.animator;
+    porter.m_AiMover = mover;
+    porter.m_DefaultOverrideController = Animations({});
+    porter.m_PushMedicalStretcherOverrideController = Animations({.arms = Arms::Push});
+    character.animator.SetOverrides(porter.m_DefaultOverrideController);
 }
 
 }  // namespace velmora::content::rooms

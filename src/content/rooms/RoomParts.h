@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/floor/Fixture.h"
@@ -7,6 +8,7 @@
 
 namespace velmora {
 class AiPatientActivitie;
+class ElevatorCrew;
 class ServiceStation;
 }  // namespace velmora
 
@@ -21,6 +23,10 @@ AiPatientActivitie& AddBedSpot(Site& site, const std::string& name, ActivitiesOb
 /// with its trigger, the label's place once a doctor serves, and where that doctor stands.
 void FitStation(Site& site, ServiceStation& station, LabelEnum kind, const Vec3& padAt, const Vec3& doctorAt,
                 const char* icon);
+
+/// An elevator porter in the paramedics' uniform of `variant`, who pushes the stretchers that come up to the rooms:
+/// `crew` adds the crew member's own component, once the porter can walk.
+void BuildPorter(GameObject& root, int variant, const std::function<ElevatorCrew&(GameObject&)>& crew);
 
 /// The spots of that kind among those of the site's department, in table order.
 std::vector<AiPatientActivitie*> SpotsIn(Site& site, ActivitiesObjectEnum kind);

@@ -39,8 +39,11 @@ const std::vector<PatientType>& SurgeryDiseases();
 Fixture OperatingTable();
 /// A bed where a hard case recovers on its drips, brought on a stretcher; getting up leaves it dirty. Sold on a pad.
 Fixture RecoveryBed();
-/// The surgeon, who operates at the tables of the `surgery` department. Sold on a pad.
-Fixture SurgeryDoctor(std::string surgery);
+/// The surgeon, who operates at the tables of the `surgery` department. Sold on a pad. A doctor of another `role`
+/// makes the same rounds of any room's stations that are served in place, such as the dentist's chairs or the
+/// delivery beds, hired on `pad`.
+Fixture SurgeryDoctor(std::string surgery, Role role = Role::Surgeon,
+                      LabelEnum pad = LabelEnum::UnlockOperationDoctorWorkerLabel);
 
 // Plaster and the gym.
 

@@ -149,7 +149,7 @@ Fixture CoffeeTable() {
         GameObject& pad = object.AddChild("Pad", kPadAt);
         table.m_RugPlane = AddRug(pad, {}, {.icon = ItemIcon(CofeCup)});
         table.m_RugPlaneHolder = pad;
-        table.m_CostumerTips = AddPayPile(site.root, kPadAt + Vec3{0, 0, 1.05f});
+        table.m_CostumerTips = stations::AddSitePile(site, kPadAt + Vec3{0, 0, 1.05f});
         table.m_ParticalSystemLastHealh = AddEffect(site.root, "Yum", {0, 1.5f, -0.3f},
                                                     {.shape = Effect::Shape::Sparkle,
                                                      .colors = {kPink, kStar},

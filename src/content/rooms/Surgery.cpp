@@ -67,7 +67,6 @@ constexpr Vec2 kTableFootprintCenter{-0.3f, -0.9f};
 constexpr Vec3 kBedStretcherStop{0, 0, -1.75f};
 constexpr Vec3 kBedHandOverPad{1.3f, 0, -0.45f};
 constexpr Vec3 kCleanerStands{-1.05f, 0, -0.6f};
-constexpr Vec3 kCleaningVolume{2.6f, 2, 2.8f};
 constexpr Vec2 kBedFootprint{3.4f, 2.6f};
 constexpr Vec2 kBedFootprintCenter{0.25f, 0.1f};
 constexpr float kGetUpSeconds = 0.6f;
@@ -94,19 +93,8 @@ std::vector<PacientTreatmentRecept> DripPrescriptions() {
 
 /// A porter of the elevator, in a paramedic's uniform.
 void BuildPorter(GameObject& root) {
-    auto& agent = root.AddComponent<NavAgent>();
-    agent.radius = 0.3f;
-    const Character character = AddCharacter(root, StaffLook(Role::Paramedic, 1));
-    auto& mover = root.AddComponent<AiMover>();
-    mover.m_NavMeshAgent = agent;
-    mover.m_Animator = character.animator;
-    auto& porter = root.AddComponent<AiOperatintPatientReceiver>();
-    porter.m_NavMeshAgent = agent;
-    porter.m_Animator = character.animator;
-    porter.m_AiMover = mover;
-    porter.m_DefaultOverrideController = Animations({});
-    porter.m_PushMedicalStretcherOverrideController = Animations({.arms = Arms::Push});
-    character.animator.SetOverrides(porter.m_DefaultOverrideController);
+    rooms::BuildPorter(
+        root, 1, [](GameObject& object) -> ElevatorCrew& { return object.AddComponent<AiOperatintPatientReceiver>(); });
 }
 
 /// The bed gets up with its patient and is left dirty; a patient laid in it settles at once.
@@ -184,7 +172,7 @@ Fixture OperatingTable() {
         station.m_PaTientActivitie = spot;
         station.m_MedicalStretcherSpawnPosition = root.AddChild("Departure", kDepartureStretcherAt);
         station.m_MedicineMovingPosition = root.AddChild("Incision", models::kOperatingLie + Vec3{0, 0.15f, 0});
-        station.m_CostumerTips = AddPayPile(root, kOperationPileAt);
+        station.m_CostumerTips = stations::AddSitePile(site, kOperationPileAt);
         station.m_HealhParticals = AddEffect(stationObject, "Healing", models::kOperatingLie + Vec3{0, 0.4f, 0},
                                              {.shape = Effect::Shape::Sparkle,
                                               .colors = {kCash, kWhite},
@@ -273,17 +261,8 @@ Fixture RecoveryBed() {
         bed.m_ActivatePatientTreatment.Subscribe(relay, &ActivateRecept::ActivatePacientTreatment);
         opens.objects.emplace_back(free);
 
-        GameObject& dirt = root.AddChild("Dirty sheet");
-        dirt.SetActive(false);
-        dirt.SetTag(tags::kBedCleaning);
-        AddModel(dirt, "Model", Cached(models::DirtyBedSheet));
-        dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
-        auto& cleaning = dirt.AddComponent<CleaningBed>();
-        cleaning.m_LabelPosition = dirt.AddChild("Card", {0, 2.2f, 0.3f});
-        cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, 90);
+        CleaningBed& cleaning = stations::AddDirtySheetAt(site, drips, clips, kCleanerStands, 90);
         cleaning.m_EmptyBed = bed;
-        cleaning.m_PatientTreatment = drips;
-        cleaning.m_Animator = clips;
 
         auto& events = root.AddChild("Bed events").AddComponent<BedAnimationEvents>();
         events.m_Animator = clips;
@@ -292,10 +271,9 @@ Fixture RecoveryBed() {
     };
 }
 
-Fixture SurgeryDoctor(std::string surgery) {
-    return [surgery = std::move(surgery)](Site& site) {
-        auto& surgeon = AddWorker<AiOperationRoomDoctorController>(
-            site, {.role = Role::Surgeon, .carries = false, .pad = LabelEnum::UnlockOperationDoctorWorkerLabel});
+Fixture SurgeryDoctor(std::string surgery, Role role, LabelEnum pad) {
+    return [surgery = std::move(surgery), role, pad](Site& site) {
+        auto& surgeon = AddWorker<AiOperationRoomDoctorController>(site, {.role = role, .carries = false, .pad = pad});
         site.floor.ConnectIn(surgery, surgeon.m_AiDoctorTreatment);
     };
 }

@@ -180,9 +180,13 @@ SkinType SkinOf(Skin skin) {
     return SkinType::White;
 }
 
-std::vector<PacientDesease> Diseases(const Look& healthy, const std::vector<Ailing>& ailings) {
+/// An adult still shows the ailment after a diagnosis, until healed; a child treated in a chair is well at once, and
+/// runs after its parent (`wellOnceTreated`).
+std::vector<PacientDesease> Diseases(const Look& healthy, const std::vector<Ailing>& ailings,
+                                     bool wellOnceTreated = false) {
     const MeshPtr healed = CharacterMesh(healthy);
     const AnimationSet walking = Animations({});
+    const AnimationSet treated = wellOnceTreated ? Animations({.gait = Gait::Run}) : walking;
     std::vector<PacientDesease> diseases;
     for (const Ailing& ailing : ailings) {
         for (const DeseasesType severity : {DeseasesType::Simple, DeseasesType::Hard}) {
@@ -192,10 +196,10 @@ std::vector<PacientDesease> Diseases(const Look& healthy, const std::vector<Aili
                                 .m_DeseasesType = severity,
                                 .m_SkinType = SkinOf(healthy.skin),
                                 .m_MeshDesease = ill,
-                                .m_MeshAfterDiagnozeArea = ill,
+                                .m_MeshAfterDiagnozeArea = wellOnceTreated ? healed : ill,
                                 .m_MeshHealty = healed,
                                 .m_AnimationOverrideControllerDesease = Animations({.gait = ailing.gait}),
-                                .m_AnimationOverrideControllerAfterDiagnoze = walking});
+                                .m_AnimationOverrideControllerAfterDiagnoze = treated});
         }
     }
     return diseases;
@@ -274,13 +278,13 @@ AiPatientController& stations::BuildPatientCharacter(GameObject& root, const Loo
 namespace {
 
 AiPatientController& BuildPatient(GameObject& root, const Look& look, ActivitiesOf activities,
-                                  const std::vector<Ailing>& ailings) {
-    return stations::BuildPatientCharacter(root, look, activities, Diseases(look, ailings));
+                                  const std::vector<Ailing>& ailings, bool wellOnceTreated = false) {
+    return stations::BuildPatientCharacter(root, look, activities, Diseases(look, ailings, wellOnceTreated));
 }
 
 /// A child, who climbs onto seats by its stool and follows its parent.
 void BuildChild(GameObject& root, int variant) {
-    AiPatientController& child = BuildPatient(root, ChildLook(variant), stations::ChildActivities, kChildAilings);
+    AiPatientController& child = BuildPatient(root, ChildLook(variant), stations::ChildActivities, kChildAilings, true);
     child.m_Child = true;
     // It keeps to its parent's side: neither steps round the other, which could wedge them in a doorway.
     child.m_NavMeshAgent->radius = 0;

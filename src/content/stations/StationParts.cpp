@@ -8,6 +8,7 @@
 #include "content/models/Stations.h"
 #include "content/money/Cash.h"
 #include "core/money/ClientPayMoney.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/physics/Collider.h"
@@ -108,6 +109,13 @@ AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& n
 }
 
 // A sibling of the spot, so that switching it off never takes the patient's place with it.
+ClientPayMoney& AddSitePile(Site& site, const Vec3& at) {
+    ClientPayMoney& pile = AddPayPile(site.root, at);
+    pile.gameObject().SetActive(false);
+    site.body.AddComponent<OpensWith>().objects.emplace_back(pile.gameObject());
+    return pile;
+}
+
 GameObject& AddHandOverObject(Site& site, const std::string& name, const Vec3& padAt) {
     GameObject& object = site.root.AddChild(name + " treatment");
     object.SetActive(false);
@@ -126,7 +134,7 @@ ActivateRecept& FitHandOver(Site& site, TreatmentSpot& treatment, AiPatientActiv
     GameObject& pad = object.AddChild("Pad", padAt);
     treatment.m_RugPlane = AddRug(pad, {}, {.icon = icon});
     treatment.m_RugPlaneHolder = pad;
-    treatment.m_CostumerTips = AddPayPile(site.root, padAt + kPileFromPad);
+    treatment.m_CostumerTips = AddSitePile(site, padAt + kPileFromPad);
 
     auto& relay = spot.gameObject().AddComponent<ActivateRecept>();
     relay.m_PacientTreatment = treatment;
@@ -169,7 +177,21 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
     return {spot, treatment, relay};
 }
 
-CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator) {
+ControllerPtr BedController() {
+    // How long the bed takes to settle a patient who walked in, before the treatment starts.
+    constexpr float kSettleSeconds = 1;
+    const ClipPtr settle =
+        AnimationClip("Settle", kSettleSeconds).Fire(kSettleSeconds, "ActivatePacientRecept").Share();
+    return AnimatorController()
+        .State("Made")
+        .State("Settle", settle)
+        .Transition("Made", "Settle", {.trigger = "StartActivitie"})
+        .Transition("Settle", "Made", {.exitTime = 1})
+        .Share();
+}
+
+CleaningBed& AddDirtySheetAt(Site& site, TreatmentSpot& treatment, Animator& animator, const Vec3& cleanerAt,
+                             float cleanerYaw) {
     GameObject& dirt = site.root.AddChild("Dirty sheet");
     dirt.SetActive(false);
     dirt.SetTag(tags::kBedCleaning);
@@ -177,9 +199,14 @@ CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& anima
     dirt.AddComponent<BoxCollider>(kCleaningVolume, Vec3{0, 1, 0});
     auto& cleaning = dirt.AddComponent<CleaningBed>();
     cleaning.m_LabelPosition = dirt.AddChild("Card", kCleaningCardAt);
-    cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", kCleanerStands, -90);
+    cleaning.m_AiMovePosition = site.AddMarker(dirt, "Cleaner", cleanerAt, cleanerYaw);
     cleaning.m_PatientTreatment = treatment;
     cleaning.m_Animator = animator;
+    return cleaning;
+}
+
+CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator) {
+    CleaningBed& cleaning = AddDirtySheetAt(site, treatment, animator, kCleanerStands, -90);
     treatment.m_CleaningBed = cleaning;
     return cleaning;
 }

@@ -8,6 +8,7 @@
 #include "content/characters/Look.h"
 #include "content/characters/Motions.h"
 #include "content/floor/Fixture.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/ui/Sprite.h"
 #include "patients/agent/Activities.h"
 #include "patients/agent/PacientSkinChange.h"
@@ -17,6 +18,7 @@ namespace velmora {
 class ActivateRecept;
 class AiPatientActivitie;
 class AiPatientController;
+class ClientPayMoney;
 class PacientTreatment;
 class TreatmentSpot;
 class CleaningBed;
@@ -85,6 +87,10 @@ private:
     }
 };
 
+/// A payment pile at `at` on the site, which comes with what the site sells: no cash is laid down, when the game
+/// starts, where nothing stands yet.
+ClientPayMoney& AddSitePile(Site& site, const Vec3& at);
+
 /// A spot on `parent` whose marker lies at `at`, turned by `yaw`. Its card floats over `labelAt`.
 AiPatientActivitie& AddSpot(Site& site, GameObject& parent, const std::string& name, ActivitiesObjectEnum kind,
                             const Vec3& at, float yaw, const Vec3& labelAt);
@@ -135,8 +141,15 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
                            const SpotShape& shape, GameObject* opensWith,
                            const std::function<TreatmentSpot&(GameObject&)>& make);
 
+/// The clips of a bed that a patient walks to and lies down on: the bed opens its treatment ("ActivatePacientRecept")
+/// once the patient has settled into it.
+ControllerPtr BedController();
+
 /// The mess that a healed patient leaves on a bed, mopped by standing beside it; it becomes the treatment's own.
 CleaningBed& AddDirtySheet(Site& site, TreatmentSpot& treatment, Animator& animator);
+/// The same mess, mopped from `cleanerAt` facing `cleanerYaw`, which something other than the treatment leaves.
+CleaningBed& AddDirtySheetAt(Site& site, TreatmentSpot& treatment, Animator& animator, const Vec3& cleanerAt,
+                             float cleanerYaw);
 
 /// What makes a bedside monitor's screen, centred at `screen` in `parent` and facing -Z, come alive while its patient
 /// is treated: a pen that traces the pulse, and a lamp that blinks at each beat.

@@ -31,9 +31,6 @@ constexpr Vec2 kTreatmentFootprintCenter{0.25f, 0.1f};
 
 /// Where a crew stops a stretcher, at the foot of a bed, and where a cleaner stands to mop it.
 constexpr Vec3 kStretcherStop{0, 0, -1.75f};
-/// How long the bed takes to settle a patient who walked in, before the treatment starts.
-constexpr float kSettleSeconds = 1;
-
 /// A hard case's prescriptions, of whoever lies in a ward bed; the first is the fallback.
 std::vector<PacientTreatmentRecept> BedPrescriptions() {
     using enum MedicineType;
@@ -47,17 +44,6 @@ std::vector<PacientTreatmentRecept> BedPrescriptions() {
 }
 
 /// A patient who walks into the bed settles, and then its treatment starts.
-ControllerPtr BedController() {
-    const ClipPtr settle =
-        AnimationClip("Settle", kSettleSeconds).Fire(kSettleSeconds, "ActivatePacientRecept").Share();
-    return AnimatorController()
-        .State("Made")
-        .State("Settle", settle)
-        .Transition("Made", "Settle", {.trigger = "StartActivitie"})
-        .Transition("Settle", "Made", {.exitTime = 1})
-        .Share();
-}
-
 void Stand(Site& site, MeshPtr model, Vec2 footprint, LabelEnum label) {
     AddModel(site.body, "Model", std::move(model));
     site.body.AddComponent<NavObstacle>(footprint);

@@ -17,6 +17,7 @@
 #include "patients/prescriptions/PacientRecept.h"
 #include "patients/prescriptions/Recept.h"
 #include "patients/treatment/LifeMonitor.h"
+#include "presentation/tutorial/FirstPatientPickChildBorn.h"
 
 namespace velmora {
 namespace {
@@ -142,6 +143,11 @@ Routine EmptyChildBirdBed::Prescribe(Ref<AiPatientController> mother) {
 
     SwitchMonitors(true);
     mother->SetRecept(*recept);
+    // The bed's colours take turns. Its mothers seldom overlap, so that the first free colour in a fixed order would
+    // wrap them all alike, and the other blankets' machines would stand idle.
+    std::vector<PacientTreatmentRecept>& table = m_Recept->m_PacientTreatmentRecept;
+    const auto chosen = table.begin() + (recept - table.data());
+    std::rotate(table.begin(), chosen + 1, table.end());
     mother->PinReceptToSpot();
     m_ChildBirthOperation->SetChildMedicineType(blanket);
     m_OperationTreatment->ActivatePacientTreatment();
@@ -188,9 +194,13 @@ Routine ChildBirthOperation::Deliver(Ref<AiPatientController> mother) {
     const Ref<MedicalStretcherController> second = ward.GetComponent<MedicalStretcherController>();
     bool firstTaken = false;
     bool secondTaken = false;
-    co_await Until([&first, &second, &firstTaken, &secondTaken] {
+    co_await Until([this, &first, &second, &firstTaken, &secondTaken] {
         firstTaken = firstTaken || first->WasTaken();
         secondTaken = secondTaken || second->WasTaken();
+        if (m_FirstPatientPickChildBorn) {
+            if (firstTaken) m_FirstPatientPickChildBorn->ShowChildBed();
+            if (secondTaken) m_FirstPatientPickChildBorn->ShowWomenBed();
+        }
         return firstTaken && secondTaken;
     });
     co_await NextFrame();

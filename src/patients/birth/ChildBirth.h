@@ -14,6 +14,7 @@ namespace velmora {
 class AiMedicalStretcherSpawner;
 class AiPatientChildReceiverSpawner;
 class ChildBirthOperation;
+class FirstPatientPickChildBorn;
 class LifeMonitor;
 class OperationChildBirthTreatment;
 
@@ -108,6 +109,8 @@ public:
     /// Found when created, unless set.
     Ref<AiMedicalStretcherSpawner> m_MedicalStretcherSpawner;
     Ref<AiBornChildCharacterSpawner> m_BornChildCharacterSpawner;
+    /// Shows the player, the first time, where the newborn and where the mother are taken.
+    Ref<FirstPatientPickChildBorn> m_FirstPatientPickChildBorn;
 
     void SetChildMedicineType(MedicineType type) { m_MedicineType = type; }
     MedicineType childMedicineType() const { return m_MedicineType; }

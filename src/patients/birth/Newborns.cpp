@@ -12,6 +12,7 @@
 #include "patients/beds/CleaningBed.h"
 #include "patients/birth/ChildBirth.h"
 #include "patients/prescriptions/PacientRecept.h"
+#include "patients/prescriptions/PacientReceptLabel.h"
 #include "patients/prescriptions/Recept.h"
 #include "production/items/Medicine.h"
 #include "production/items/MedicinePooler.h"
@@ -59,7 +60,13 @@ void WomenWaitingChildPatientTreatment::OnOpened() {
     m_ChildBedManager->AddChildMedicineType(colour);
     mother.FollowRecept(true);
     mother.m_PacientRecept->SetMedicineTypeWasNeeded(MedicineType::BlanketChild);
-    if (const PacientTreatmentRecept* recept = m_PatientRecept->ReturnWomenRecept(colour)) mother.SetRecept(*recept);
+    const PacientTreatmentRecept* recept = m_PatientRecept->ReturnWomenRecept(colour);
+    if (!recept) return;
+    mother.SetRecept(*recept);
+    auto* pictures = mother.GetComponent<BornChildReceptLabelImageChange>();
+    if (pictures && !recept->m_Medicine.empty())
+        pictures->ChangeBornChildReceptImage(recept->m_Medicine.front().m_MedicineType,
+                                             mother.m_PacientSkinChange->ReturnSkinType());
 }
 
 void WomenWaitingChildPatientTreatment::OnItemLanded(Medicine& medicine) {
@@ -111,6 +118,20 @@ ui::Sprite BornChildMedicineData::ReturnBornChildSprite(MedicineType blanket, Sk
         if (image.m_MedicineType == blanket && image.m_SkinType == skin) return image.m_Sprite;
     }
     return {};
+}
+
+void BornChildReceptLabelImageChange::ChangeBornChildReceptImage(MedicineType type, SkinType skin) {
+    if (!m_ChildMedicineData) return;
+    if (m_ImageChild.empty()) {
+        const auto* recept = GetComponent<PacientRecept>();
+        if (const PacientReceptLabel* card = recept ? recept->ReturnLabelRecept() : nullptr) {
+            for (const PacientReceptLabel::PacientLabel& row : card->m_Text) m_ImageChild.emplace_back(row.icon);
+        }
+    }
+    const ui::Sprite picture = m_ChildMedicineData->ReturnBornChildSprite(type, skin);
+    for (const Ref<ui::Image>& image : m_ImageChild) {
+        if (image) image->sprite = picture;
+    }
 }
 
 void ChildSpawnerController::ActivatePickUpPosition() {

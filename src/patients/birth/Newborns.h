@@ -100,6 +100,16 @@ public:
     ui::Sprite ReturnBornChildSprite(MedicineType blanket, SkinType skin) const;
 };
 
+/// The waiting mother's card shows the very baby she waits for: its blanket's colour and her skin, looked up by the
+/// swaddled kind. The pictures replace the card's row icons, which it finds on its patient's card when first asked.
+class BornChildReceptLabelImageChange : public Component {
+public:
+    std::vector<Ref<ui::Image>> m_ImageChild;
+    Ref<BornChildMedicineData> m_ChildMedicineData;
+
+    void ChangeBornChildReceptImage(MedicineType type, SkinType skin);
+};
+
 /// A baby point: the pad and trigger before one swaddled baby. It holds one at a time, and stays closed until the
 /// baby's mother waits for it.
 class ChildSpawnerController : public Component {

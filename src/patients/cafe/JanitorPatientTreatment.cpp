@@ -54,6 +54,7 @@ Routine JanitorPatientTreatment::LastHealhPacient() {
         child->ActivateEndActivitie();
         child->SetTarget(&guest->ReturnChildFollowPosition());
     }
+    // A meal is no treatment: unlike the coffee table, the table tells nobody of a healed patient.
     Pay(bill, nullptr);
     guest->Discharge();
     Close();

@@ -94,7 +94,8 @@ Routine ChildDiagnoze::SeatPair(Ref<AiPatientController> parent, Ref<AiPatientCo
     }
     MovePair(*parent, *parentChair, *child, *seat);
     MovePatientToDiagnoze();
-    co_await ActivateRecept::OnceSeated(child);
+    // A chair opens once the child sits in it; a bed opens itself as the child lies down.
+    if (inChair) co_await ActivateRecept::OnceSeated(child);
 }
 
 Routine ChildInChairPacientTreatment::LastHealhPacient() {
@@ -115,7 +116,9 @@ Routine ChildInChairPacientTreatment::LastHealhPacient() {
     if (parent) ChildHealed(*parent, *child);
     if (m_InChair)
         After(kSmileAfterSeconds, [child] {
-            if (child) child->ActivateSmile();
+            if (!child) return;
+            child->ActivateSmile();
+            child->ChangeSkinandAnimationAfterDiagnoze();
         });
     Close();
 }

@@ -39,7 +39,11 @@ BrainScanTherapy::BrainScanTherapy()
 
 void BrainScanTherapy::OnServiceComplete() {
     DisableObject();
-    if (m_Animator) m_Animator->SetTrigger("WaitForFreeBed");
+    // The scanner keeps its patient in, waiting with it for a ward bed.
+    if (m_Animator) {
+        m_Animator->ResetTrigger("EndActivitie");
+        m_Animator->SetTrigger("WaitForFreeBed");
+    }
     AiPatientController& patient = *Ref(occupant());
     patient.SetRecept(m_Recept->ReturnRecept(DeseasesType::Simple));
     if (m_ClientPay) m_ClientPay->ClientPay(1, patient.m_PacientRecept->ReturnCost());
@@ -69,6 +73,7 @@ Routine BrainScanTherapy::FindFreeBed(Ref<AiPatientController> patient) {
     Ref<AiPatientActivitie> bed;
     co_await WaitForPlace([&] { return ReturnFreeBed(*patient); }, MedicineType::Prescription, kLookForBedSeconds, bed);
     // The ward bed's own clips start its treatment once the patient lies in it.
+    if (m_Animator) m_Animator->SetTrigger("EndActivitie");
     SendOn(*patient, *bed);
 }
 
