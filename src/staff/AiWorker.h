@@ -66,6 +66,8 @@ public:
 
     const Vec3& home() const { return m_DefaultMovePosition; }
     const WorkerFrame& frame() const { return frame_; }
+    /// Whose cards it reads, where the floor chooses: a worker kind that serves more than one kind of room.
+    void SetUpgradeScope(UpgradeScopeType scope) { frame_.scope = scope; }
 
 protected:
     explicit AiWorker(WorkerFrame frame) : frame_(std::move(frame)) {}

@@ -435,8 +435,9 @@ void PlaceRooms(Floor& floor) {
     floor.Place("DentistChair1", "Dentist", {-19, 0, 14.5f}, 0, DentistChair());
     floor.Place("DentistChair2", "Dentist", {-10.5f, 0, 14.5f}, 0, DentistChair());
     // The dentist goes between the two chairs, treating whichever child has been handed its paste and brush.
-    floor.Place("DentistDoctor", "Dentist", {-12.4f, 0, 17.2f}, 0,
-                SurgeryDoctor("Dentist", Role::Dentist, L::UnlockChildDoctorWorkerLabel));
+    floor.Place(
+        "DentistDoctor", "Dentist", {-12.4f, 0, 17.2f}, 0,
+        SurgeryDoctor("Dentist", Role::Dentist, L::UnlockChildDoctorWorkerLabel, UpgradeScopeType::DENTIST_DOCTOR));
 
     floor.Place("PlayroomRoom", "Playroom", {-4.5f, 0, 13.5f}, 0, ChildRoom(ChildRoomKind::Therapy));
     floor.Place("PlayroomSeats", "Playroom", {-4.5f, 0, 13.5f}, 0, FamilyWaitingSeats());
@@ -842,6 +843,19 @@ const StepTable& FourthFloorSteps() {
     return table;
 }
 
+namespace {
+
+/// The delivery beds' doctor makes a surgeon's rounds, and takes a surgeon's cards under a name of its own.
+StaffCards Obstetricians(int minTaskToUnlock) {
+    StaffCards cards = StaffCardsOf(UpgradeScopeType::SURGERY_DOCTOR, minTaskToUnlock);
+    cards.key = "Obstetrician";
+    cards.icon = "🤰";
+    cards.who = "Obstetricians";
+    return cards;
+}
+
+}  // namespace
+
 const UpgradesDatabase& FourthFloorUpgrades() {
     using Scope = UpgradeScopeType;
     static const UpgradesDatabase catalogue = [] {
@@ -852,7 +866,8 @@ const UpgradesDatabase& FourthFloorUpgrades() {
             StaffCardsOf(Scope::LAB_WORKER, CardsAfter(steps, "ChildrenLabWorker")),
             StaffCardsOf(Scope::CHILD_DOCTOR, CardsAfter(steps, "ChildDoctor")),
             StaffCardsOf(Scope::STORAGE_WORKER, CardsAfter(steps, "ChildrenStorageWorker")),
-            StaffCardsOf(Scope::SURGERY_DOCTOR, CardsAfter(steps, "DentistDoctor")),
+            StaffCardsOf(Scope::DENTIST_DOCTOR, CardsAfter(steps, "DentistDoctor")),
+            Obstetricians(CardsAfter(steps, "Obstetrician")),
             StaffCardsOf(Scope::DOCTOR, CardsAfter(steps, "UltrasoundDoctor")),
             StaffCardsOf(Scope::WAITRESS_WORKER, CardsAfter(steps, "Waitress")),
         };

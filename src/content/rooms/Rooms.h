@@ -5,6 +5,7 @@
 
 #include "content/characters/Looks.h"
 #include "content/floor/Fixture.h"
+#include "core/upgrades/UpgradeData.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 
 // The upper floors' rooms, each a few rows of a floor's table. A room's rows share a department: its manager or
@@ -41,9 +42,10 @@ Fixture OperatingTable();
 Fixture RecoveryBed();
 /// The surgeon, who operates at the tables of the `surgery` department. Sold on a pad. A doctor of another `role`
 /// makes the same rounds of any room's stations that are served in place, such as the dentist's chairs or the
-/// delivery beds, hired on `pad`.
+/// delivery beds, hired on `pad`, and reads the level-up cards of `scope`.
 Fixture SurgeryDoctor(std::string surgery, Role role = Role::Surgeon,
-                      LabelEnum pad = LabelEnum::UnlockOperationDoctorWorkerLabel);
+                      LabelEnum pad = LabelEnum::UnlockOperationDoctorWorkerLabel,
+                      UpgradeScopeType scope = UpgradeScopeType::SURGERY_DOCTOR);
 
 // Plaster and the gym.
 

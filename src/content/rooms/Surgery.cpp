@@ -271,9 +271,10 @@ Fixture RecoveryBed() {
     };
 }
 
-Fixture SurgeryDoctor(std::string surgery, Role role, LabelEnum pad) {
-    return [surgery = std::move(surgery), role, pad](Site& site) {
+Fixture SurgeryDoctor(std::string surgery, Role role, LabelEnum pad, UpgradeScopeType scope) {
+    return [surgery = std::move(surgery), role, pad, scope](Site& site) {
         auto& surgeon = AddWorker<AiOperationRoomDoctorController>(site, {.role = role, .carries = false, .pad = pad});
+        surgeon.SetUpgradeScope(scope);
         site.floor.ConnectIn(surgery, surgeon.m_AiDoctorTreatment);
     };
 }

@@ -60,6 +60,7 @@ const StaffScope kStaffScopes[] = {
     {Scope::REBILITATION_TRAINER, "Trainer", "🏋️", "Trainers", {Type::INCREASE_WALKSPEED}},
     {Scope::WAITRESS_WORKER, "Waitress", "☕", "Waitresses", {Type::INCREASE_WALKSPEED}},
     {Scope::CHILD_DOCTOR, "ChildDoctor", "🧸", "Children's doctors", {Type::INCREASE_WORK_SPEED}},
+    {Scope::DENTIST_DOCTOR, "Dentist", "🦷", "Dentists", {Type::INCREASE_WALKSPEED, Type::INCREASE_WORK_SPEED}},
 };
 
 UpgradeData PlayerUpgrade(const char* label, const char* icon, Type type, const char* description, float initial,
