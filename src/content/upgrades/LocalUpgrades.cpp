@@ -126,10 +126,12 @@ void AddWorkerLabel(AiWorker& worker) {
 UpgradesDatabase WorkerUpgrades(const AiWorker& worker, const std::string& fixtureId) {
     UpgradesDatabase catalogue;
     const UpgradeScopeType scope = worker.frame().scope.value_or(UpgradeScopeType::DOCTOR);
+    // A station serves more than one worker: each row shows whose it is by the worker's picture.
+    const char* who = StaffCardsOf(scope, 0).icon;
     for (const UpgradeType type : worker.frame().localTypes) {
         const WorkerKind* kind = WorkerKindOf(type);
         if (!kind) continue;
-        catalogue.upgradesDatabase.push_back({.upgradeIcon = ui::Sprite::Emoji(kind->icon),
+        catalogue.upgradesDatabase.push_back({.upgradeIcon = ui::Sprite::Emoji(who ? who : kind->icon),
                                               .upgradeLabel = fmt::format("{}.{}", fixtureId, kind->description),
                                               .upgradeType = type,
                                               .upgradeScopeType = scope,
