@@ -35,6 +35,11 @@ void TriggerSystem::Add(Collider& collider) {
 void TriggerSystem::Queue(Collider& collider) {
     if (std::exchange(collider.queued_, true)) return;
     queued_.push_back({&collider, collider.whileEnabled()});
+    RecordOf(collider).stale = true;
+}
+
+TriggerSystem::Volume& TriggerSystem::RecordOf(const Collider& collider) {
+    return *std::ranges::lower_bound(volumes_, collider.serial_, {}, &Volume::serial);
 }
 
 void TriggerSystem::Heard(GameObject& moved) {
@@ -49,7 +54,9 @@ std::vector<Collider*> TriggerSystem::Overlapping(const Shape& shape, LayerMask 
     const ShapeBounds bounds = BoundsOf(shape);
     std::vector<Collider*> found;
     for (const Volume& volume : volumes_) {
-        if (!volume.enabled || !(volume.collider->layer & layers)) continue;
+        // A volume measured since it last moved is passed over on its copy of the bounds alone.
+        if (!volume.enabled || (!volume.stale && !volume.bounds.Touches(bounds))) continue;
+        if (!(volume.collider->layer & layers)) continue;
         if (volume.collider->bounds().Touches(bounds) && Overlaps(volume.collider->shape(), shape)) {
             found.push_back(volume.collider);
         }
@@ -74,9 +81,10 @@ void TriggerSystem::Measure() {
     for (const auto& [collider, enabled] : queued_) {
         if (!enabled) continue;
         collider->queued_ = false;
-        const auto volume = std::ranges::lower_bound(volumes_, collider->serial_, {}, &Volume::serial);
-        volume->bounds = collider->bounds();
-        volume->visitor = collider->visitor;
+        Volume& volume = RecordOf(*collider);
+        volume.bounds = collider->bounds();
+        volume.visitor = collider->visitor;
+        volume.stale = false;
     }
     queued_.clear();
 }

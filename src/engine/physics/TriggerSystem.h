@@ -33,6 +33,8 @@ private:
         std::uint64_t serial;
         ShapeBounds bounds{};
         bool visitor = false;
+        /// Asked to be measured anew: the copies may be out of date.
+        bool stale = true;
     };
 
     struct Queued {
@@ -50,6 +52,7 @@ private:
     using Handler = void (Component::*)(Collider&);
 
     static void Heard(GameObject& moved);
+    Volume& RecordOf(const Collider& collider);
     void Measure();
     void FindContacts();
     static bool Lists(const std::vector<Contact>& contacts, const Contact& contact);
