@@ -99,7 +99,10 @@ void Animator::Step(float seconds) {
         if (const Exit* exit = FindOpenExit()) {
             Take(*exit);
         } else if (seconds > 0) {
-            seconds = Advance(seconds);
+            const auto [left, settled] = Advance(seconds);
+            // Short of an exit time and with no event fired, no exit can have opened: another look would find none.
+            if (settled) break;
+            seconds = left;
         } else {
             break;
         }
@@ -107,13 +110,13 @@ void Animator::Step(float seconds) {
     if (poseStale_ && !posesOnlyWhenDrawn && uninterrupted) PoseParts();
 }
 
-float Animator::Advance(float seconds) {
+Animator::Advanced Animator::Advance(float seconds) {
     if (current_.progress >= 1) {
-        if (!current_.clip->loops()) return 0;
+        if (!current_.clip->loops()) return {0, true};
         BeginPass();
     }
     const float rate = ProgressPerSecond(current_);
-    if (rate <= 0) return 0;
+    if (rate <= 0) return {0, true};
 
     float stop = 1;
     for (const Exit& exit : controller_->states()[current_.state].exits) {
@@ -123,8 +126,9 @@ float Animator::Advance(float seconds) {
     const bool stops = secondsToStop <= seconds + static_cast<float>(Time::kTolerance);
     previousProgress_ = std::exchange(current_.progress, stops ? stop : current_.progress + seconds * rate);
     poseStale_ = true;
+    const std::size_t pending = pending_.size();
     FireEventsUpTo(current_.progress);
-    return stops ? seconds - secondsToStop : 0;
+    return {stops ? seconds - secondsToStop : 0, !stops && pending_.size() == pending};
 }
 
 const Animator::Exit* Animator::FindOpenExit() const {

@@ -68,8 +68,14 @@ private:
     void OnDisable() override;
 
     void Step(float seconds);
+    struct Advanced {
+        float secondsLeft;
+        /// Neither an exit time was reached nor an event fired.
+        bool settled;
+    };
+
     /// Plays on to the next point where something can change, and answers the time left.
-    float Advance(float seconds);
+    Advanced Advance(float seconds);
     const Exit* FindOpenExit() const;
     void Take(const Exit& exit);
     void Enter(int state);

@@ -103,6 +103,7 @@ void Transform::MarkStale() {
     // A stale transform has only stale descendants, so a limb that nobody looks at costs nothing to move.
     if (stale_) return;
     stale_ = true;
+    if (poseWatched_ && poseWatcher) poseWatcher(gameObject());
     for (Transform* child : children_) child->MarkStale();
 }
 

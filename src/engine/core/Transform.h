@@ -73,6 +73,12 @@ public:
         return poseVersion_;
     }
 
+    /// From now on `poseWatcher` hears of this object each time its world pose changes after having been read. What
+    /// caches something derived from the pose then needs to look again only at the objects it heard of.
+    void WatchPose() { poseWatched_ = true; }
+    /// The one listener to watched poses, or none.
+    static inline void (*poseWatcher)(GameObject& moved) = nullptr;
+
 private:
     friend class GameObject;
 
@@ -86,6 +92,7 @@ private:
     mutable Pose world_;
     mutable unsigned poseVersion_ = 0;
     mutable bool stale_ = true;
+    bool poseWatched_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
 };

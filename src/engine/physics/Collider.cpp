@@ -17,6 +17,16 @@ void Collider::OnEnable() {
     PerRun<TriggerSystem>().Add(*this);
 }
 
+void Collider::Remeasure() {
+    if (whileEnabled()) PerRun<TriggerSystem>().Queue(*this);
+}
+
+Collider::VisitorFlag& Collider::VisitorFlag::operator=(bool on) {
+    on_ = on;
+    owner_.Remeasure();
+    return *this;
+}
+
 Shape BoxCollider::ShapeAt(const Pose& pose) const {
     return BoxShape{pose.TransformPoint(center()), glm::abs(size_ * pose.scale) / 2.0f, pose.rotation};
 }

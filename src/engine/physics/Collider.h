@@ -18,8 +18,22 @@ inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 /// SetEnabled() switches it, and switching it off fires no exit.
 class Collider : public Component {
 public:
+    /// Reads and assigns as a bool; an assignment is heard by the trigger pass, which keeps its own copy.
+    class VisitorFlag {
+    public:
+        explicit VisitorFlag(Collider& owner) : owner_(owner) {}
+        VisitorFlag(const VisitorFlag&) = delete;
+        VisitorFlag& operator=(const VisitorFlag&) = delete;
+        VisitorFlag& operator=(bool on);
+        operator bool() const { return on_; }  // NOLINT(google-explicit-constructor): reads as the flag it stands for
+
+    private:
+        Collider& owner_;
+        bool on_ = false;
+    };
+
     /// Set on whatever moves about and has to be noticed: the player, a stretcher, anyone who opens doors.
-    bool visitor = false;
+    VisitorFlag visitor{*this};
     /// What the overlap queries select by.
     LayerMask layer = kDefaultLayer;
 
@@ -39,9 +53,14 @@ protected:
     void Resize(Measure& measure, const Measure& value) {
         measure = value;
         shapeVersion_ = 0;
+        Remeasure();
     }
 
 private:
+    friend class TriggerSystem;
+
+    /// Has the trigger pass measure this volume anew at its next step.
+    void Remeasure();
     virtual Shape ShapeAt(const Pose& pose) const = 0;
     void OnEnable() override;
 
@@ -51,6 +70,9 @@ private:
     mutable ShapeBounds bounds_;
     Vec3 center_;
     mutable Shape shape_;
+    /// The trigger pass's record of this volume while it is enabled, and whether a new measure is asked of it.
+    std::uint64_t serial_ = 0;
+    bool queued_ = false;
 };
 
 class BoxCollider final : public Collider {

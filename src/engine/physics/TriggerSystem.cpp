@@ -1,6 +1,8 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -10,15 +12,51 @@ constexpr float kSlack = 1e-3f;
 
 }  // namespace
 
+TriggerSystem::TriggerSystem() : System(Phase::Triggers) {
+    listening_ = this;
+    Transform::poseWatcher = &Heard;
+}
+
+TriggerSystem::~TriggerSystem() {
+    if (listening_ != this) return;
+    listening_ = nullptr;
+    Transform::poseWatcher = nullptr;
+}
+
 void TriggerSystem::Add(Collider& collider) {
-    volumes_.push_back({&collider, collider.whileEnabled(), ++volumesAdded_});
+    collider.serial_ = ++volumesAdded_;
+    volumes_.push_back({&collider, collider.whileEnabled(), collider.serial_});
+    collider.transform().WatchPose();
+    // A flag left from an earlier spell belongs to a record that has gone with it.
+    collider.queued_ = false;
+    Queue(collider);
+}
+
+void TriggerSystem::Queue(Collider& collider) {
+    if (std::exchange(collider.queued_, true)) return;
+    queued_.push_back({&collider, collider.whileEnabled()});
+    RecordOf(collider).stale = true;
+}
+
+TriggerSystem::Volume& TriggerSystem::RecordOf(const Collider& collider) {
+    return *std::ranges::lower_bound(volumes_, collider.serial_, {}, &Volume::serial);
+}
+
+void TriggerSystem::Heard(GameObject& moved) {
+    for (const std::unique_ptr<Component>& component : moved.components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->whileEnabled()) {
+            listening_->Queue(*collider);
+        }
+    }
 }
 
 std::vector<Collider*> TriggerSystem::Overlapping(const Shape& shape, LayerMask layers) const {
     const ShapeBounds bounds = BoundsOf(shape);
     std::vector<Collider*> found;
     for (const Volume& volume : volumes_) {
-        if (!volume.enabled || !(volume.collider->layer & layers)) continue;
+        // A volume measured since it last moved is passed over on its copy of the bounds alone.
+        if (!volume.enabled || (!volume.stale && !volume.bounds.Touches(bounds))) continue;
+        if (!(volume.collider->layer & layers)) continue;
         if (volume.collider->bounds().Touches(bounds) && Overlaps(volume.collider->shape(), shape)) {
             found.push_back(volume.collider);
         }
@@ -38,14 +76,27 @@ void TriggerSystem::Step() {
     for (const Contact& contact : contacts_) Report(contact, &Component::OnTriggerStay);
 }
 
+void TriggerSystem::Measure() {
+    // Reading the bounds brings the object's pose up to date, so that its next move is heard again.
+    for (const auto& [collider, enabled] : queued_) {
+        if (!enabled) continue;
+        collider->queued_ = false;
+        Volume& volume = RecordOf(*collider);
+        volume.bounds = collider->bounds();
+        volume.visitor = collider->visitor;
+        volume.stale = false;
+    }
+    queued_.clear();
+}
+
 void TriggerSystem::FindContacts() {
     std::erase_if(volumes_, [](const Volume& volume) { return !volume.enabled; });
-    bounds_.clear();
+    Measure();
     visitors_.clear();
     float widestVisitor = 0;
     for (std::size_t i = 0; i < volumes_.size(); ++i) {
-        const ShapeBounds& bounds = bounds_.emplace_back(volumes_[i].collider->bounds());
-        if (!volumes_[i].collider->visitor) continue;
+        if (!volumes_[i].visitor) continue;
+        const ShapeBounds& bounds = volumes_[i].bounds;
         visitors_.emplace_back(bounds.min.x, i);
         widestVisitor = std::max(widestVisitor, bounds.max.x - bounds.min.x);
     }
@@ -57,12 +108,12 @@ void TriggerSystem::FindContacts() {
     const float reachBack = widestVisitor + kSlack;
     pairs_.clear();
     for (std::size_t other = 0; other < volumes_.size(); ++other) {
-        const ShapeBounds& bounds = bounds_[other];
+        const ShapeBounds& bounds = volumes_[other].bounds;
         auto visitor = std::ranges::lower_bound(visitors_, std::pair(bounds.min.x - reachBack, std::size_t{0}));
         for (; visitor != visitors_.end() && visitor->first <= bounds.max.x; ++visitor) {
             // Of two visitors, the older volume comes first, and the pair is taken once.
-            if (visitor->second >= other && volumes_[other].collider->visitor) continue;
-            if (bounds_[visitor->second].Touches(bounds)) pairs_.emplace_back(visitor->second, other);
+            if (visitor->second >= other && volumes_[other].visitor) continue;
+            if (volumes_[visitor->second].bounds.Touches(bounds)) pairs_.emplace_back(visitor->second, other);
         }
     }
 

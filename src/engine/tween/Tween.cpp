@@ -37,6 +37,11 @@ struct TweenState {
     bool nested = false;
     bool ended = false;
 
+    /// The order of creation, which tweens play in.
+    std::uint64_t serial = 0;
+    /// While set, the runner keeps it aside until its delay is nearly out.
+    bool asleep = false;
+    std::uint64_t fellAsleepOnFrame = std::numeric_limits<std::uint64_t>::max();
     int loopsDone = 0;
     LoopType loopType = LoopType::Restart;
     Easing easing;
@@ -100,7 +105,8 @@ namespace {
 
 using StatePtr = std::shared_ptr<TweenState>;
 
-/// Advances all tweens once a frame.
+/// Advances all tweens once a frame. Most tweens are delayed calls waiting out their delay, which does nothing: those
+/// are kept aside, ordered by when they wake, so that a frame touches only the tweens that play or are due.
 class TweenRunner final : public System {
 public:
     TweenRunner() : System(Phase::Tweens) {}
@@ -109,10 +115,15 @@ public:
         auto state = std::make_shared<TweenState>();
         state->target = target.life();
         state->bornOnFrame = Time::frame();
+        state->serial = ++added_;
         return tweens_.emplace_back(std::move(state));
     }
 
     void Step() override {
+        const double lastClocks[2] = {clocks_[0], clocks_[1]};
+        clocks_[0] += Time::delta();
+        clocks_[1] += Time::realDelta();
+        Wake(lastClocks);
         // Those that end in this frame go last and in the order of their ends, so a long frame keeps causes first.
         ending_.clear();
         for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
@@ -121,6 +132,8 @@ public:
             tween.elapsed += tween.realTime ? Time::realDelta() : Time::delta();
             if (tween.elapsed + Time::kTolerance >= tween.span()) {
                 ending_.push_back(&tween);
+            } else if (tween.elapsed + Time::kTolerance < tween.delay) {
+                Sleep(tweens_[i]);
             } else {
                 Play(tween);
             }
@@ -131,23 +144,61 @@ public:
         for (TweenState* tween : ending_) {
             if (tween->active()) Play(*tween);
         }
-        std::erase_if(tweens_, [](const StatePtr& tween) { return !IsPlaying(*tween); });
+        // One that fell asleep in this frame has left even if a change of timing woke it again since.
+        std::erase_if(tweens_, [](const StatePtr& tween) {
+            return !IsPlaying(*tween) || tween->fellAsleepOnFrame == Time::frame();
+        });
     }
 
+    /// In the order of creation, as a kill from a completion may end or start others.
     template <class Matches>
     void KillIf(Matches matches, bool complete) {
-        for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
-            if (matches(*tweens_[i]) && IsPlaying(*tweens_[i])) Tween(tweens_[i]).Kill(complete);
+        std::vector<StatePtr> matching;
+        ForEach([&](const StatePtr& tween) {
+            if (matches(*tween)) matching.push_back(tween);
+        });
+        std::ranges::sort(matching, {}, &TweenState::serial);
+        for (const StatePtr& tween : matching) {
+            if (matches(*tween) && IsPlaying(*tween)) Tween(tween).Kill(complete);
         }
     }
 
     bool AnyOn(Life target) const {
-        return std::ranges::any_of(tweens_,
-                                   [&](const StatePtr& tween) { return tween->target == target && IsPlaying(*tween); });
+        bool found = false;
+        ForEach([&](const StatePtr& tween) { found = found || tween->target == target; });
+        return found;
+    }
+
+    /// A tween whose timing changes while it sleeps plays again from the next frame, and sleeps anew if it may.
+    void Rouse(TweenState& tween) {
+        if (!tween.asleep) return;
+        tween.asleep = false;
+        for (Sleeper& sleeper : sleepers_[tween.realTime]) {
+            if (sleeper.tween.get() != &tween || sleeper.roused) continue;
+            sleeper.roused = true;
+            tween.elapsed = sleeper.offset + clocks_[tween.realTime];
+            roused_.push_back(sleeper.tween);
+            return;
+        }
     }
 
 private:
     static constexpr double kSameInstant = 1e-4;
+    /// How early a sleeper wakes, against the rounding between its own sum of frame times and its clock's.
+    static constexpr double kWakeEarly = 1e-3;
+    /// Sleepers whose tween has gone are dropped once they are this many more than after the last sweep.
+    static constexpr std::size_t kSweepSlack = 256;
+
+    struct Sleeper {
+        double wakeAt;
+        /// Its elapsed time less its clock when it fell asleep.
+        double offset;
+        Life target;
+        bool roused;
+        StatePtr tween;
+
+        bool operator>(const Sleeper& other) const { return wakeAt > other.wakeAt; }
+    };
 
     static bool IsPlaying(const TweenState& tween) { return tween.active() && !tween.nested; }
 
@@ -160,8 +211,75 @@ private:
         }
     }
 
+    /// Every playing tween, awake or asleep.
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        const auto playing = [&](const StatePtr& tween) {
+            if (IsPlaying(*tween)) visit(tween);
+        };
+        std::ranges::for_each(tweens_, playing);
+        std::ranges::for_each(roused_, playing);
+        for (const std::vector<Sleeper>& sleepers : sleepers_) {
+            for (const Sleeper& sleeper : sleepers) {
+                if (!sleeper.roused && sleeper.target) playing(sleeper.tween);
+            }
+        }
+    }
+
+    void Sleep(const StatePtr& tween) {
+        tween->asleep = true;
+        tween->fellAsleepOnFrame = Time::frame();
+        const double offset = tween->elapsed - clocks_[tween->realTime];
+        std::vector<Sleeper>& sleepers = sleepers_[tween->realTime];
+        sleepers.push_back(
+            {tween->delay - Time::kTolerance - offset - kWakeEarly, offset, tween->target, false, tween});
+        std::ranges::push_heap(sleepers, std::greater());
+    }
+
+    /// Brings back, in the order of creation, those whose delay may end in this frame. Each takes the elapsed time it
+    /// had before this frame, to which the step adds the frame as it does for every tween.
+    void Wake(const double (&lastClocks)[2]) {
+        std::vector<StatePtr>& woken = roused_;
+        for (const bool realTime : {false, true}) {
+            std::vector<Sleeper>& sleepers = sleepers_[realTime];
+            while (!sleepers.empty() && sleepers.front().wakeAt <= clocks_[realTime]) {
+                std::ranges::pop_heap(sleepers, std::greater());
+                Sleeper sleeper = std::move(sleepers.back());
+                sleepers.pop_back();
+                if (sleeper.roused) continue;
+                sleeper.tween->asleep = false;
+                sleeper.tween->elapsed = sleeper.offset + lastClocks[realTime];
+                woken.push_back(std::move(sleeper.tween));
+            }
+            if (sleepers.size() > swept_[realTime] * 2 + kSweepSlack) Sweep(realTime);
+        }
+        if (woken.empty()) return;
+        std::ranges::sort(woken, {}, &TweenState::serial);
+        const auto middle = static_cast<std::ptrdiff_t>(tweens_.size());
+        tweens_.insert(tweens_.end(), std::make_move_iterator(woken.begin()), std::make_move_iterator(woken.end()));
+        std::inplace_merge(tweens_.begin(), tweens_.begin() + middle, tweens_.end(),
+                           [](const StatePtr& a, const StatePtr& b) { return a->serial < b->serial; });
+        woken.clear();
+    }
+
+    void Sweep(bool realTime) {
+        std::vector<Sleeper>& sleepers = sleepers_[realTime];
+        std::erase_if(sleepers, [](const Sleeper& sleeper) { return sleeper.roused || !IsPlaying(*sleeper.tween); });
+        std::ranges::make_heap(sleepers, std::greater());
+        swept_[realTime] = sleepers.size();
+    }
+
+    /// In the order of creation.
     std::vector<StatePtr> tweens_;
     std::vector<TweenState*> ending_;
+    /// Heaps, soonest first: on game time, and on real time.
+    std::vector<Sleeper> sleepers_[2];
+    std::size_t swept_[2]{};
+    /// Woken by a change of timing, to play from the next frame.
+    std::vector<StatePtr> roused_;
+    /// The sums of the frames' game and real times.
+    double clocks_[2]{};
+    std::uint64_t added_ = 0;
 };
 
 template <class Change>
@@ -177,7 +295,10 @@ Tween Tween::SetEase(Easing easing) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    return Edit(state_, [&](TweenState& tween) { tween.delay = seconds; });
+    return Edit(state_, [&](TweenState& tween) {
+        PerRun<TweenRunner>().Rouse(tween);
+        tween.delay = seconds;
+    });
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
@@ -192,7 +313,10 @@ Tween Tween::SetId(std::string id) const {
 }
 
 Tween Tween::SetRealTime(bool realTime) const {
-    return Edit(state_, [&](TweenState& tween) { tween.realTime = realTime; });
+    return Edit(state_, [&](TweenState& tween) {
+        PerRun<TweenRunner>().Rouse(tween);
+        tween.realTime = realTime;
+    });
 }
 
 Tween Tween::OnUpdate(std::function<void()> callback) const {

@@ -55,25 +55,35 @@ IMachine* AiMiniLabWorkerController::machine() const {
 
 void AiMiniLabWorkerController::FindMachineNeededToStackIngridient() {
     WalkHomeWhenIdle();
-    std::vector<std::pair<float, Ref<GameObject>>> keyed;
-    for (const Ref<GameObject>& object : m_MachineList) keyed.emplace_back(Random::Value(), object);
-    std::ranges::stable_sort(keyed, {}, &std::pair<float, Ref<GameObject>>::first);
-    for (std::size_t index = 0; index < keyed.size(); ++index) m_MachineList[index] = keyed[index].second;
-
-    for (const Ref<GameObject>& object : m_MachineList) {
-        if (!object || !object->activeInHierarchy()) continue;
+    const auto wanting = [](const Ref<GameObject>& object) -> const Recipe* {
+        if (!object || !object->activeInHierarchy()) return nullptr;
         IMachine* candidate = object->GetComponent<IMachine>();
         const Recipe* recipe = candidate ? candidate->ReturnIngridientList() : nullptr;
-        if (!recipe || std::ranges::none_of(*recipe, Unmet)) continue;
+        return recipe && std::ranges::any_of(*recipe, Unmet) ? recipe : nullptr;
+    };
+    if (std::ranges::none_of(m_MachineList, wanting)) {
+        // No machine takes anything now: what is still carried goes to the bin.
+        if (Carrying()) {
+            TargetBin();
+            m_AiWareHouseStates = States::DropMedicine;
+        }
+        return;
+    }
+
+    // Of those that want something, one at random; an idle worker draws nothing.
+    m_ShuffledMachines.clear();
+    for (const Ref<GameObject>& object : m_MachineList) m_ShuffledMachines.emplace_back(Random::Value(), object);
+    std::ranges::stable_sort(m_ShuffledMachines, {}, &std::pair<float, Ref<GameObject>>::first);
+    for (std::size_t index = 0; index < m_ShuffledMachines.size(); ++index) {
+        m_MachineList[index] = m_ShuffledMachines[index].second;
+    }
+    for (const Ref<GameObject>& object : m_MachineList) {
+        const Recipe* recipe = wanting(object);
+        if (!recipe) continue;
         m_Machine = object;
         m_IngridientMachine = recipe;
         m_AiWareHouseStates = States::WichIngridientToTake;
         return;
-    }
-    // No machine takes anything now: what is still carried goes to the bin.
-    if (Carrying()) {
-        TargetBin();
-        m_AiWareHouseStates = States::DropMedicine;
     }
 }
 

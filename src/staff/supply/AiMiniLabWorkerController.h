@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "production/machines/IMachine.h"
@@ -41,6 +42,9 @@ protected:
     void EnterParkedState() override { m_AiWareHouseStates = AiMiniLabWorker::Upgrade; }
 
 private:
+    /// The search's working list, kept to spare its allocation.
+    std::vector<std::pair<float, Ref<GameObject>>> m_ShuffledMachines;
+
     void FindMachineNeededToStackIngridient();
     void WichIngridientToTake();
     void TakeIngridient();

@@ -93,6 +93,33 @@ TEST_F(TriggerTest, VisitorsMeetLongVolumesPastShortOnesAndEachOtherOnce) {
                                               "guest meets corridor", "guest meets visitor"));
 }
 
+TEST_F(TriggerTest, AVolumeAtRestIsMeasuredAgainWhenItsParentMovesItResizesOrItBecomesAVisitor) {
+    volume.layer = 2;
+    pad.parent()->SetPosition({5, 0, 0});
+    EXPECT_EQ(Step(), Trace{});
+    EXPECT_EQ(Step(), Trace{});
+    EXPECT_TRUE(Physics::OverlapSphere(kZero, 0.1f, 2).empty());
+    pad.parent()->SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 0.1f, 2).size(), 1u) << "a query between steps sees where it is now";
+    EXPECT_EQ(Step(), (Trace{"enter", "stay"}));
+
+    volume.SetSize(Vec3(0.1f));
+    EXPECT_EQ(Step(), Trace{"exit"});
+    volume.SetSize(Vec3(2));
+    EXPECT_EQ(Step(), (Trace{"enter", "stay"}));
+
+    Trace padHeard;
+    pad.AddComponent<Ear>(padHeard);
+    GameObject& bench = GameObject::Create("bench");
+    bench.SetPosition({1, 0, 0});
+    auto& seat = bench.AddComponent<BoxCollider>();
+    Step();
+    padHeard.clear();
+    seat.visitor = true;
+    Step();
+    EXPECT_EQ(padHeard, (Trace{"enter", "stay", "stay"})) << "the walker, then the bench that became a visitor";
+}
+
 TEST_F(TriggerTest, OverlapQueriesSelectByShapeAndLayer) {
     volume.layer = 2;
     pad.SetRotation(Yaw(45));

@@ -30,6 +30,34 @@ TEST_F(TweenTest, DelayedCallsFireInTimeOrderThenSchedulingOrderAndNeverInline) 
     EXPECT_EQ(Seen(), (Trace{"first", "second", "third", "last", "empty sequence"}));
 }
 
+TEST_F(TweenTest, WaitingOutADelayKeepsKillsQueriesTimingChangesAndTheClockOfItsKind) {
+    GameObject& other = GameObject::Create("other");
+    tween::DelayedCall(object, 2, Note("real 2"));
+    tween::DelayedCall(other, 1, Note("real 1"));
+    const Tween stretched = tween::DelayedCall(other, 1, Note("real 1 stretched to 3"));
+    const Tween shortened = tween::DelayedCall(object, 5, Note("real 5 shortened to 1.5"));
+    tween::Sequence(object).SetDelay(1).OnComplete(Note("game 1"));
+    const Tween killed = tween::DelayedCall(other, 1, Note("killed"));
+    tween::MoveAxis(object, 1, 1, 0.5f).SetDelay(1.5f).SetEase(Ease::Linear).OnComplete(Note("moved by game 2"));
+    Play(0.5);
+    Time::SetScale(0.5f);
+    EXPECT_TRUE(tween::IsTweening(other));
+    killed.Kill();
+    stretched.SetDelay(3);
+    shortened.SetDelay(1.5f);
+    Play(0.75);
+    EXPECT_EQ(Seen(), Trace{"real 1"});
+    Play(0.75);
+    EXPECT_EQ(Seen(), (Trace{"real 5 shortened to 1.5", "game 1", "real 2"}));
+    Time::SetScale(1);
+    Play(0.5);
+    EXPECT_EQ(Seen(), Trace{});
+    EXPECT_NEAR(object.position().y, 0.5f, 1e-3f) << "moving since game time 1.5, now 1.75";
+    Play(0.5);
+    EXPECT_EQ(Seen(), (Trace{"moved by game 2", "real 1 stretched to 3"}));
+    EXPECT_FALSE(tween::IsTweening(object) || tween::IsTweening(other));
+}
+
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndSharesATransform) {
     tween::MoveAxis(object, 0, 10, 1).SetDelay(1).SetEase(Ease::Linear);
     tween::MoveAxis(object, 1, 3, 1.5f);
