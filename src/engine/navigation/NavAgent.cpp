@@ -184,7 +184,14 @@ void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
     const Vec3 from = position_;
     const Vec3 heading = Normalized(corner - from);
     const Vec3 swerve = Sidestep(heading, crowd) * Clamp01(toCorner / kAvoidanceFade - radius);
-    SlideTo(from + Normalized(heading + swerve) * stride);
+    Vec3 step = Normalized(heading + swerve) * stride;
+    // A swerve that a wall or a fixture turns into little headway would hold the walker there, and the one it steps
+    // round as well, who does the same: it goes on straight instead, as it does with nobody about.
+    if (swerve != kZero) {
+        const Reached swerved = Reach({from, corridor_->getFirstPoly()}, from + step);
+        if (glm::dot(swerved.point - from, heading) < kSlidePace * stride) step = heading * stride;
+    }
+    SlideTo(from + step);
     velocity_ = (position_ - from) / seconds;
     if (velocity_ != kZero) {
         transform().SetRotation(RotateTowards(transform().rotation(), LookRotation(velocity_), angularSpeed * seconds));

@@ -56,6 +56,22 @@ TEST_F(NavigationTest, WalkersStepRoundEachOther) {
     EXPECT_FALSE(first.hasPath() || second.hasPath());
 }
 
+TEST_F(NavigationTest, WalkersMeetingInAStripBesideARowOfSeatsBothGetThrough) {
+    // One leaves a seat in the strip between the row and a wall as another comes round the row's end for the seat
+    // beside it. They meet at the end, where stepping round each other turned each against a fixture, and held both
+    // there for ever.
+    Block({5, 0, 0}, {2, 0.6f});
+    Block({5, 0, -1.5f}, {6, 0.6f});
+    const Vec3 seat{5.67f, 0, -0.77f}, beside{5.55f, 0, -0.71f}, north{3.99f, 0, 1.16f};
+    NavAgent& leaving = Agent(seat);
+    NavAgent& coming = Agent(north);
+    leaving.SetDestination(north);
+    coming.SetDestination(beside);
+    Play(10);
+    EXPECT_LT(Distance(leaving.transform().position(), north), 1e-3f);
+    EXPECT_LT(Distance(coming.transform().position(), beside), 1e-3f);
+}
+
 TEST_F(NavigationTest, CarvingClosesAndReopensTheWay) {
     const Vec3 from{-3, 0, 0}, to{3, 0, 0};
     EXPECT_NEAR(Navigation::FindPath(from, to).length(), 8.2f, 0.3f);
