@@ -23,6 +23,9 @@ namespace {
 
 /// Goals are weighed again this often, so that cash that turns up is picked up before paying on.
 constexpr int kFramesBetweenPlans = 15;
+/// How often the screen is looked over for what covers it, and progress taken stock of: a tenth of a second is at once
+/// to a player, and both looks cost more than a frame of the game.
+constexpr int kFramesBetweenLooks = 6;
 /// A swipe takes a sixth of a second, as a quick flick of the thumb does.
 constexpr int kSwipeFrames = 10;
 constexpr double kSecondsPerMinute = 60;
@@ -172,9 +175,11 @@ void Autoplayer::Play(const AutoplayPlan& plan) {
     double progressAt = start;
     for (int frame = 0; !Reached(plan, start); ++frame) {
         // What pops up over the screen, such as an ad, is seen to at once, not after the next step of a walk.
-        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done() || CloseWhatCovers()) Replan();
+        const bool look = frame % kFramesBetweenLooks == 0;
+        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done() || (look && CloseWhatCovers())) Replan();
         Act();
         frame_();
+        if (!look) continue;
         if (std::vector<double> now = Progress(); now != progress) {
             progress = std::move(now);
             progressAt = Time::now();
@@ -246,8 +251,9 @@ void Autoplayer::Act() {
 
 void Autoplayer::FailStalled() const {
     const GameObject* player = PlayerBody();
-    throw CommandFailed(fmt::format("no progress for {} s: waiting for {} — {}; player at {}{}", kStallSeconds,
-                                    goal_->Describe(), PilesNow(), player ? Where(player->position()) : "nowhere",
+    throw CommandFailed(fmt::format("no progress for {} s: waiting for {} — {}; {}; player at {}{}", kStallSeconds,
+                                    goal_->Describe(), PilesNow(), NeedsNow(),
+                                    player ? Where(player->position()) : "nowhere",
                                     goal_->place() && !arrived_ ? ", on the way there" : ""));
 }
 
