@@ -23,9 +23,9 @@ namespace {
 
 /// Goals are weighed again this often, so that cash that turns up is picked up before paying on.
 constexpr int kFramesBetweenPlans = 15;
-/// How often the screen is looked over for what covers it, and progress taken stock of: a tenth of a second is at once
-/// to a player, and both looks cost more than a frame of the game.
-constexpr int kFramesBetweenLooks = 6;
+/// Progress is taken stock of this often, which costs more than a frame of the game: a stall shows in a tenth of a
+/// second as in one frame.
+constexpr int kFramesBetweenTallies = 6;
 /// A swipe takes a sixth of a second, as a quick flick of the thumb does.
 constexpr int kSwipeFrames = 10;
 constexpr double kSecondsPerMinute = 60;
@@ -175,11 +175,10 @@ void Autoplayer::Play(const AutoplayPlan& plan) {
     double progressAt = start;
     for (int frame = 0; !Reached(plan, start); ++frame) {
         // What pops up over the screen, such as an ad, is seen to at once, not after the next step of a walk.
-        const bool look = frame % kFramesBetweenLooks == 0;
-        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done() || (look && CloseWhatCovers())) Replan();
+        if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done() || CloseWhatCovers()) Replan();
         Act();
         frame_();
-        if (!look) continue;
+        if (frame % kFramesBetweenTallies != 0) continue;
         if (std::vector<double> now = Progress(); now != progress) {
             progress = std::move(now);
             progressAt = Time::now();
