@@ -23,6 +23,9 @@ namespace {
 
 /// Goals are weighed again this often, so that cash that turns up is picked up before paying on.
 constexpr int kFramesBetweenPlans = 15;
+/// Progress is taken stock of this often, which costs more than a frame of the game: a stall shows in a tenth of a
+/// second as in one frame.
+constexpr int kFramesBetweenTallies = 6;
 /// A swipe takes a sixth of a second, as a quick flick of the thumb does.
 constexpr int kSwipeFrames = 10;
 constexpr double kSecondsPerMinute = 60;
@@ -175,6 +178,7 @@ void Autoplayer::Play(const AutoplayPlan& plan) {
         if (frame % kFramesBetweenPlans == 0 || !goal_ || goal_->done() || CloseWhatCovers()) Replan();
         Act();
         frame_();
+        if (frame % kFramesBetweenTallies != 0) continue;
         if (std::vector<double> now = Progress(); now != progress) {
             progress = std::move(now);
             progressAt = Time::now();
@@ -246,8 +250,9 @@ void Autoplayer::Act() {
 
 void Autoplayer::FailStalled() const {
     const GameObject* player = PlayerBody();
-    throw CommandFailed(fmt::format("no progress for {} s: waiting for {} — {}; player at {}{}", kStallSeconds,
-                                    goal_->Describe(), PilesNow(), player ? Where(player->position()) : "nowhere",
+    throw CommandFailed(fmt::format("no progress for {} s: waiting for {} — {}; {}; player at {}{}", kStallSeconds,
+                                    goal_->Describe(), PilesNow(), NeedsNow(),
+                                    player ? Where(player->position()) : "nowhere",
                                     goal_->place() && !arrived_ ? ", on the way there" : ""));
 }
 

@@ -492,6 +492,20 @@ GoalPtr StockAsked(const Task* card) {
 
 }  // namespace
 
+std::string NeedsNow() {
+    std::vector<std::string> lines;
+    for (const Need& need : Needs()) {
+        const ProductionMachine* machine = MachineMaking(need.kind);
+        const MedicineStackHolder* shelf = ShelfOf(need.kind);
+        lines.push_back(fmt::format(
+            "{} {} at '{}' ({}{})", need.missing, Kind(need.kind), FixtureName(need.spot->gameObject()),
+            machine ? (machine->gameObject().activeInHierarchy() ? "machine stands" : "machine hidden") : "no machine",
+            shelf ? (shelf->IsMedicine() ? ", shelf stocked" : ", shelf empty") : ""));
+    }
+    return lines.empty() ? "no patient waits for an item"
+                         : "patients wait for " + fmt::format("{}", fmt::join(lines, ", "));
+}
+
 GoalPtr HospitalWork() {
     if (GoalPtr goal = Serve()) return goal;
     const Task* card = ShownTaskCard();

@@ -12,4 +12,7 @@ namespace velmora::playtest {
 /// when there is no such work.
 GoalPtr HospitalWork();
 
+/// What the seated patients still wait for, and whether anything makes it: for a stall's report.
+std::string NeedsNow();
+
 }  // namespace velmora::playtest

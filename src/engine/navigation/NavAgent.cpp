@@ -28,6 +28,8 @@ constexpr float kCornerReach = 0.4f;
 constexpr int kReachPolygons = 16;
 /// How near behind a walker a corner that it is handed again may lie, to count as passed.
 constexpr float kPassedCorner = 0.5f;
+/// A swerve that keeps less than this share of the headway that the other side gives is against a wall.
+constexpr float kHeldBack = 0.5f;
 /// Avoidance fades out over this distance before a corner or the goal, so it can keep no one from reaching either.
 constexpr float kAvoidanceFade = 1;
 
@@ -160,9 +162,11 @@ void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
         corridor_->findCorners(&corners[0].x, flags.data(), polys.data(), kCornersAhead, &mesh.query(), &mesh.filter());
     const Vec3 end = Ground(corridor_->getTarget());
     // A walker that goes on past a corner along the polygons' own edge is handed that corner again for as long as it
-    // keeps to the edge; aiming back at it would rock the walker there for ever.
+    // keeps to the edge; aiming back at it would rock the walker there for ever. One that someone pushed back past
+    // the corner makes no headway towards the next one, which lies behind the edge: it goes back round the corner.
     const Vec3 behind = Flat(corners[0]) - position_;
-    const bool handedAgain = passedCorner_ && Distance(Flat(corners[0]), *passedCorner_) < kUnmoved;
+    const bool handedAgain =
+        passedCorner_ && velocity_ != kZero && Distance(Flat(corners[0]), *passedCorner_) < kUnmoved;
     const bool justPassed = glm::dot(behind, behind) < kPassedCorner * kPassedCorner && glm::dot(behind, velocity_) < 0;
     const int first = count > 1 && (handedAgain || justPassed) ? 1 : 0;
     passedCorner_ = first == 1 ? std::optional(Flat(corners[0])) : std::nullopt;
@@ -183,14 +187,18 @@ void NavAgent::Step(float seconds, std::span<const Presence> crowd) {
 
     const Vec3 from = position_;
     const Vec3 heading = Normalized(corner - from);
-    const Vec3 swerve = Sidestep(heading, crowd) * Clamp01(toCorner / kAvoidanceFade - radius);
+    Vec3 swerve = Sidestep(heading, crowd) * Clamp01(toCorner / kAvoidanceFade - radius);
+    const auto headway = [&](const Vec3& way) {
+        return glm::dot(Reach({from, corridor_->getFirstPoly()}, from + Normalized(way) * stride).point - from,
+                        heading);
+    };
+    // A swerve against a wall would hold the walker there, pressed to it by someone who stands by a corner: it steps
+    // round them on the other side.
+    if (swerve != kZero && headway(heading + swerve) < kHeldBack * headway(heading - swerve)) swerve = -swerve;
     Vec3 step = Normalized(heading + swerve) * stride;
-    // A swerve that a wall or a fixture turns into little headway would hold the walker there, and the one it steps
-    // round as well, who does the same: it goes on straight instead, as it does with nobody about.
-    if (swerve != kZero) {
-        const Reached swerved = Reach({from, corridor_->getFirstPoly()}, from + step);
-        if (glm::dot(swerved.point - from, heading) < kSlidePace * stride) step = heading * stride;
-    }
+    // A swerve that a wall or a fixture turns into little headway on either side would hold the walker there, and the
+    // one it steps round as well, who does the same: it goes on straight instead, as it does with nobody about.
+    if (swerve != kZero && headway(heading + swerve) < kSlidePace * stride) step = heading * stride;
     SlideTo(from + step);
     velocity_ = (position_ - from) / seconds;
     if (velocity_ != kZero) {
