@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "content/LoadedGroundFloor.h"
 #include "engine/core/World.h"
@@ -136,24 +135,6 @@ TEST_F(EmergencyLessonTest, EachLessonWaitsForItsOwnStretcherAndBayWhateverTheOt
     taught.DisableMedicalController();
     Play(0.5);
     EXPECT_TRUE(teacher->done);
-}
-
-TEST_F(EmergencyLessonTest, AHardCasePulsesItsMarkerUntilFirstAid) {
-    MedicalStretcherController& stretcher = Arrival({20, 0, -6});
-    AiPatientController& patient = *stretcher.GetComponent<AiPatientActivitie>()->occupant();
-    GameObject* found = patient.gameObject().FindChild("Illness marker");
-    ASSERT_TRUE(found && found->activeSelf());
-    GameObject& marker = *found;
-    std::vector<float> sizes;
-    for (int frame = 0; frame < 6; ++frame) {
-        Play(0.2);
-        sizes.push_back(marker.localScale().x);
-    }
-    EXPECT_FALSE(std::ranges::is_sorted(sizes)) << "the marker swells and starts over";
-    EXPECT_GT(std::ranges::max(sizes), 1) << "and grows past its size";
-
-    Treat(stretcher, *lessonBay);
-    EXPECT_FALSE(marker.activeSelf());
 }
 
 TEST_F(EmergencyLessonTest, EveryBoughtBedServesTheOfficeAndTheLessonHoldsBackOnlyItsOwn) {

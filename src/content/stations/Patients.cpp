@@ -28,7 +28,6 @@
 #include "patients/prescriptions/PacientRecept.h"
 #include "patients/prescriptions/PacientReceptLabel.h"
 #include "patients/prescriptions/PatientReceptManager.h"
-#include "presentation/cosmetic/Pulses.h"
 #include "production/drop/GiveMedicineToPacientAtBad.h"
 #include "production/items/MedicineHolder.h"
 #include "production/player/PlayerHints.h"
@@ -202,21 +201,6 @@ std::vector<PacientDesease> Diseases(const Look& healthy, const std::vector<Aili
     return diseases;
 }
 
-/// The ring at a hard case's feet.
-Model IllnessRing() {
-    return Model().Sides(28).Ring(0.34f, 0.46f, kRed);
-}
-
-/// A hard case wears a red ring at its feet that keeps swelling and fading until it is seen to.
-void AddIllnessMarker(GameObject& root, PacientSkinChange& skin) {
-    GameObject& marker = AddModel(root, "Illness marker", Cached(IllnessRing), {0, 0.03f, 0});
-    marker.AddComponent<DeaseasEffect>().m_ScaleAdd = Vec3(0.5f);
-    marker.SetActive(false);
-    for (PacientDesease& look : skin.m_PacientDeseases) {
-        if (look.m_DeseasesType == DeseasesType::Hard) look.Objects.emplace_back(marker);
-    }
-}
-
 /// The bubble pops up for a moment with a happy face.
 ControllerPtr SmileController() {
     const ClipPtr hidden = AnimationClip("Hidden", 0.1f).Scale("Bubble", {{0, Vec3(0)}}).Share();
@@ -271,7 +255,6 @@ AiPatientController& stations::BuildPatientCharacter(GameObject& root, const Loo
     skin.m_SkinnedMeshRenderer = character.renderer;
     skin.m_Animator = animator;
     skin.m_PacientDeseases = std::move(diseases);
-    AddIllnessMarker(root, skin);
 
     auto& patient = root.AddComponent<AiPatientController>();
     patient.m_Mover = mover;
