@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "core/GameManager.h"
+#include "core/loading/QuitTImeDebug.h"
 #include "core/loading/SceneLoader.h"
 #include "core/unlock/UnclokArea.h"
 #include "core/unlock/Unlockobecjtcount.h"
@@ -46,6 +47,16 @@ protected:
 
     Engine engine;
 };
+
+TEST_F(DebugMenuTest, ShowsWhenTheGameWasLastLeft) {
+    Store().SetString("OfflineManager", R"({"OfflineManager":{"QuitTime":"1700000000"}})");
+    Scenes::LoadNow("1_Floor");
+    Play(0.5);
+    Press("DebugButton");
+    Play(0.1);
+    const QuitTImeDebug* readout = FindAllObjects<QuitTImeDebug>().at(0);
+    EXPECT_EQ(readout->gameObject().GetComponent<ui::Text>()->text(), "1700000000QuitTime");
+}
 
 TEST_F(DebugMenuTest, CountsThePurchasesAndItsResetStartsTheGameOver) {
     Press("DebugButton");

@@ -25,6 +25,7 @@
 #include "engine/navigation/NavArea.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
+#include "presentation/cosmetic/Pulses.h"
 #include "presentation/guidance/DrawPath.h"
 #include "presentation/tutorial/Taxi.h"
 #include "presentation/tutorial/TutorialArrow.h"
@@ -154,7 +155,13 @@ TEST_F(IntroLessonTest, APlayerWalkingOverTheKeyPadOpensTheLock) {
 TEST_F(IntroLessonTest, ALessonHoldsTheLineUntilItsActionIsDoneAndASecondWalkDoesNotStartItAgain) {
     const GameObject& lockSpot = *FindAllObjects<TutorialLock>().front()->m_ActivateLockSpot;
     ASSERT_TRUE(PlayUntil([&] { return lockSpot.activeSelf(); }, 10)) << "the intro never ends";
-    Play(1);
+    Play(0.5);
+    const auto* corners = lockSpot.GetComponentInChildren<UIEnviromentCornersImage>();
+    ASSERT_NE(corners, nullptr);
+    const Vec3 closing = corners->transform().localScale();
+    EXPECT_TRUE(closing.x < 0.99f && closing.x > 0.79f && closing.y == closing.x && closing.z == 1)
+        << "the key spot's corners close in across the floor: " << closing.x << " " << closing.y << " " << closing.z;
+    Play(0.5);
     ASSERT_TRUE(Lesson().gameObject().activeSelf()) << "the lesson is never offered";
     EXPECT_FALSE(Lesson().m_ArrowObject->activeSelf()) << "nothing has been paid yet";
 

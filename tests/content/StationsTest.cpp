@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "content/PlayerStandIn.h"
 #include "content/floor/Floor.h"
@@ -109,6 +111,35 @@ TEST_F(StationsTest, APatientIsExaminedSentToTheChairHealedThereAndPays) {
         << "paid " << pile.value() << " of " << price;
     EXPECT_TRUE(patient.ReturnIsleavingGym());
     EXPECT_NE(patient.m_PacientSkinChange->m_SkinnedMeshRenderer->mesh, ill) << "still looks ill";
+}
+
+TEST_F(StationsTest, AHardCaseInTheChairPulsesARingRoundItUntilHealed) {
+    MedicineManager& medicines = *MedicineManager::Instance();
+    medicines.AddTolist(MedicineType::Syrup);
+    medicines.m_SimpleDiseasies = {MedicineType::Syrup};
+    Open(5);
+    ASSERT_TRUE(PlayUntil([&] { return office->IsPacientReadyForDiagnoze(); }, 40)) << "nobody sits at the desk";
+    AiPatientController& patient = *office->m_PacientDiagnozeZone->occupant();
+    StandOn(*office->m_RugPlane);
+    ASSERT_TRUE(PlayUntil([&] { return chair->IsObjectActivate(); }, 40)) << "the chair's treatment never starts";
+    player->SetPosition(kAside);
+
+    GameObject& ring = *chair->m_AiPatientActivitie->m_HardPacientParticals;
+    ASSERT_TRUE(PlayUntil([&] { return ring.activeSelf(); }, 5)) << "no ring round the patient";
+    std::vector<float> sizes;
+    for (int sample = 0; sample < 6; ++sample) {
+        PlayUntil([] { return false; }, 0.2);
+        sizes.push_back(ring.localScale().x);
+    }
+    EXPECT_FALSE(std::ranges::is_sorted(sizes)) << "the ring swells and starts over";
+    EXPECT_GT(std::ranges::max(sizes), 1);
+
+    for (const MedicineRequirement& line : patient.m_PacientRecept->ReturnPacientRecept().m_Medicine) {
+        for (int item = 0; item < line.m_MedicineNeeded; ++item) Carry(line.m_MedicineType);
+    }
+    StandOn(*chair->m_RugPlane);
+    ASSERT_TRUE(PlayUntil([&] { return patient.ReturnIsleavingGym(); }, 10)) << "the patient is never healed";
+    EXPECT_FALSE(ring.activeSelf());
 }
 
 }  // namespace

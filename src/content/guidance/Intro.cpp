@@ -39,6 +39,8 @@ constexpr float kBarrierHeight = 1.15f;
 constexpr float kOpenSeconds = 0.8f;
 /// Outside the barrier, where the player stands with the key.
 constexpr Vec3 kDoorstep{0, 0, -1.5f};
+/// The pad on the doorstep where the key is used.
+constexpr Vec2 kKeySpot{2.4f, 1.2f};
 /// In front of the door's leaves.
 constexpr Vec3 kBarrierAt{0, 0, -0.4f};
 constexpr Vec3 kKeyHole = kBarrierAt + Vec3{0, 0.62f, -0.25f};
@@ -180,7 +182,8 @@ GameObject& AddDoorLock(Site& site, const IntroPlan& plan) {
     lock.m_UnlockParticals = AddSparkleBurst(root, kKeyHole);
 
     GameObject& spot = root.AddChild("KeySpot", kDoorstep);
-    lock.m_RugPlane = AddRug(spot, {}, {.size = {2.4f, 1.2f}, .icon = ui::Sprite::Emoji("🔑")});
+    lock.m_RugPlane = AddRug(spot, {}, {.size = kKeySpot, .icon = ui::Sprite::Emoji("🔑")});
+    AddCornerMarks(spot, kKeySpot);
     AddArrow(spot, {0, 0.3f, 0}).gameObject().SetActive(true);
     AddEdgeArrowSpot(spot, ArrowUIHelper::ArrowUIType::Tutorial).gameObject().SetActive(true);
     AddHint(spot, "Open the door with your key", {0, 2.6f, 0});

@@ -19,5 +19,7 @@ struct RugLook {
 /// Adds the floor pad of an interaction spot, as a child named "Rug" that lies on the floor at `at`.
 /// It is only the picture, and it swells: the spot's trigger volume belongs on another object.
 RugPlane& AddRug(GameObject& parent, Vec3 at = {}, const RugLook& look = {});
+/// Adds four white corner marks round a spot of `size` metres on the floor, which keep closing in a little.
+void AddCornerMarks(GameObject& parent, Vec2 size);
 
 }  // namespace velmora::content

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/cosmetic/Motions.h"
 #include "presentation/widgets/UITextTimer.h"
 
 namespace velmora::content {
@@ -106,9 +107,13 @@ SpetcialUpgradeObject& AddSpot(Floor& floor, const BoostSpot& where, int number)
     auto& collider = volume.AddComponent<BoxCollider>(kSpotVolume, kUp * (kSpotVolume.y / 2));
     GameObject& pickUp = root.AddChild("PickUp");
     AddModel(pickUp, "Ring", Cached(BoostRingModel, kStar));
-    GameObject& model = AddModel(pickUp, "Boost", nullptr);
+    // The boost hovers over its ring, turning slowly.
+    GameObject& hover = pickUp.AddChild("Hover");
+    hover.AddComponent<FloatingAnimation>();
+    GameObject& model = AddModel(hover, "Boost", nullptr);
     model.SetLocalScale(kSpotModelScale);
-    tween::Spin(model, {0, 360, 0}, kSpinSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    auto& turning = model.AddComponent<RotationAnim>();
+    turning.m_TimeRotation = kSpinSeconds;
 
     auto& spot = root.AddComponent<SpetcialUpgradeObject>();
     spot.m_MeshFilteSpetcialObject = model.GetComponent<MeshRenderer>();
@@ -124,7 +129,7 @@ SpetcialUpgradeObject& AddSpot(Floor& floor, const BoostSpot& where, int number)
 /// A text in a pill, for how long a take lasts.
 ui::Text& AddDuration(GameObject& card, Vec2 at) {
     ui::Image& pill = AddPill(card, "Duration", {at, {190, 52}}, kSky);
-    AddIcon(pill, "Clock", icons::Clock(), {-64, 0}, 40);
+    AddTimerIcon(pill, "Clock", {-64, 0}, 40);
     return AddText(pill, "Text", "", {{20, 0}, {130, 44}}, 28, kInk);
 }
 

@@ -98,7 +98,7 @@ EmergencyCallPanel& AddPanel(GameObject& panels, EmergencyCallEventManager& even
 
     // The time left once running; the event's length before.
     ui::Image& timer = AddPill(card, "Timer", {{0, top - 34}, {200, 44}}, kInset);
-    AddIcon(timer, "Clock", icons::Clock(), {26, 0}, 34, ui::kLeftEdge);
+    AddTimerIcon(timer, "Clock", {26, 0}, 34, ui::kLeftEdge);
     ui::Text& left = AddText(timer, "Left", "30:00", {{16, 0}, {140, 36}}, 26);
     visuals.m_TimerText = timer.gameObject();
     visuals.m_PanelTimer = AddCountdown(timer.gameObject(), left);
@@ -131,7 +131,7 @@ EmergencyCallPanel& AddPanel(GameObject& panels, EmergencyCallEventManager& even
         AddButton(rushRow, "Offer", "", {{-52, 0}, {70, 58}, ui::kRightEdge}, kStar, ui::Sprite::Emoji("🛒"));
     ui::Image& running = AddPill(rushRow, "Running", {{-150, 0}, {118, 44}, ui::kRightEdge}, kWhite);
     ui::Text& runningText = AddText(running, "Left", "3:00", {{10, 0}, {90, 34}}, 24);
-    AddIcon(running, "Clock", icons::Clock(), {18, 0}, 26, ui::kLeftEdge);
+    AddTimerIcon(running, "Clock", {18, 0}, 26, ui::kLeftEdge);
     ui::Image& bought = AddIcon(rushRow, "Bought", {ui::Shape::Check, kCash}, {-60, 0}, 52, ui::kRightEdge);
     visuals.m_WatchAdButton = watch.object;
     visuals.m_OfferButton = offer.object;

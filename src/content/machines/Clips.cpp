@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleShapes.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "presentation/audio/AnimationSound.h"
 
 namespace velmora::content {
 namespace {
@@ -13,14 +14,6 @@ namespace {
 using namespace palette;
 
 constexpr const char* kWhirr = "Whirr";
-
-/// Plays the machine's hum when a clip asks for it.
-class MachineHum final : public Component {
-private:
-    void OnCreate() override {
-        GetComponent<Animator>()->Bind(kWhirr, *this, [this] { SoundBank().whirr.Play3D(transform().position()); });
-    }
-};
 
 }  // namespace
 
@@ -104,7 +97,8 @@ ParticleSystem& Flames(ParticleSystem& flames) {
 }
 
 void AddHum(MachineRig& rig) {
-    rig.model.AddComponent<MachineHum>();
+    auto& sound = rig.model.AddComponent<AnimationSound>();
+    rig.model.GetComponent<Animator>()->Bind(kWhirr, sound, [&sound] { sound.Sfx3D(SoundBank().whirr); });
 }
 
 }  // namespace velmora::content

@@ -20,6 +20,7 @@
 #include "patients/treatment/NurseTreatment.h"
 #include "patients/treatment/PacientTreatment.h"
 #include "patients/treatment/TreatmentSpot.h"
+#include "presentation/cosmetic/Pulses.h"
 #include "production/Tags.h"
 
 namespace velmora::content::stations {
@@ -27,6 +28,9 @@ namespace {
 
 /// The card floats this high over a seat, clear of the patient's head.
 constexpr float kCardHeight = 2.5f;
+/// The hard-case ring lies round the patient, over the seat, and swells to half as large again.
+constexpr float kRingOverSeat = 0.3f;
+constexpr float kRingSwell = 0.5f;
 /// Where an item lands: on the patient's lap.
 constexpr Vec3 kLapFromSeat{0, 0.3f, -0.2f};
 /// The hand-over volume stands on the pad and reaches a little beyond it.
@@ -156,6 +160,22 @@ TreatmentParts AddTreatment(Site& site, const std::string& name, const Vec3& sea
     return {parts.spot, *chair, parts.relay};
 }
 
+namespace {
+
+Model IllnessRing() {
+    return Model().Sides(28).Ring(0.42f, 0.55f, palette::kRed);
+}
+
+/// A red ring round the seat that keeps swelling and fading while a hard case lies there.
+GameObject& AddHardCaseEffect(GameObject& root, const Vec3& seat) {
+    GameObject& ring = AddModel(root, "Hard case", Cached(IllnessRing), seat + kUp * kRingOverSeat);
+    ring.AddComponent<DeaseasEffect>().m_ScaleAdd = Vec3(kRingSwell);
+    ring.SetActive(false);
+    return ring;
+}
+
+}  // namespace
+
 SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat, const Vec3& padAt,
                            const SpotShape& shape, GameObject* opensWith,
                            const std::function<TreatmentSpot&(GameObject&)>& make) {
@@ -165,6 +185,7 @@ SpotParts AddTreatmentSpot(Site& site, const std::string& name, const Vec3& seat
     const Vec3 markerAt{seat.x - flip * shape.fromMarker.x, 0, seat.z};
     AiPatientActivitie& spot =
         AddSpot(site, root, name, shape.kind, markerAt, shape.markerYaw, {seat.x, kCardHeight, seat.z});
+    if (shape.kind == ActivitiesObjectEnum::Patient_Room_) spot.m_HardPacientParticals = AddHardCaseEffect(root, seat);
     if (opensWith) {
         spot.gameObject().SetActive(false);
         opensWith->AddComponent<OpensWith>().objects.emplace_back(spot.gameObject());

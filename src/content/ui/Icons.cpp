@@ -142,10 +142,6 @@ ui::Sprite Lock() {
     return ui::Sprite::Emoji("🔒");
 }
 
-ui::Sprite Clock() {
-    return ui::Sprite::Emoji("⏰");
-}
-
 ui::Sprite Video() {
     return FaceOn(VideoModel);
 }

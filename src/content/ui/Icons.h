@@ -16,7 +16,6 @@ ui::Sprite Star();
 ui::Sprite Experience();
 ui::Sprite Key();
 ui::Sprite Lock();
-ui::Sprite Clock();
 /// Marks what costs the watching of an ad.
 ui::Sprite Video();
 

@@ -1,6 +1,7 @@
 #include "content/ui/Widgets.h"
 
 #include "engine/graphics/ParticleSystem.h"
+#include "presentation/cosmetic/Motions.h"
 #include "presentation/cosmetic/UIButtonScaleAnim.h"
 
 namespace velmora::content {
@@ -67,6 +68,18 @@ ui::Image& AddIcon(Parent parent, std::string name, ui::Sprite sprite, Vec2 posi
     auto& icon = ui::Add<ui::Image>(parent.object, std::move(name), {position, Vec2(size), anchor});
     icon.sprite = std::move(sprite);
     return icon;
+}
+
+ui::Image& AddTimerIcon(Parent parent, std::string name, Vec2 position, float size, Vec2 anchor) {
+    constexpr float kFace = 0.76f;
+    constexpr Vec2 kHand{0.11f, 0.3f};
+    ui::Image& rim = AddIcon(parent, std::move(name), {ui::Shape::Circle, palette::kInk}, position, size, anchor);
+    AddIcon(rim, "Face", {ui::Shape::Circle, palette::kWhite}, {}, size * kFace);
+    auto& hand = ui::Add<ui::Image>(rim.gameObject(), "Hand", {.size = kHand * size, .pivot = ui::kBottom});
+    hand.sprite = {ui::Shape::Box, palette::kInk};
+    AddIcon(rim, "Pin", {ui::Shape::Circle, palette::kInk}, {}, size * kHand.x * 1.6f);
+    rim.gameObject().AddComponent<TimerRotationHelper>().clockArrow = hand.transform();
+    return rim;
 }
 
 ui::Text& AddText(Parent parent, std::string name, std::string text, const ui::Placement& placement, float fontSize,

@@ -40,6 +40,8 @@ ui::Image& AddPill(Parent parent, std::string name, const ui::Placement& placeme
 ui::Image& AddCard(Parent parent, std::string name, const ui::Placement& placement, Color color = palette::kWhite);
 ui::Image& AddIcon(Parent parent, std::string name, ui::Sprite sprite, Vec2 position, float size,
                    Vec2 anchor = ui::kCenter);
+/// A clock face whose hand ticks round in quarters, for times that run out.
+ui::Image& AddTimerIcon(Parent parent, std::string name, Vec2 position, float size, Vec2 anchor = ui::kCenter);
 
 /// For light backgrounds. Set its `icon` to put a currency before a number, and `wrap` for a sentence.
 ui::Text& AddText(Parent parent, std::string name, std::string text, const ui::Placement& placement,

@@ -3,6 +3,7 @@
 #include "core/progression/StepRewards.h"
 #include "engine/Gameplay.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "presentation/guidance/Arrow.h"
 #include "presentation/labels/Label.h"
 #include "presentation/labels/LabelManager.h"
 #include "presentation/widgets/UIBarTimer.h"
@@ -28,7 +29,7 @@ bool TimedStep::ShowLabel() {
 }
 
 void TimedStep::HideGuidance() {
-    if (m_Arrow) m_Arrow->SetActive(false);
+    if (m_Arrow) Arrow::Hide(*m_Arrow);
     if (m_TutorialUiArrow) m_TutorialUiArrow->SetActive(false);
     if (m_Label) m_Label->DisableLabel();
 }

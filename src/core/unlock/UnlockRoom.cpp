@@ -4,6 +4,7 @@
 #include "engine/Gameplay.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "presentation/guidance/Arrow.h"
 #include "presentation/widgets/RugPlane.h"
 
 namespace velmora {
@@ -33,7 +34,7 @@ void UnlockRoom::HideLockPopUp() {
 
 void UnlockRoom::ActivateRugPlane() {
     if (m_RugPlane) m_RugPlane->ActivateRugPlane();
-    if (m_TutorialArrow) m_TutorialArrow->SetActive(false);
+    if (m_TutorialArrow) Arrow::Hide(*m_TutorialArrow);
     After(kRugLitSeconds, [this] { DiActivateRugPlane(); });
 }
 

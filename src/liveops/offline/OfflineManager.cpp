@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/ServerTime.h"
+#include "core/loading/QuitTImeDebug.h"
 #include "core/money/ClientPayMoney.h"
 #include "core/money/CollectMoney.h"
 #include "core/progression/GameProgressionManager.h"
@@ -201,6 +202,7 @@ void OfflineManager::RestoreState(const SaveState& state) {
     }
     m_OfflineMoney = std::move(floors);
     m_QuitTime = quitTime;
+    QuitTImeDebug::m_QuitTIme = m_QuitTime;
     quitTimePending_ = m_QuitTime > 0;
 }
 

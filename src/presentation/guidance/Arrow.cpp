@@ -22,4 +22,13 @@ void Arrow::DisableArrow() {
     PopOut(transform());
 }
 
+void Arrow::Hide(GameObject& arrow) {
+    auto* bouncing = arrow.GetComponent<Arrow>();
+    if (bouncing && arrow.activeInHierarchy()) {
+        bouncing->DisableArrow();
+    } else {
+        arrow.SetActive(false);
+    }
+}
+
 }  // namespace velmora

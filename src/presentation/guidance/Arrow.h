@@ -10,6 +10,9 @@ public:
     /// Shrinks it away and switches it off.
     void DisableArrow();
 
+    /// Shrinks `arrow` away when it is a showing world arrow, and otherwise just switches it off.
+    static void Hide(GameObject& arrow);
+
 private:
     void OnCreate() override;
 };

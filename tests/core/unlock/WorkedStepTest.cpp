@@ -17,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/KeyValueStore.h"
+#include "presentation/guidance/Arrow.h"
 #include "production/player/Mover.h"
 
 namespace velmora {
@@ -147,17 +148,27 @@ TEST_F(WorkedStepTest, TheKeyOpensARoomOnlyWhenCarriedAndTheDoorFinishesTheOpeni
     GameObject& lock = GameObject::Create("Lock");
     GameObject& keyPoint = GameObject::Create("Key point");
     keyPoint.SetPosition({0, 1, 1});
+    GameObject& arrow = GameObject::Create("Arrow");
+    arrow.SetActive(false);
+    arrow.AddComponent<Arrow>();
     auto& room = AddStep<UnlockRoom>("Room", "UnlockRoom", [&](UnlockRoom& r) {
         r.m_Unlock_Lock = lock;
         r.m_Key = keyPoint;
+        r.m_TutorialArrow = arrow;
     });
     room.ActivatePurchare(0, false);
     player.SetPosition(kZero);
     Steps(10);
     EXPECT_FALSE(room.IsUnlcokedArea()) << "without the key";
 
+    EXPECT_TRUE(arrow.activeSelf());
+
     key.ActivateKey();
-    Steps(60);
+    Steps(12);
+    EXPECT_TRUE(arrow.activeSelf()) << "the arrow shrinks away as the key flies";
+    EXPECT_LT(arrow.localScale().x, 1);
+    Steps(48);
+    EXPECT_FALSE(arrow.activeSelf());
     EXPECT_TRUE(room.IsUnlcokedArea());
     EXPECT_FALSE(key.IsKeyActivate());
     EXPECT_EQ(key.ReturnKey()->parent(), &player);

@@ -1,5 +1,6 @@
 #include "content/ui/Widgets.h"
 #include "content/ui/panels/Panels.h"
+#include "core/loading/QuitTImeDebug.h"
 #include "core/loading/ResetProgress.h"
 #include "core/unlock/Unlockobecjtcount.h"
 #include "presentation/debug/DebugPanel.h"
@@ -86,6 +87,8 @@ void AddDebugMenu(GameObject& hudCanvas) {
     // The game state finds its counter here when it is placed.
     ui::Text& count = AddText(column, "ObjectCount", "", {{}, kMenuButtonSize}, 22);
     count.gameObject().AddComponent<Unlockobecjtcount>().m_Text = count;
+    ui::Text& quitTime = AddText(column, "QuitTime", "", {{}, kMenuButtonSize}, 22);
+    quitTime.gameObject().AddComponent<QuitTImeDebug>().m_Text = quitTime;
 
     // The steps cover the menu while open; their cross closes them again.
     ui::Image& stepsCard = AddCard(root, "StepList", {{}, kStepsSize});
