@@ -135,17 +135,16 @@ protected:
             });
         if (room == Room::Birth) {
             // The swaddled babies, as the item table makes them.
-            GameObject::Create("Items").AddComponent<MedicinePooler>().m_Medicine[BlanketChild] =
-                [](GameObject& item) {
-                    item.AddChild("Model").AddComponent<MeshRenderer>();
-                    item.AddComponent<Medicine>().m_MedicineType = BlanketChild;
-                    AddSwaddledSkins(item, Blanket);
-                };
+            GameObject::Create("Items").AddComponent<MedicinePooler>().m_Medicine[BlanketChild] = [](GameObject& item) {
+                item.AddChild("Model").AddComponent<MeshRenderer>();
+                item.AddComponent<Medicine>().m_MedicineType = BlanketChild;
+                AddSwaddledSkins(item, Blanket);
+            };
         }
         Enter();
-        for (const MedicineType kind : {Termomiter, KidPill, KidPill1, ToothPasta, ToothBrush, LetterCube, TeddyBear,
-                                        VitaminA, Blanket, MilkBottle, Diaper, CrystalPill, BlanketChild, EateryBurger,
-                                        JuiceCup}) {
+        for (const MedicineType kind :
+             {Termomiter, KidPill, KidPill1, ToothPasta, ToothBrush, LetterCube, TeddyBear, VitaminA, Blanket,
+              MilkBottle, Diaper, CrystalPill, BlanketChild, EateryBurger, JuiceCup}) {
             MedicineManager::Instance()->AddTolist(kind);
         }
     }
@@ -190,13 +189,15 @@ protected:
     /// The cost of what the spot's patient was prescribed; then hands it over.
     int Treat(TreatmentSpot& spot) {
         EXPECT_TRUE(PlayUntil([&] { return spot.IsObjectActivate(); }, 60)) << "the spot never opens";
-        const int cost = spot.ReturnPacientRecept() ? spot.m_AiPatientActivitie->occupant()->m_PacientRecept->ReturnCost()
-                                                    : 0;
+        const int cost =
+            spot.ReturnPacientRecept() ? spot.m_AiPatientActivitie->occupant()->m_PacientRecept->ReturnCost() : 0;
         HandOver(spot);
         return cost;
     }
     /// From now until some pile holds more than `before`.
-    double PaidAfter(int before) { return Timed([&] { return Paid() > before; }, 20); }
+    double PaidAfter(int before) {
+        return Timed([&] { return Paid() > before; }, 20);
+    }
 
     Visit ThroughChildRoom() {
         Visit visit;
@@ -207,8 +208,7 @@ protected:
             case Room::DiagnosisBed:
             case Room::Cafeteria: {
                 auto& corner = One<ChildDiagnoze>();
-                One<ChildDiagnozeManager>().m_DeseasesTypes = {
-                    {room.room == Room::DiagnosisBed ? KidPill1 : KidPill}};
+                One<ChildDiagnozeManager>().m_DeseasesTypes = {{room.room == Room::DiagnosisBed ? KidPill1 : KidPill}};
                 visit.settle = Settling(*corner.m_PatientChildActivitie,
                                         [&] { return corner.m_ChildDiagnozeTreatment->IsObjectActivate(); });
                 child = corner.m_PatientChildActivitie->occupant();
@@ -245,8 +245,7 @@ protected:
             }
             default: {
                 auto& mat = One<ChildTherapyDiagnoze>();
-                visit.settle =
-                    Settling(*mat.m_ChildPatientActivitie, [&] { return mat.IsPacientReadyForDiagnoze(); });
+                visit.settle = Settling(*mat.m_ChildPatientActivitie, [&] { return mat.IsPacientReadyForDiagnoze(); });
                 child = mat.m_ChildPatientActivitie->occupant();
                 parent = mat.m_ParentActivitie->occupant();
                 visit.service = Serve(mat);
