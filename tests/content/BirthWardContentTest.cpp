@@ -70,18 +70,6 @@ protected:
         }
     }
 
-    /// Pushes the stretcher its patient lies on to the bed's stop, until the patient is in the bed.
-    void Push(AiPatientController& patient, const EmptyBed& bed) {
-        ASSERT_TRUE(
-            PlayUntil([&] { return patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>(); }, 5));
-        auto& stretcher = *patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>();
-        ASSERT_TRUE(PlayUntil([&] { return stretcher.m_PickUpSprite->activeSelf(); }, 5)) << "never offered";
-        stretcher.ActivateMedicalController(*player);
-        stretcher.transform().SetPosition(bed.m_AiMovePosition->position());
-        ASSERT_TRUE(PlayUntil([&] { return bed.m_AiPatientActivitie->occupant() == &patient; }, 10)) << "not laid in";
-        stretcher.DisableMedicalController();
-    }
-
     ChildBirthOperation* birth = nullptr;
     BornChiltPatientTreatment* crib = nullptr;
     WomenPatientTreatment* mother = nullptr;

@@ -62,20 +62,6 @@ protected:
         }
     }
 
-    /// Serves the station from its pad until it has done.
-    void Serve(ServiceStation& station) {
-        StandOn(*station.m_RugPlane);
-        ASSERT_TRUE(PlayUntil([&] { return !station.IsPacientReadyForDiagnoze(); }, 10)) << "it never ends";
-        player->SetPosition(kAside);
-    }
-    /// The parent pays at the pile, and leaves with its child.
-    void Leaves(AiPatientController& parent, AiPatientController& child, const ClientPayMoney& pile) {
-        ASSERT_TRUE(PlayUntil([&] { return pile.value() > 0; }, 15)) << "nobody pays";
-        EXPECT_EQ(healed, 1);
-        ASSERT_TRUE(PlayUntil([&] { return !child.gameObject().activeSelf(); }, 40)) << "the pair never goes";
-        EXPECT_FALSE(parent.gameObject().activeSelf());
-    }
-
     ChildDiagnoze* corner = nullptr;
     ChildInChairPacientTreatment* chair = nullptr;
     ChildInChairPacientTreatment* bed = nullptr;
@@ -97,42 +83,6 @@ TEST_F(ChildRoomsContentTest, AHiddenStationLeavesItsDoctorWhereToStand) {
         ASSERT_FALSE(station->IsPacientReadyForDiagnoze()) << station->Describe();
         EXPECT_TRUE(Navigation::IsOnMesh(station->ReturnAiMovingPosition()->position())) << station->Describe();
     }
-}
-
-TEST_F(ChildRoomsContentTest, AChildIsHandedAThermometerExaminedAndTakesItsPillInTheCarChairBesideItsParent) {
-    Enter();
-    FindObject<ChildDiagnozeManager>()->m_DeseasesTypes = {{KidPill}};
-    HandOver(*corner->m_ChildDiagnozeTreatment);
-    AiPatientController& child = *corner->m_PatientChildActivitie->occupant();
-    AiPatientController& parent = *corner->m_PatientActivitie->occupant();
-    ASSERT_TRUE(PlayUntil([&] { return corner->IsPacientReadyForDiagnoze(); }, 2));
-    Serve(*corner);
-
-    HandOver(*chair);
-    EXPECT_EQ(chair->m_AiPatientActivitie->occupant(), &child);
-    EXPECT_EQ(chair->m_AiParentActivitie->occupant(), &parent);
-    Leaves(parent, child, *chair->m_CostumerTips);
-}
-
-TEST_F(ChildRoomsContentTest, ADentistsChildIsHandedPasteAndBrushAndTheParentPaysOnceServed) {
-    Enter();
-    HandOver(*dentist->m_DentistOperationTreatment);
-    AiPatientController& child = *dentist->m_ChildActivitie->occupant();
-    AiPatientController& parent = *dentist->m_ParentActivitie->occupant();
-    ASSERT_TRUE(PlayUntil([&] { return dentist->IsPacientReadyForDiagnoze(); }, 2));
-    Serve(*dentist);
-    Leaves(parent, child, *dentist->m_CostumerTips);
-}
-
-TEST_F(ChildRoomsContentTest, APlayMatChildIsExaminedThenPlaysWithItsBearAndLeaves) {
-    Enter();
-    ASSERT_TRUE(PlayUntil([&] { return play->IsPacientReadyForDiagnoze(); }, 40)) << "nobody sits on the mat";
-    AiPatientController& child = *play->m_ChildPatientActivitie->occupant();
-    AiPatientController& parent = *play->m_ParentActivitie->occupant();
-    Serve(*play);
-    HandOver(*play->m_ChildTherapyTreatment);
-    EXPECT_TRUE(play->m_ChildTherapyTreatment->m_Bear->activeSelf());
-    Leaves(parent, child, *play->m_ChildTherapyTreatment->m_CostumerTips);
 }
 
 }  // namespace

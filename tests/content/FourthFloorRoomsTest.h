@@ -12,7 +12,11 @@
 #include "core/GameManager.h"
 #include "engine/Gameplay.h"
 #include "engine/navigation/NavArea.h"
+#include "patients/agent/AiPatientActivitie.h"
+#include "patients/agent/AiPatientController.h"
 #include "patients/agent/HospitalExits.h"
+#include "patients/beds/EmptyBed.h"
+#include "patients/emergency/MedicalStretcherController.h"
 #include "patients/prescriptions/PacientTreatmentRecept.h"
 #include "patients/treatment/TreatmentSpot.h"
 #include "presentation/widgets/RugPlane.h"
@@ -77,6 +81,17 @@ protected:
         ASSERT_TRUE(PlayUntil([&] { return spot.IsPatientHealthy() && !spot.IsMedicineGiving(); }, 10))
             << "the items never land";
         player->SetPosition(kAside);
+    }
+    /// Pushes the stretcher its patient lies on to the bed's stop, until the patient is in the bed.
+    void Push(AiPatientController& patient, const EmptyBed& bed) {
+        ASSERT_TRUE(
+            PlayUntil([&] { return patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>(); }, 5));
+        auto& stretcher = *patient.ReturnPacientActivitie()->GetComponent<MedicalStretcherController>();
+        ASSERT_TRUE(PlayUntil([&] { return stretcher.m_PickUpSprite->activeSelf(); }, 5)) << "never offered";
+        stretcher.ActivateMedicalController(*player);
+        stretcher.transform().SetPosition(bed.m_AiMovePosition->position());
+        ASSERT_TRUE(PlayUntil([&] { return bed.m_AiPatientActivitie->occupant() == &patient; }, 10)) << "not laid in";
+        stretcher.DisableMedicalController();
     }
 
     Engine engine;

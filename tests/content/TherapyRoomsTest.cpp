@@ -18,13 +18,16 @@
 #include "engine/physics/Collider.h"
 #include "patients/agent/AiPatientController.h"
 #include "patients/agent/HospitalExits.h"
+#include "patients/agent/PatientPools.h"
 #include "patients/beds/CleaningBed.h"
 #include "patients/prescriptions/MedicineManager.h"
 #include "patients/prescriptions/PacientRecept.h"
+#include "patients/scan/ScanRooms.h"
 #include "patients/therapy/SleepingPatientTreatment.h"
 #include "patients/therapy/TherapyBeds.h"
 #include "patients/therapy/TherapyChairs.h"
 #include "patients/therapy/TherapyQueue.h"
+#include "patients/treatment/PacientTreatment.h"
 #include "presentation/widgets/RugPlane.h"
 #include "production/items/MedicineHolder.h"
 #include "production/player/ClientService.h"
@@ -72,6 +75,10 @@ protected:
             floor.Place("ArtQueue", "Art", {4, 0, 7}, 0, TherapyQueue(TherapyKind::Art));
             floor.Place("ArtChair", "Art", {4, 0, 1}, 0, TherapyChair(TherapyKind::Art));
             floor.Place("Cafe", "Cafe", {0, 0, -8}, 0, CoffeeTable());
+            floor.Place("ScanQueue", "Scan", {-20, 0, 4}, 0, BedRoomQueue(BedRoomKind::BrainScan));
+            scanner = &floor.Get<BrainScanTherapy>(
+                floor.Place("ScanBed", "Scan", {-20, 0, -2}, 0, RoomBed(BedRoomKind::BrainScan, "ScanWard")).id);
+            wardBed = &floor.Get<PacientTreatment>(floor.Place("WardBed", "ScanWard", {-20, 0, -9}, 0, WardBed()).id);
             floor.FinishWiring();
         });
         player = AddPlayerStandIn(kAside);
@@ -112,6 +119,8 @@ protected:
     SleepingTherapy* sleepBed = nullptr;
     SleepingPatientTreatment* sleeper = nullptr;
     MusicTherapy* music = nullptr;
+    BrainScanTherapy* scanner = nullptr;
+    PacientTreatment* wardBed = nullptr;
     Ref<GameObject> player;
     Ref<MedicineHolder> stack;
 };
@@ -146,6 +155,30 @@ TEST_F(TherapyRoomsTest, ASleepRoomPatientSleepsInItsBedPaysAndLeavesItDirty) {
     ASSERT_TRUE(PlayUntil([&] { return pile.value() == price; }, 20)) << "paid " << pile.value() << " of " << price;
     EXPECT_TRUE(patient.ReturnIsleavingGym());
     EXPECT_FALSE(sleeper->m_CleaningBed->IsBedClean());
+}
+
+TEST_F(TherapyRoomsTest, AScannedPatientWaitsInTheScannerUntilAWardBedIsFreeAndThenGoesToIt) {
+    // Someone else lies in the one ward bed.
+    AiPatientController& stranger = AiPatientCharacterSpawner::Instance()->SpawnAiCharacter();
+    AiPatientActivitie& ward = *wardBed->m_AiPatientActivitie;
+    ward.EnvironmentUsingStarts(stranger);
+    ASSERT_TRUE(PlayUntil([&] { return scanner->IsPacientReadyForDiagnoze(); }, 40)) << "nobody lies in the scanner";
+    AiPatientController& patient = *scanner->occupant();
+    const int paid = scanner->m_ClientPay->value();
+    Serve(*scanner, [&] { return !scanner->IsPacientReadyForDiagnoze(); });
+    EXPECT_GT(scanner->m_ClientPay->value(), paid) << "the scan is paid for at once";
+
+    const Animator& device = *scanner->m_Animator;
+    PlayUntil([] { return false; }, 5);
+    EXPECT_EQ(device.stateName(), "Wait for bed");
+    EXPECT_EQ(scanner->occupant(), &patient) << "it stays in the scanner";
+    EXPECT_FALSE(scanner->IsPacientReadyForDiagnoze()) << "and the scanner takes nobody else";
+
+    ward.EnvironmentUsingFinish();
+    ASSERT_TRUE(PlayUntil([&] { return ward.occupant() == &patient; }, 3)) << "the free bed is not given to it";
+    EXPECT_TRUE(PlayUntil([&] { return device.stateName() != "Wait for bed"; }, 1)) << "the scanner lets it go";
+    EXPECT_NE(scanner->occupant(), &patient);
+    EXPECT_TRUE(PlayUntil([&] { return wardBed->IsObjectActivate(); }, 30)) << "it never lies down in the bed";
 }
 
 }  // namespace
