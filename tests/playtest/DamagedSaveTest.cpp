@@ -3,8 +3,6 @@
 
 #include "NothingLost.h"
 #include "core/loading/SceneLoader.h"
-#include "core/saving/SaveableEntity.h"
-#include "core/saving/SavingSystem.h"
 
 namespace velmora::playtest {
 namespace {
@@ -22,61 +20,6 @@ constexpr Damage kDamages[] = {
     {"negative", "-1"},
     {"huge", "2147483647"},
 };
-
-/// A store's entries as texts; numbers are kept apart, since they are damaged as numbers.
-struct Entry {
-    std::string text;
-    bool number = false;
-};
-using Entries = std::map<std::string, Entry>;
-
-Entries ReadEntries(const KeyValueStore& store, const std::vector<std::string>& keys) {
-    constexpr const char* kNotText = "\x02";
-    Entries entries;
-    for (const std::string& key : keys) {
-        const std::string text = store.GetString(key, kNotText);
-        entries[key] = text == kNotText ? Entry{std::to_string(store.GetInt(key)), true} : Entry{text};
-    }
-    return entries;
-}
-
-/// Every key of a played game, and on which floor its owner lives.
-struct Corpus {
-    TempFolder folder;
-    std::map<std::string, int> floorOf;
-    Entries entries;
-};
-
-/// A game played on every floor, with a record for every saving object of every floor: the ones that play has not
-/// written yet are written as their objects stand.
-const Corpus& PlayedGame() {
-    static const Corpus* corpus = [] {
-        auto* made = new Corpus;
-        const std::string config = ConfigWith({{"ActivateAllOffers", 1}, {"ActivateTaskManager", 1}});
-        PlayOn(made->folder, "wait 1\n", kClock, config);
-        PlayOn(made->folder,
-               "autoplay minutes 6\nrandom 30\njump 1 end\nwait 5\nride 2\nautoplay minutes 2\njump 2 end\nride 3\n"
-               "autoplay minutes 2\njump 3 end\nride 4\nautoplay minutes 2\n",
-               kClock, config);
-        for (int floor = 4; floor >= 1; --floor) {
-            PlayOn(made->folder, fmt::format("jump {}\n", floor), kClock, config, nullptr, [&] {
-                for (const SaveableEntity* entity : FindAllObjects<SaveableEntity>()) {
-                    const std::string& key = entity->GetUniqueIdentifier();
-                    if (!Store().HasKey(key)) SavingSystem::CaptureState(*entity);
-                    made->floorOf[key] = floor;
-                }
-            });
-        }
-        KeyValueStore store;
-        store.Open(made->folder.path());
-        std::vector<std::string> keys;
-        for (const auto& [key, floor] : made->floorOf) keys.push_back(key);
-        for (const char* plain : {SceneLoader::LAST_SCENE_KEY, "QUALITY_SETTINGS", "STORED_KEYS"}) keys.push_back(plain);
-        made->entries = ReadEntries(store, keys);
-        return made;
-    }();
-    return *corpus;
-}
 
 /// One stored value to damage: a field of a record, or a plain entry.
 struct Target {

@@ -36,8 +36,8 @@ TEST(KillAndRestart, EachRestartAfterAKillAtARandomMomentKeepsTheBoughtStepsAndP
             const std::string play = RandomPlay(chance);
             SCOPED_TRACE(fmt::format("run {} after a kill: {}", run, play));
             std::ostringstream out;
-            GameOptions game{.dataFolder = folder.path(), .seed = static_cast<std::uint64_t>(run + 1),
-                             .clock = kClock + 1000 * run};
+            GameOptions game{
+                .dataFolder = folder.path(), .seed = static_cast<std::uint64_t>(run + 1), .clock = kClock + 1000 * run};
             game.remoteConfig = AllOffers();
             Driver driver({.game = game}, out);
             try {
