@@ -33,8 +33,8 @@ std::vector<std::string> Tunables() {
          {"adConfig/skipAfterAppStart", "adConfig/skipAfterAnyInterstitial", "adConfig/skipAfterAnyRewarded",
           "adConfig/adSlots/bannerEnabled", "adConfig/adSlots/interEnabled", "adConfig/adSlots/rewardEnabled",
           "adConfig/adSlots/amazonVideoInterstitialEnabled", "sessionTracking/minimalGapBetweenSessions",
-          "anrWatchdog/enabled", "anrWatchdog/timeout", "cmp/enabled", "cmp/enabledForEmptyIdfa",
-          "iapProducts/0/key", "iapProducts/0/type", "iapProducts/0/price", "cpaEvents", "iapProducts"}) {
+          "anrWatchdog/enabled", "anrWatchdog/timeout", "cmp/enabled", "cmp/enabledForEmptyIdfa", "iapProducts/0/key",
+          "iapProducts/0/type", "iapProducts/0/price", "cpaEvents", "iapProducts"}) {
         paths.push_back(fmt::format("/game_config/{}", section));
     }
     return paths;
