@@ -1,4 +1,3 @@
-#include <climits>
 #include <map>
 
 #include "NothingLost.h"
@@ -91,14 +90,6 @@ std::vector<std::string> Changed(const Entries& expected, const Entries& found, 
 /// The restart each damage is tried with: the floor opens, restores and replays its steps, and time passes.
 constexpr const char* kRestart = "wait 3\nreport\n";
 
-Entries AfterRun(const TempFolder& folder, const Corpus& corpus) {
-    KeyValueStore store;
-    store.Open(folder.path());
-    std::vector<std::string> keys;
-    for (const auto& [key, entry] : corpus.entries) keys.push_back(key);
-    return ReadEntries(store, keys);
-}
-
 class DamagedSave : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedSave, EachStoredValueDamagedInTurnLeavesAGameThatOpensAndTheOtherRecordsIntact) {
@@ -113,7 +104,7 @@ TEST_P(DamagedSave, EachStoredValueDamagedInTurnLeavesAGameThatOpensAndTheOtherR
             store.SetString(SceneLoader::LAST_SCENE_KEY, fmt::format("{}_Floor", floor));
         });
         PlayOn(copy, kRestart);
-        undamaged[floor] = AfterRun(copy, corpus);
+        undamaged[floor] = ReadEntries(copy);
     }
     for (const Target& target : Targets(corpus, LongForm())) {
         SCOPED_TRACE(fmt::format("{} {} {}", target.key, target.component, fmt::join(target.fields, ",")));
@@ -129,7 +120,7 @@ TEST_P(DamagedSave, EachStoredValueDamagedInTurnLeavesAGameThatOpensAndTheOtherR
         PlayOn(copy, kRestart, kClock, AllOffers(), &failed);
         EXPECT_EQ(failed, "");
         if (target.key != SceneLoader::LAST_SCENE_KEY) {
-            EXPECT_THAT(Changed(undamaged[floor], AfterRun(copy, corpus), target.key), IsEmpty());
+            EXPECT_THAT(Changed(undamaged[floor], ReadEntries(copy), target.key), IsEmpty());
         }
     }
 }

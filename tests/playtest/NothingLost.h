@@ -19,6 +19,7 @@
 #include "core/saving/SavingSystem.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "engine/store/StoreFile.h"
 
 // What the checks that nothing is lost share: prepared saves, what a save keeps, and what went wrong in a run.
 namespace velmora::playtest {
@@ -77,17 +78,22 @@ struct Entry {
 };
 using Entries = std::map<std::string, Entry>;
 
-inline Entries ReadEntries(const KeyValueStore& store, const std::vector<std::string>& keys) {
-    constexpr const char* kNotText = "\x02";
+/// Every entry of a data folder's store, and the plain ones the game may read that are not there yet.
+inline Entries ReadEntries(const TempFolder& folder) {
     Entries entries;
-    for (const std::string& key : keys) {
-        const std::string text = store.GetString(key, kNotText);
-        entries[key] = text == kNotText ? Entry{std::to_string(store.GetInt(key)), true} : Entry{text};
+    for (const char* plain : {SceneLoader::LAST_SCENE_KEY, "QUALITY_SETTINGS", "STORED_KEYS"})
+        entries[plain] = {"0", true};
+    for (const auto& [key, value] : StoreFile(folder / "store.db").ReadAll()) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            entries[key] = {*text};
+        } else {
+            entries[key] = {std::visit([](const auto& number) { return fmt::to_string(number); }, value), true};
+        }
     }
     return entries;
 }
 
-/// Every key of a played game, and on which floor its owner lives.
+/// Every entry of a played game, and on which floor the owner of each record lives.
 struct Corpus {
     TempFolder folder;
     std::map<std::string, int> floorOf;
@@ -114,13 +120,7 @@ inline const Corpus& PlayedGame() {
                 }
             });
         }
-        KeyValueStore store;
-        store.Open(made->folder.path());
-        std::vector<std::string> keys;
-        for (const auto& [key, floor] : made->floorOf) keys.push_back(key);
-        for (const char* plain : {SceneLoader::LAST_SCENE_KEY, "QUALITY_SETTINGS", "STORED_KEYS"})
-            keys.push_back(plain);
-        made->entries = ReadEntries(store, keys);
+        made->entries = ReadEntries(made->folder);
         return made;
     }();
     return *corpus;
