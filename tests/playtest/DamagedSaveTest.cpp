@@ -62,13 +62,15 @@ void Apply(KeyValueStore& store, const Corpus& corpus, const Target& target, con
     store.SetString(target.key, record.dump());
 }
 
-/// A record's text without what it mirrors of other records: the offline earnings keep each floor's level, and the
-/// emergency-call event the reward bag's value. A damaged original rightly changes its mirror.
+/// A record's text without what it mirrors of other records: the offline earnings keep each floor's level, the
+/// emergency-call event the reward bag's value, and the progression's stars are those of the steps bought. A damaged
+/// original rightly changes its mirror.
 std::string OwnPart(const std::string& text) {
     Json record = Json::parse(text, nullptr, false);
     if (!record.is_object()) return text;
     record.erase("OfflineManager");
     if (record.contains("EmergencyCallEventManager")) record["EmergencyCallEventManager"].erase("cash_bag_cost");
+    if (record.contains("GameProgressionManager")) record["GameProgressionManager"].erase("StarCount");
     return record.dump();
 }
 
