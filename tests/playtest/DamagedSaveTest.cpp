@@ -2,6 +2,7 @@
 
 #include "NothingLost.h"
 #include "core/loading/SceneLoader.h"
+#include "core/wallet/SaveProgression.h"
 
 namespace velmora::playtest {
 namespace {
@@ -74,6 +75,18 @@ std::string OwnPart(const std::string& text) {
     return record.dump();
 }
 
+/// Whether the wallet holds less of a currency: a damaged sum waiting to be collected may well add to it.
+bool WalletShrank(const std::string& expected, const std::string& found) {
+    const Json before = Json::parse(expected, nullptr, false);
+    const Json after = Json::parse(found, nullptr, false);
+    if (!before.is_object() || !after.is_object()) return expected != found;
+    for (const auto& [currency, amount] : before["SaveProgression"].items()) {
+        if (std::stol(after["SaveProgression"].value(currency, "0")) < std::stol(amount.get<std::string>()))
+            return true;
+    }
+    return false;
+}
+
 /// The entries that differ between two stores, but for the damaged one.
 std::vector<std::string> Changed(const Entries& expected, const Entries& found, const std::string& damaged) {
     std::vector<std::string> changed;
@@ -82,7 +95,8 @@ std::vector<std::string> Changed(const Entries& expected, const Entries& found, 
         if (key == damaged) continue;
         if (other == found.end()) {
             changed.push_back(key + " is gone");
-        } else if (OwnPart(other->second.text) != OwnPart(entry.text)) {
+        } else if (key == SaveProgression::kSaveIdentifier ? WalletShrank(entry.text, other->second.text)
+                                                           : OwnPart(other->second.text) != OwnPart(entry.text)) {
             changed.push_back(fmt::format("{}: {} became {}", key, entry.text, other->second.text));
         }
     }

@@ -201,7 +201,8 @@ void OfflineManager::RestoreState(const SaveState& state) {
         }
         if (money < 0) throw std::invalid_argument(fmt::format("floor {} holds [{}] offline", index + 1, money));
         floor.m_ProgressionLevel = level;
-        floor.m_Money = money;
+        // No floor earns past the cap of its level, so a larger stored sum is a damaged one.
+        floor.m_Money = floor.started() ? std::min(money, floor.limit().m_MaxMoney) : money;
     }
     m_OfflineMoney = std::move(floors);
     m_QuitTime = quitTime;
