@@ -354,6 +354,20 @@ TEST_F(LocalUpgradesTest, RewardedCashLocksAfterThreeTakesUntilItsCoolDownHasPas
     EXPECT_EQ(panel().adCashDelayStartTime(), 0);
 }
 
+TEST_F(LocalUpgradesTest, ACoolDownStoredAsStartingLaterThanNowStartsAgainFromNow) {
+    Start();
+    GameManager::Instance()->m_IsRewardVideoDisable = true;
+    for (int take = 0; take < 3; ++take) panel().GiveRewardWatchAD();
+    const int start = panel().adCashDelayStartTime();
+    const std::string key = panel().GetComponent<SaveableEntity>()->GetUniqueIdentifier();
+    Store().SetString(key, R"({"LocalUpgradePanel":{"adcash_take_index":"3","adcash_delay_time":"2147483647"}})");
+    Restart(start + 100);
+    EXPECT_TRUE(panel().coolingDown());
+    EXPECT_EQ(panel().adCashDelayStartTime(), start + 100);
+    Restart(start + 100 + 43'200);
+    EXPECT_FALSE(panel().coolingDown());
+}
+
 TEST_F(LocalUpgradesTest, WithoutServerTimeTheCoolDownNeitherStartsFromMinusOneNorEnds) {
     Begin({}, std::nullopt);
     Start();

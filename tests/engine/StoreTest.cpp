@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,30 +8,13 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        signal(SIGXFSZ, handler_);
-    }
-
-private:
-    sighandler_t handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit_{};
-};
 
 class StoreTest : public testing::Test {
 protected:

@@ -299,6 +299,9 @@ TEST_F(OfflineEarningsTest, AFloorOpensWhenTheOneBelowIsFinishedAndTheRecordRefu
     EXPECT_THROW(offline.RestoreState(bad), std::invalid_argument);
     EXPECT_EQ(offline.m_QuitTime, 0);
     EXPECT_EQ(offline.ReturnLevel(0), 1);
+
+    offline.RestoreState({{"QuitTime", 5L}, {"ProgressionLevel0", 1}, {"MoneyCount0", 2147483647}});
+    EXPECT_EQ(offline.ReturnCost(0), 2000) << "no more than the level's cap";
 }
 
 }  // namespace

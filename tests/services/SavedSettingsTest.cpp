@@ -45,5 +45,17 @@ TEST(SavedSettingsTest, AnUnreadableFileGivesTheStartingValues) {
     }
 }
 
+TEST(SavedSettingsTest, AValueOfTheWrongTypeKeepsItsStartingValueAndTheOthersLoad) {
+    const TempFolder folder;
+    const auto path = folder / "OrvelinSettings.json";
+    std::ofstream(path) << R"({"deviceId":"device","level":"x","stage":-1,"trackingPopupShown":"","noads":true})";
+    const OrvelinSavedSettings loaded = OrvelinSavedSettings::Load(path);
+    EXPECT_EQ(loaded.deviceId, "device");
+    EXPECT_EQ(loaded.level, 0);
+    EXPECT_EQ(loaded.stage, -1);
+    EXPECT_FALSE(loaded.trackingPopupShown);
+    EXPECT_TRUE(loaded.noads);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
+#include <numbers>
 
 #include "core/loading/SceneLoader.h"
 #include "core/progression/GameProgressionManager.h"
@@ -14,6 +16,9 @@
 #include "engine/graphics/Device.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Queries.h"
 #include "engine/ui/Text.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Buttons.h"
@@ -38,6 +43,9 @@ constexpr double kPanelShows = 1;
 constexpr double kFloorStartUp = 2;
 /// How long a person keeps closing pop-ups before giving up.
 constexpr double kLongestCover = 30;
+/// Of a fumbling hand's moves, the share that are presses; the others hold the stick for up to this long.
+constexpr float kFumbledTaps = 0.3f;
+constexpr double kLongestFumble = 2;
 
 std::string SceneOfFloor(int floor) {
     return fmt::format("{}_Floor", floor);
@@ -63,7 +71,8 @@ GameObject* ActiveSceneRoot() {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options, std::ostream& out) : game_(options.game), out_(out) {
+Driver::Driver(const DriverOptions& options, std::ostream& out)
+    : game_(options.game), out_(out), fumbling_(options.game.seed) {
     photographer_.DescribeDevice(Device::Get());
     Screen::SetSize(options.screen.x, options.screen.y);
     if (options.stage) Scenes::Register(options.stage->name, options.stage->build);
@@ -136,6 +145,8 @@ void Driver::Run(const Command& command) {
             return Overview(command.arguments.at(0));
         case Verb::Bench:
             return Bench(static_cast<int>(command.Number(0)));
+        case Verb::Random:
+            return Fumble(command.Number(0));
         case Verb::Report:
             return PrintLine(ReportLine(steps_));
         case Verb::Kill:
@@ -164,6 +175,32 @@ void Driver::Tap(const std::string& name) {
     hand_.PressAt(ButtonToTap(name).point);
     Frame();
     LetGo();
+}
+
+void Driver::Fumble(double seconds) {
+    std::uniform_real_distribution<float> share(0, 1);
+    for (auto frames = std::lround(seconds / kFrameSeconds); frames > 0;) {
+        std::vector<ui::VisibleButton> buttons = ui::VisibleButtons();
+        std::erase_if(buttons, [](const auto& button) { return button.coveredBy || !button.button->interactable; });
+        if (!buttons.empty() && (share(fumbling_) < kFumbledTaps || Hand::ThumbBlocked())) {
+            const auto pick = static_cast<std::size_t>(share(fumbling_) * static_cast<float>(buttons.size()));
+            hand_.PressAt(buttons[std::min(pick, buttons.size() - 1)].point);
+            Frame();
+            LetGo();
+            frames -= 2;
+            continue;
+        }
+        const float angle = share(fumbling_) * 2 * std::numbers::pi_v<float>;
+        const Vec2 stick = share(fumbling_) * Vec2(std::cos(angle), std::sin(angle));
+        for (auto held = std::lround(share(fumbling_) * kLongestFumble / kFrameSeconds); held >= 0 && frames > 0;
+             --held, --frames) {
+            // Nothing to push while the screen is covered by what has no button, or between floors.
+            if (FindObject<ui::FloatingJoystick>() && !Hand::ThumbBlocked()) hand_.Steer(stick);
+            Frame();
+        }
+        LetGo();
+        --frames;
+    }
 }
 
 void Driver::Ride(int floor) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ private:
     void Stick(Vec2 stick, double seconds);
     void Goto(const std::string& name);
     void Tap(const std::string& name);
+    /// Random pushes of the joystick and presses of visible buttons, as a child handed the phone gives.
+    void Fumble(double seconds);
     /// Closes what covers the screen, walks into the elevator, waits for its panel and chooses the floor.
     void Ride(int floor);
     void CloseCovers();
@@ -72,6 +75,8 @@ private:
     Hand hand_;
     StepWatch steps_;
     std::ostream& out_;
+    /// The fumbling hand's own, so that it leaves the game's randomness as a script without it would.
+    std::mt19937_64 fumbling_;
 };
 
 }  // namespace velmora::playtest

@@ -46,6 +46,7 @@ const std::array kGrammars{
     std::pair{Verb::Jump, Grammar{"jump", "jump F [STEP_ID]", {Count, MaybeName}}},
     std::pair{Verb::Report, Grammar{"report", "report", {}}},
     std::pair{Verb::Kill, Grammar{"kill", "kill", {}}},
+    std::pair{Verb::Random, Grammar{"random", "random SECONDS", {Seconds}}},
 };
 
 constexpr std::string_view kBlanks = " \t\r";

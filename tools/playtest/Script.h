@@ -7,7 +7,7 @@
 
 namespace velmora::playtest {
 
-enum class Verb { Wait, Stick, Goto, Tap, Autoplay, Ride, Jump, Shot, Overview, Bench, Report, Kill };
+enum class Verb { Wait, Stick, Goto, Tap, Autoplay, Ride, Jump, Shot, Overview, Bench, Report, Kill, Random };
 
 /// One line of a script, checked: its arguments have the count and the ranges that its verb asks for.
 struct Command {

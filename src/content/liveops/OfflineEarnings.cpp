@@ -46,7 +46,12 @@ void AddOfflineEarnings(Floor& floor, const std::string& switchingStep) {
     offline.m_OfflineMoney = HospitalOfflineEarnings(floor.number());
     floor.Wire(
         [&floor, &offline, switchingStep] { offline.m_UnlockableItem = floor.Get<UnlockableItem>(switchingStep); });
-    floor.Connect(offline.costumerTips);
+    floor.Wire([&floor, &offline] {
+        for (ClientPayMoney* pile : floor.All<ClientPayMoney>()) {
+            const Site* site = floor.SiteOf(pile->gameObject());
+            offline.costumerTips.push_back({.pile = *pile, .station = site ? &site->body : nullptr});
+        }
+    });
 }
 
 }  // namespace velmora::content

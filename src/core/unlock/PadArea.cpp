@@ -198,7 +198,13 @@ SaveState PadArea::CaptureState() const {
 
 void PadArea::RestoreState(const SaveState& state) {
     const bool bought = state.GetBool("IsPurchare");
-    const float paid = state.GetFloat("MoneyPaid");
+    // A part payment that cannot be read costs only itself, never the purchase.
+    float paid = 0;
+    try {
+        paid = std::max(0.0f, state.GetFloat("MoneyPaid"));
+    } catch (const std::runtime_error& error) {
+        Log::Error("The part paid at '{}' was lost: {}", gameObject().path(), error.what());
+    }
     m_PaidMoney = m_TextPaidMoney = paid;
     if (bought) ApplySilently();
 }

@@ -1,5 +1,8 @@
 #include "liveops/offers/NewFloorOffer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/ServerTime.h"
 #include "core/TessarkConfig.h"
 #include "engine/Gameplay.h"
@@ -59,7 +62,8 @@ void NewFloorOffer::CheckCanAppearNewFloorOffer() {
         m_ButtonActivationTime = now;
         Save();
     }
-    if (now - m_ButtonActivationTime <= activeTime) StartTimers(activeTime + m_ButtonActivationTime - now);
+    const long left = long{activeTime} + m_ButtonActivationTime - now;
+    if (left >= 0) StartTimers(static_cast<int>(std::min<long>(left, std::numeric_limits<int>::max())));
 }
 
 void NewFloorOffer::StartTimers(int secondsLeft) {

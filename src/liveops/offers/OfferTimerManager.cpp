@@ -1,5 +1,8 @@
 #include "liveops/offers/OfferTimerManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/ServerTime.h"
 #include "core/TessarkConfig.h"
 #include "presentation/widgets/UITextTimer.h"
@@ -8,7 +11,7 @@ namespace velmora {
 
 bool OfferTimerManager::CanActivateStartedPack() const {
     return m_StartedPackActivationTime == 0 ||
-           ServerTime::Get() < m_StartedPackActivationTime + Tunables().m_StartedPackShowTime;
+           ServerTime::Get() < long{m_StartedPackActivationTime} + Tunables().m_StartedPackShowTime;
 }
 
 void OfferTimerManager::SaveFirstStartedPackActivationTime() {
@@ -20,15 +23,16 @@ void OfferTimerManager::SaveFirstStartedPackActivationTime() {
 
 void OfferTimerManager::InitStartedPackTimer() {
     if (!m_StartedPackButtonTextTimer || !CanActivateStartedPack()) return;
-    const int start = m_StartedPackActivationTime != 0 ? m_StartedPackActivationTime : ServerTime::Get();
-    m_StartedPackButtonTextTimer->InitTimer(start + Tunables().m_StartedPackShowTime - ServerTime::Get());
+    const long start = m_StartedPackActivationTime != 0 ? m_StartedPackActivationTime : ServerTime::Get();
+    const long left = start + Tunables().m_StartedPackShowTime - ServerTime::Get();
+    m_StartedPackButtonTextTimer->InitTimer(static_cast<int>(std::min<long>(left, std::numeric_limits<int>::max())));
 }
 
 int OfferTimerManager::SecondsIntoCycle() const {
     const int now = ServerTime::Get();
     if (now == ServerTime::kUnknown || now <= m_CashOfferActivationTime) return -1;
-    const int cycle = Tunables().m_CashOfferShowTime + Tunables().m_CashOfferDelayTime;
-    return cycle > 0 ? (now - m_CashOfferActivationTime) % cycle : -1;
+    const long cycle = long{Tunables().m_CashOfferShowTime} + Tunables().m_CashOfferDelayTime;
+    return cycle > 0 ? static_cast<int>((now - long{m_CashOfferActivationTime}) % cycle) : -1;
 }
 
 bool OfferTimerManager::CanActivateCashOffer() const {
@@ -53,7 +57,8 @@ void OfferTimerManager::SaveCashOfferActivationTime() {
 void OfferTimerManager::DelayCashOfferShowTimeAfterPurchase() {
     const int now = ServerTime::Get();
     if (now == ServerTime::kUnknown) return;
-    m_CashOfferActivationTime = now + Tunables().m_CashOfferDelayTime;
+    m_CashOfferActivationTime =
+        static_cast<int>(std::min<long>(long{now} + Tunables().m_CashOfferDelayTime, std::numeric_limits<int>::max()));
     Save();
 }
 

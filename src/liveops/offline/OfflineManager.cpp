@@ -80,15 +80,19 @@ void OfflineManager::ActivateOfflineManager() {
     if (piles) m_ShowCanCollectMoneyButton.Raise();
 }
 
+bool OfflineManager::CostumerTip::InUse() const {
+    return pile && pile->gameObject().activeInHierarchy() && (!station || station->activeInHierarchy());
+}
+
 Routine OfflineManager::RespawnMoney(int amount, int billValue) {
     int remaining = amount;
     while (remaining > 0) {
-        for (const Ref<ClientPayMoney>& pile : costumerTips) {
+        for (const CostumerTip& tip : costumerTips) {
             if (remaining <= 0) break;
-            if (!pile || !pile->gameObject().activeInHierarchy()) continue;
+            if (!tip.InUse()) continue;
             const int bills = std::min(Random::Range(kFewestBills, kBillsEnd), remaining);
             remaining -= bills;
-            pile->ClientPayAtStartGame(billValue, bills);
+            tip.pile->ClientPayAtStartGame(billValue, bills);
             co_await Seconds(kRespawnPause);
         }
         // No pile is open yet: they open as the progression replays the floor's purchases.
@@ -198,7 +202,8 @@ void OfflineManager::RestoreState(const SaveState& state) {
         }
         if (money < 0) throw std::invalid_argument(fmt::format("floor {} holds [{}] offline", index + 1, money));
         floor.m_ProgressionLevel = level;
-        floor.m_Money = money;
+        // No floor earns past the cap of its level, so a larger stored sum is a damaged one.
+        floor.m_Money = floor.started() ? std::min(money, floor.limit().m_MaxMoney) : money;
     }
     m_OfflineMoney = std::move(floors);
     m_QuitTime = quitTime;

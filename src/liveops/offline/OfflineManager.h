@@ -57,8 +57,15 @@ public:
     /// The step whose purchase switches the earnings on for this floor.
     Ref<UnlockableItem> m_UnlockableItem;
     bool m_IsActivate = false;
-    /// The piles that take the respawned bills.
-    std::vector<Ref<ClientPayMoney>> costumerTips;
+    /// A pile that takes respawned bills, and what is on while the station it serves is bought: none when the pile's
+    /// own state tells. A pile may stand, empty, beside a station not bought yet.
+    struct CostumerTip {
+        Ref<ClientPayMoney> pile;
+        Ref<GameObject> station;
+
+        bool InUse() const;
+    };
+    std::vector<CostumerTip> costumerTips;
 
     /// The start of a returning player's floor, once the server time is known: credits the time away.
     void ActivateOfflineManager();

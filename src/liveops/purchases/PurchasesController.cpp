@@ -1,5 +1,7 @@
 #include "liveops/purchases/PurchasesController.h"
 
+#include <limits>
+
 #include "core/saving/PersistentData.h"
 #include "core/upgrades/boosts/RestoreSpetcialUpgrade.h"
 #include "engine/core/Engine.h"
@@ -49,7 +51,10 @@ void PurchasesController::OnPurchaseSuccess(const std::string& id) {
 }
 
 void PurchasesController::Purchaser_OnPurchaseProcessingEnded(bool success) {
-    if (success) PersistentData::SetInt(KEY_PURCHASE_ANY, GetTotalPurchaseCount() + 1);
+    if (!success) return;
+    // A stored count at the top of the range, which only damage can give, stays there.
+    const int total = GetTotalPurchaseCount();
+    PersistentData::SetInt(KEY_PURCHASE_ANY, total == std::numeric_limits<int>::max() ? total : total + 1);
 }
 
 int PurchasesController::GetTotalPurchaseCount() {

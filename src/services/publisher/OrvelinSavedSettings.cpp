@@ -27,16 +27,24 @@ void ForEachField(auto& settings, auto&& visit) {
 }  // namespace
 
 OrvelinSavedSettings OrvelinSavedSettings::Load(const std::filesystem::path& path) {
+    nlohmann::ordered_json json;
     try {
         if (!std::filesystem::exists(path)) return {};
-        const auto json = ParseJsonObject(ReadFile(path).value());
-        OrvelinSavedSettings settings;
-        ForEachField(settings, [&](const char* key, auto& field) { ReadField(json, key, field); });
-        return settings;
+        json = ParseJsonObject(ReadFile(path).value());
     } catch (const std::exception&) {
         Log::Error("Orvelin save file was invalid!");
         return {};
     }
+    // One bad value costs only itself: the device's identity and a bought no-ads stay with the others.
+    OrvelinSavedSettings settings;
+    ForEachField(settings, [&](const char* key, auto& field) {
+        try {
+            ReadField(json, key, field);
+        } catch (const std::exception& error) {
+            Log::Error("Orvelin save file has a bad value: {}", error.what());
+        }
+    });
+    return settings;
 }
 
 void OrvelinSavedSettings::Save(const std::filesystem::path& path) const {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -143,6 +144,24 @@ TEST_F(PurchasePadTest, AnInterruptedPurchaseCompletesWhenThePlayerReturns) {
     EXPECT_EQ(purchases, 1);
     EXPECT_THAT(completions, ElementsAre(false));
     EXPECT_TRUE(player.GetComponent<UnclokArea>()->activated());
+}
+
+TEST_F(PurchasePadTest, APartPaymentThatCannotBeReadCostsOnlyItself) {
+    for (const char* paid : {"x", "", "-5"}) {
+        SCOPED_TRACE(paid);
+        const std::string bought = fmt::format("Bought{}", paid);
+        const std::string offered = fmt::format("Offered{}", paid);
+        Store().SetString(bought, fmt::format(R"({{"PurchareArea":{{"IsPurchare":"True","MoneyPaid":"{}"}}}})", paid));
+        Store().SetString(offered,
+                          fmt::format(R"({{"PurchareArea":{{"IsPurchare":"False","MoneyPaid":"{}"}}}})", paid));
+        PurchareArea& boughtPad = CashPad(bought, 10);
+        PurchareArea& offeredPad = CashPad(offered, 10);
+        boughtPad.ActivateRestoreData();
+        offeredPad.ActivateRestoreData();
+        EXPECT_TRUE(boughtPad.IsUnlcokedArea());
+        EXPECT_FALSE(offeredPad.IsUnlcokedArea());
+        EXPECT_EQ(offeredPad.paid(), 0);
+    }
 }
 
 TEST_F(PurchasePadTest, EveryKindOfPadAnnouncesItsPurchaseOnce) {

@@ -1,6 +1,7 @@
 #include "core/upgrades/local/LocalUpgradePanel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/GameManager.h"
 #include "core/ServerTime.h"
@@ -189,9 +190,14 @@ void LocalUpgradePanel::ResolveCoolDown() {
         Save();
         return;
     }
-    const int end = m_AdCashDelayStartTime + m_AdCashDelayTime;
+    if (m_AdCashDelayStartTime > now) {
+        // A cool-down cannot have started later than now: a damaged start begins it again from now.
+        m_AdCashDelayStartTime = now;
+        Save();
+    }
+    const long end = long{m_AdCashDelayStartTime} + m_AdCashDelayTime;
     if (now < end) {
-        ShowCountdown(end - now);
+        ShowCountdown(static_cast<int>(std::min<long>(end - now, std::numeric_limits<int>::max())));
     } else {
         ResetWatchAdCashButton();
     }
