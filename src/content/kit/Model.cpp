@@ -90,6 +90,7 @@ Surface Prism(const std::vector<Vec2>& outline, const std::vector<Edge>& edges, 
         loop.reserve(edges.size());
         for (const auto& [p, n] : edges) loop.push_back({{p.x, y, p.y}, {n.x, 0, n.y}});
         std::vector<Vec3> cap;
+        cap.reserve(outline.size());
         for (const Vec2 p : outline) cap.push_back({p.x, y, p.y});
         surface.Fill(cap, kUp * side);
     }

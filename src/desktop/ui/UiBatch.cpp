@@ -75,8 +75,8 @@ UiBatch::UiBatch() : anyInk_(kVertexShader, FragmentShader(false)), boxInk_(kVer
     for (GLuint attribute = 0; attribute < sizeof(Vertex) / sizeof(Vec4); ++attribute) {
         glEnableVertexAttribArray(attribute);
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute * sizeof(Vec4)));
+        const auto* offset = reinterpret_cast<const void*>(attribute * sizeof(Vec4));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
     }
     glBindVertexArray(0);
 }
@@ -107,8 +107,8 @@ int UiBatch::Flush(Vec2 pixelsPerScreenPixel) {
         state.depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
         (state.boxesOnly ? boxInk_ : anyInk_).Use();
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT, offset);
     }
 
     glDisable(GL_SCISSOR_TEST);
