@@ -5,7 +5,9 @@
 #include "app/DesktopShell.h"
 #include "app/ScreenSize.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace velmora;
 
     std::string dataFolder;
@@ -32,4 +34,18 @@ int main(int argc, char** argv) {
         std::cerr << "velmora: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Run reports what it expects to go wrong; this catches the rest, such as a failure to set up the options.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "velmora: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "velmora: could not start\n";
+    }
+    return EXIT_FAILURE;
 }

@@ -161,16 +161,16 @@ TEST_P(MachineFixtureTest, MakesTwoBatchesFedAndEmptiedThroughItsPads) {
     int made = 0;
     for (double time = 0; time < kBudget && made < 2 * row.batch; time += Time::kPhysicsStep) {
         const int before = carrier.Carrying(row.product);
+        const bool loaded = !carrier.stack().empty();
+        const bool wanted =
+            loaded && machine.IsNeededIngridiant(carrier.stack().ReturnMedicineList().front()->m_MedicineType);
         if (carrier.Carrying(row.product) > 0) {
             // The shelf first, and what it has no room for into the bin.
             const bool room = shelf.ReturnMedicineStackHolder().ReturnIsNeededMedicine();
             carrier.GoTo(room ? shelf.transform() : bin.transform());
-        } else if (!carrier.stack().empty() &&
-                   machine.IsNeededIngridiant(carrier.stack().ReturnMedicineList().front()->m_MedicineType)) {
-            carrier.GoTo(machine.ReturnAiMovePosition());
-        } else if (output.m_MedicinePickUp->activeSelf()) {
+        } else if (!wanted && output.m_MedicinePickUp->activeSelf()) {
             carrier.GoTo(outputPoint.ReturnAiMovePosition());
-        } else if (!carrier.stack().empty()) {
+        } else if (loaded) {
             carrier.GoTo(machine.ReturnAiMovePosition());
         } else {
             // The row's own recipe: a machine of two recipes also has one that makes something else.

@@ -194,6 +194,7 @@ TEST_F(LocalUpgradesTest, PricesComeFromTheFloorsAndLevelsListAndLastForEveryLev
         station().m_Level = c.level;
         station().LoadLocalUpgrade();
         std::vector<int> prices;
+        prices.reserve(7);
         for (int level = 0; level < 7; ++level) prices.push_back(station().GetPriceUpgrade(level));
         EXPECT_EQ(prices, c.prices) << "floor " << c.floor << " level " << c.level << " " << c.document;
     }

@@ -57,6 +57,7 @@ void SaveRecord(const char* levels) {
 
 std::vector<std::string> Labels(const std::vector<UpgradeInfo>& infos) {
     std::vector<std::string> labels;
+    labels.reserve(infos.size());
     for (const UpgradeInfo& info : infos) labels.push_back(info.upgradeData.upgradeLabel);
     return labels;
 }

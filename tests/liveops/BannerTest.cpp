@@ -31,8 +31,9 @@ struct BannerFloor {
         game = GameObject::Create("Game").AddComponent<GameManager>();
         GameObject& holder = GameObject::Create("Banners");
         manager = holder.AddComponent<AdBannerManager>();
+        const int middle = kBanners / 2;
         for (int index = 0; index < kBanners; ++index) {
-            GameObject& billboard = holder.AddChild("Billboard", {static_cast<float>(index - kBanners / 2), 0, 0}, 180);
+            GameObject& billboard = holder.AddChild("Billboard", {static_cast<float>(index - middle), 0, 0}, 180);
             auto& banner = billboard.AddComponent<AdBanner>();
             banner.m_Renderer = billboard.AddChild("Board").AddComponent<MeshRenderer>(board);
             banner.m_BannerObjects.emplace_back(billboard.AddChild("Advert"));

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-UpgradeData Upgrade(std::string label, UpgradeValueType valueType = UpgradeValueType::NUMERICAL,
+UpgradeData Upgrade(const std::string& label, UpgradeValueType valueType = UpgradeValueType::NUMERICAL,
                     UpgradeScopeType scope = UpgradeScopeType::GLOBAL) {
     UpgradeData data;
     data.upgradeLabel = label;
@@ -156,6 +156,7 @@ TEST_F(GambleTest, TheFreePickAndEachAdRaiseOneLevelAndTheTwoCardModeStopsAtTwo)
         Play(2);
         ASSERT_TRUE(pick->IsShown()) << mode.config;
         std::vector<int> before;
+        before.reserve(3);
         for (int i = 0; i < 3; ++i) before.push_back(Level(card(i).GetUpgradeLabel()));
 
         card(0).SetCardCollected();

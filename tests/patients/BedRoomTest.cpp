@@ -93,7 +93,7 @@ protected:
             manager = &AddManager(root, room.kind);
             for (int chair = 0; chair < kWaitingChairs; ++chair) {
                 manager->m_WaitingPositions.emplace_back(
-                    Spot(Waiting_At_Patient_Room_Chair, {-3.0f - 2.0f * chair, 0, 4}));
+                    Spot(Waiting_At_Patient_Room_Chair, {-3.0f - 2.0f * static_cast<float>(chair), 0, 4}));
             }
             manager->m_DeseasesTypes = {{room.need}};
             manager->m_ClientSpawnTime = 0.5f;
@@ -178,7 +178,7 @@ protected:
     /// One place for each patient, past a first one that is dirty where a place can be.
     void AddNextPlaces(const RoomCase& room) {
         for (int place = 0; place <= kPatients; ++place) {
-            const Vec3 at{-8.0f + 1.5f * place, 0, -5};
+            const Vec3 at{-8.0f + 1.5f * static_cast<float>(place), 0, -5};
             switch (room.next) {
                 case Next::MedicineChair:
                     station->m_WaitingMedicinePositions.emplace_back(
@@ -223,7 +223,8 @@ protected:
                     auto& pile = root.AddComponent<ClientPayMoney>();
                     pile.m_MoneySpawnPosition = root.AddChild("Spawn", {1, 0, 0});
                     for (int spot = 0; spot < 4; ++spot) {
-                        pile.m_MoneyMovePositions.emplace_back(root.AddChild("Spot", {2.0f + 0.5f * spot, 0, 0}));
+                        pile.m_MoneyMovePositions.emplace_back(
+                            root.AddChild("Spot", {2.0f + 0.5f * static_cast<float>(spot), 0, 0}));
                     }
                 }).GetComponent<ClientPayMoney>();
     }

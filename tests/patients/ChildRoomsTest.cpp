@@ -159,7 +159,7 @@ protected:
             }
             for (int chair = 0; chair < kWaitingChairs; ++chair) {
                 manager->m_WaitingPositions.emplace_back(
-                    Spot(Waiting_At_Patient_Room_Chair, {-6.0f + 1.5f * chair, 0, 5}));
+                    Spot(Waiting_At_Patient_Room_Chair, {-6.0f + 1.5f * static_cast<float>(chair), 0, 5}));
             }
             manager->m_DeseasesTypes = {room.disease};
             manager->m_ClientSpawnTime = 0.5f;
@@ -268,7 +268,8 @@ protected:
                     auto& pile = root.AddComponent<ClientPayMoney>();
                     pile.m_MoneySpawnPosition = root.AddChild("Spawn", {1, 0, -8});
                     for (int spot = 0; spot < 4; ++spot) {
-                        pile.m_MoneyMovePositions.emplace_back(root.AddChild("Spot", {2.0f + 0.5f * spot, 0, -8}));
+                        pile.m_MoneyMovePositions.emplace_back(
+                            root.AddChild("Spot", {2.0f + 0.5f * static_cast<float>(spot), 0, -8}));
                     }
                 }).GetComponent<ClientPayMoney>();
     }

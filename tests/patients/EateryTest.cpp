@@ -33,7 +33,8 @@ protected:
                    auto& pile = root.AddComponent<ClientPayMoney>();
                    pile.m_MoneySpawnPosition = root.AddChild("Spawn", {1, 0, 0});
                    for (int spot = 0; spot < 4; ++spot)
-                       pile.m_MoneyMovePositions.emplace_back(root.AddChild("Spot", {2.0f + 0.5f * spot, 0, 0}));
+                       pile.m_MoneyMovePositions.emplace_back(
+                           root.AddChild("Spot", {2.0f + 0.5f * static_cast<float>(spot), 0, 0}));
                }).GetComponent<ClientPayMoney>();
         adult = &Table<JanitorPatientTreatment>(adultSeat);
         adult->m_CostumerTips = pile;

@@ -37,6 +37,7 @@ protected:
 
 TEST_F(ToiletTest, ARollLastsThreeOrFourUsesAndARefillOpensTheToiletAgain) {
     std::vector<Toilet*> toilets;
+    toilets.reserve(12);
     for (int place = 0; place < 12; ++place) toilets.push_back(&Paying({2.0f * static_cast<float>(place) - 12, 0, 0}));
     Play(kFrame);
     for (int round = 0; round < 3; ++round) {

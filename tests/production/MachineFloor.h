@@ -111,7 +111,8 @@ struct Floor {
         output.SetActive(false);
         holder = row.addHolder(output);
         for (int slot = 0; slot < kSlots; ++slot) {
-            holder->m_SpawnMedicine.push_back({.m_SpawnLocation = output.AddChild("Slot", {0.4f * slot, 0, 0})});
+            holder->m_SpawnMedicine.push_back(
+                {.m_SpawnLocation = output.AddChild("Slot", {0.4f * static_cast<float>(slot), 0, 0})});
         }
         holder->m_SpawnPosition = output.AddChild("Spawn");
         holder->m_MovePosition = output.AddChild("Move");

@@ -20,6 +20,7 @@ constexpr double kFrame = 0.25;
 
 std::vector<std::string> Names(const std::vector<nlohmann::ordered_json>& lines) {
     std::vector<std::string> names;
+    names.reserve(lines.size());
     for (const auto& line : lines) names.push_back(line["name"]);
     return names;
 }

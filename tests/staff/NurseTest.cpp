@@ -34,7 +34,7 @@ class NurseTest : public testing::Test {
 protected:
     NurseTest() { hospital::BuildFloor(); }
 
-    AiNurseWorkerController& Hire(const Vec3& at, std::vector<MedicineStackHolder*> shelves) {
+    AiNurseWorkerController& Hire(const Vec3& at, const std::vector<MedicineStackHolder*>& shelves) {
         AiNurseWorkerController& nurse = Nurse(at, {&left, &right}, shelves);
         nurse.Upgrade();
         return nurse;

@@ -87,22 +87,24 @@ AudioClipPtr Score::Loop(std::string name, float seconds) const {
 
 void Score::MixTone(const Sound& tone, std::vector<float>& samples) {
     const int length = SamplesIn(tone.seconds);
+    const auto span = static_cast<float>(length);
     const float attack = 1 / (tone.timbre->attackSeconds * kRate);
-    const float release = 1 / (kReleaseShare * length);
-    const float glide = std::pow(tone.toHertz / tone.fromHertz, 1.0f / length);
+    const float release = 1 / (kReleaseShare * span);
+    const float glide = std::pow(tone.toHertz / tone.fromHertz, 1.0f / span);
 
     for (const Timbre::Partial& partial : tone.timbre->partials) {
         const bool aliases = std::max(tone.fromHertz, tone.toHertz) * partial.ratio >= kRate / 2;
         if (partial.level == 0 || aliases) continue;
 
-        const float decay = std::exp2(-partial.halvings / length);
+        const float decay = std::exp2(-partial.halvings / span);
         float level = tone.level * partial.level;
         float advance = tone.fromHertz * partial.ratio / kRate;
         float phase = 0;
         std::size_t at = SamplesIn(tone.at);
         for (int i = 0; i < length; ++i, ++at) {
             if (at >= samples.size()) at = 0;
-            samples[at] += Sine(phase) * level * std::min({i * attack, (length - i) * release, 1.0f});
+            samples[at] += Sine(phase) * level *
+                           std::min({static_cast<float>(i) * attack, static_cast<float>(length - i) * release, 1.0f});
             level *= decay;
             advance *= glide;
             phase += advance;
@@ -119,7 +121,7 @@ void Score::MixNoise(const Sound& noise, std::vector<float>& samples) {
     float low = 0;
     float band = 0;
     for (int i = 0; i < length; ++i) {
-        const float progress = static_cast<float>(i) / length;
+        const float progress = static_cast<float>(i) / static_cast<float>(length);
         const float tuning = 2 * Sine(Lerp(noise.fromHertz, noise.toHertz, progress) / kRate / 2);
         low += tuning * band;
         band += tuning * (random.Range(-1.0f, 1.0f) - low - kNoiseBandwidth * band);

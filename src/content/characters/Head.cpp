@@ -62,7 +62,7 @@ void AddFace(Model& head, const Look& look) {
     head.Sides(6).Sphere(sniffling ? 0.06f : 0.032f, sniffling ? kRed : Lerp(skin, kRed, 0.12f), OnHead(0, -5));
 
     const std::vector<Vec2> smile{{-0.062f, 0.018f}, {-0.04f, -0.02f}, {0, -0.036f}, {0.04f, -0.02f}, {0.062f, 0.018f}};
-    Paint(head, Model().Polygon(smile, kLips, {}, {0, unhappy ? 180 : 0, 0}), 0, kMouthPitch - (unhappy ? 3 : 0));
+    Paint(head, Model().Polygon(smile, kLips, {}, {0, unhappy ? 180 : 0, 0}), 0, kMouthPitch - (unhappy ? 3.0f : 0.0f));
 }
 
 bool CoversCrown(Hat hat) {

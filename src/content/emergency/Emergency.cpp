@@ -333,7 +333,7 @@ Fixture EmergencyManagers(std::string emergency) {
     };
 }
 
-Fixture AmbulanceFleet(AmbulanceRoute route) {
+Fixture AmbulanceFleet(const AmbulanceRoute& route) {
     return [route](Site& site) {
         std::vector<Vec3> whole = route.arrival;
         whole.push_back(route.unloadAt);
@@ -374,7 +374,7 @@ Fixture AmbulanceFleet(AmbulanceRoute route) {
     };
 }
 
-Fixture FirstAidArea(MedicalStretcherType kind, std::vector<MedicineType> medicines) {
+Fixture FirstAidArea(MedicalStretcherType kind, const std::vector<MedicineType>& medicines) {
     return [kind, medicines](Site& site) {
         GameObject& body = site.body;
         AddModel(body, "Bay", Cached(models::FirstAidBay, KindColor(kind)));
@@ -426,7 +426,7 @@ Fixture FirstAidArea(MedicalStretcherType kind, std::vector<MedicineType> medici
     };
 }
 
-Fixture EmergencyLesson(std::string area, MedicineType medicine) {
+Fixture EmergencyLesson(const std::string& area, MedicineType medicine) {
     return [area, medicine](Site& site) {
         GameObject& lesson = site.root.AddChild("Lesson");
         lesson.AddComponent<SaveableEntity>(site.saveId());

@@ -39,18 +39,18 @@ struct AmbulanceRoute {
 };
 
 /// The ambulance fleet, hired on a pad at the unloading point, where its first car drops in. Sold on a pad.
-Fixture AmbulanceFleet(AmbulanceRoute route);
+Fixture AmbulanceFleet(const AmbulanceRoute& route);
 
 /// What first aid pays, in bills of 1, before upgrades.
 inline constexpr int kFirstAidPay = 100;
 
 /// A curtained bay where one stretcher of `kind` is parked, with the hand-over pad where the player gives the
 /// patient's emergency medicine, and a payment pile. Its medicines are listed earliest first. Sold on a pad.
-Fixture FirstAidArea(MedicalStretcherType kind, std::vector<MedicineType> medicines);
+Fixture FirstAidArea(MedicalStretcherType kind, const std::vector<MedicineType>& medicines);
 
 /// The lesson of the first ambulance patient: take the stretcher, park it in `area`, fetch `medicine`, take the
 /// stretcher again, push it to the ward bed that is chosen for it. A step of its own.
-Fixture EmergencyLesson(std::string area, MedicineType medicine);
+Fixture EmergencyLesson(const std::string& area, MedicineType medicine);
 
 /// Lets the player take and push stretchers and hand first-aid medicine over. The player fixture calls it.
 void AddEmergencyCare(GameObject& player);

@@ -134,8 +134,9 @@ constexpr Vec3 kFirstBillboard{-kBillboardSpacing * (kBillboards - 1) / 2, 0.6f,
 std::array<BannerSpot, kBillboards> Billboards() {
     std::array<BannerSpot, kBillboards> spots{};
     for (int index = 0; index < kBillboards; ++index) {
-        spots[static_cast<std::size_t>(index)] = {.at = kFirstBillboard + Vec3{kBillboardSpacing * index, 0, 0},
-                                                  .scale = kBillboardScale};
+        spots[static_cast<std::size_t>(index)] = {
+            .at = kFirstBillboard + Vec3{kBillboardSpacing * static_cast<float>(index), 0, 0},
+            .scale = kBillboardScale};
     }
     return spots;
 }

@@ -40,8 +40,8 @@ struct Row {
     Fixture fixture;
 };
 
-void PlaceRows(Floor& floor, std::vector<Row> rows) {
-    for (Row& row : rows) floor.Place(row.id, row.department, row.at, row.yaw, row.fixture);
+void PlaceRows(Floor& floor, const std::vector<Row>& rows) {
+    for (const Row& row : rows) floor.Place(row.id, row.department, row.at, row.yaw, row.fixture);
 }
 
 /// The X-ray stand against the north wall, its waiting chairs by the south wall and the chairs where its patients

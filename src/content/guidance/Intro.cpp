@@ -219,7 +219,7 @@ GameObject& AddMapLock(Site& site, const IntroPlan& plan) {
 
 }  // namespace
 
-Fixture Intro(IntroPlan plan) {
+Fixture Intro(const IntroPlan& plan) {
     return [plan](Site& site) {
         GameObject& dropOff = site.root.AddChild("DropOff", {0, 0, -plan.dropOffDistance});
         auto& manager = site.root.AddComponent<TutorialManager>();

@@ -18,6 +18,6 @@ struct IntroPlan {
 
 /// The very first play: the taxi ride, and the locked entrance that the player opens with the key. It stands in the
 /// middle of the entrance's 3 m doorway, with the street on its -Z side, and starts the progression.
-Fixture Intro(IntroPlan plan);
+Fixture Intro(const IntroPlan& plan);
 
 }  // namespace velmora::content

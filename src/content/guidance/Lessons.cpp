@@ -96,7 +96,7 @@ Fixture FeedLesson(MedicineType ingredient) {
     };
 }
 
-Fixture HandOverLesson(std::string chair) {
+Fixture HandOverLesson(const std::string& chair) {
     return [chair](Site& site) {
         auto& step = AddLesson<TutorialArrow>(site, "Treat the patient");
         Floor& floor = site.floor;
@@ -108,7 +108,7 @@ Fixture HandOverLesson(std::string chair) {
     };
 }
 
-Fixture CashLesson(std::string chair) {
+Fixture CashLesson(const std::string& chair) {
     return [chair](Site& site) {
         auto& step = AddLesson<TutorialArrow>(site, "Collect the cash", kOverPile);
         step.m_ShowLock = true;

@@ -16,9 +16,9 @@ Fixture PickUpLesson(MedicineType kind);
 /// Feeding an ingredient to the pill machine. The two ingredients are each picked up and fed, and then the pills taken.
 Fixture FeedLesson(MedicineType ingredient);
 /// Healing the patient in the named treatment chair, which is to be the only one so far.
-Fixture HandOverLesson(std::string chair);
+Fixture HandOverLesson(const std::string& chair);
 /// Collecting what was paid at that chair. It ends the tutorial, and shows the level's area locks.
-Fixture CashLesson(std::string chair);
+Fixture CashLesson(const std::string& chair);
 
 /// The first ambulance patient, from the stretcher to a ward bed. It is to need the ambulance, the named first-aid
 /// area and a ward bed that is not kept for emergencies. The lesson itself drops in the named first-aid dispenser,

@@ -137,8 +137,9 @@ Model Canvas() {
 Model Slats() {
     Model model;
     for (int slat = 0; slat < 4; ++slat) {
+        const int layer = slat / 2;  // Two layers of two.
         model.Box({0.48f, 0.05f, 0.07f}, slat % 2 ? kWood : Lighter(kWood, 0.15f),
-                  {0, 0.03f + 0.055f * static_cast<float>(slat / 2), -0.04f + 0.08f * static_cast<float>(slat % 2)});
+                  {0, 0.03f + 0.055f * static_cast<float>(layer), -0.04f + 0.08f * static_cast<float>(slat % 2)});
     }
     return model.Box({0.04f, 0.13f, 0.18f}, kRed, {0, 0.06f, 0});
 }
@@ -159,7 +160,8 @@ Model Clipboard(Color clip, Color stamp) {
         .Rect({0.27f, 0.34f}, kWhite, {0, 0.2f, -0.02f}, {-100, 0, 0})
         .RoundBox({0.14f, 0.05f, 0.05f}, 0.015f, clip, {0, 0.41f, 0.03f}, {-10, 0, 0});
     for (int line = 0; line < 4; ++line) {
-        model.Rect({0.18f, 0.018f}, kSlate, {-0.02f, 0.32f - 0.055f * static_cast<float>(line), -0.04f + 0.01f * line},
+        model.Rect({0.18f, 0.018f}, kSlate,
+                   {-0.02f, 0.32f - 0.055f * static_cast<float>(line), -0.04f + 0.01f * static_cast<float>(line)},
                    {-100, 0, 0});
     }
     return model.Sides(10).Disc(0.05f, stamp, {0.07f, 0.1f, -0.06f}, {-100, 0, 0});

@@ -87,8 +87,10 @@ Surface Prism(const std::vector<Vec2>& outline, const std::vector<Edge>& edges, 
     for (const float side : {-1.0f, 1.0f}) {
         const float y = side * height / 2;
         Surface::Loop& loop = loops.emplace_back();
+        loop.reserve(edges.size());
         for (const auto& [p, n] : edges) loop.push_back({{p.x, y, p.y}, {n.x, 0, n.y}});
         std::vector<Vec3> cap;
+        cap.reserve(outline.size());
         for (const Vec2 p : outline) cap.push_back({p.x, y, p.y});
         surface.Fill(cap, kUp * side);
     }
@@ -113,6 +115,7 @@ std::vector<Vec2> RectOutline(Vec2 size) {
 
 std::vector<Vec2> CircleOutline(float radius, int sides) {
     std::vector<Vec2> outline;
+    outline.reserve(static_cast<std::size_t>(std::max(sides, 0)));
     for (int i = 0; i < sides; ++i) {
         outline.push_back(OnCircle(kFullTurn * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides)) * radius);
     }
@@ -164,6 +167,7 @@ Model& Model::Slab(Vec3 size, float radius, Color color, Vec3 at, Vec3 turn) {
 Model& Model::Cylinder(float radius, float height, Color color, Vec3 at, Vec3 turn) {
     const auto outline = CircleOutline(radius, SidesFor(radius));
     std::vector<Edge> edges;
+    edges.reserve(outline.size());
     for (const Vec2 p : outline) edges.push_back({p, p / radius});
     return Append(Prism(outline, edges, height, color), at, turn);
 }
@@ -278,6 +282,7 @@ Model& Model::Ring(float innerRadius, float outerRadius, Color color, Vec3 at, V
 
 Model& Model::Polygon(const std::vector<Vec2>& outline, Color color, Vec3 at, Vec3 turn) {
     std::vector<Vec3> corners;
+    corners.reserve(outline.size());
     for (const Vec2 p : outline) corners.push_back({p.x, 0, p.y});
     Surface surface(color);
     surface.Fill(corners, kUp);
@@ -399,9 +404,11 @@ std::vector<Vec2> CrossOutline(float size) {
 }
 
 std::vector<Vec2> StarOutline(float radius) {
+    constexpr int kPoints = 10;
     std::vector<Vec2> outline;
-    for (int i = 0; i < 10; ++i) {
-        outline.push_back(OnCircle(kQuarterTurn + kFullTurn * static_cast<float>(i) / 10) * radius *
+    outline.reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        outline.push_back(OnCircle(kQuarterTurn + kFullTurn * static_cast<float>(i) / kPoints) * radius *
                           (i % 2 ? 0.5f : 1));
     }
     return outline;

@@ -72,9 +72,9 @@ std::string Caption(Good good) {
 }
 
 /// A pack's pop-up: a card with a tile for each good, and the buy button that carries the price.
-PackView AddPackView(GameObject& panels, std::string name, std::string title, Color accent, std::vector<Good> goods,
-                     std::string blurb = {}) {
-    GameObject& root = ui::AddRect(panels, name, ui::Stretched());
+PackView AddPackView(GameObject& panels, std::string name, std::string title, Color accent,
+                     const std::vector<Good>& goods, std::string blurb = {}) {
+    GameObject& root = ui::AddRect(panels, std::move(name), ui::Stretched());
     GameObject& holder = ui::AddRect(root, "Holder", ui::Stretched());
     Popup popup = AddPopup(holder, "Popup", std::move(title), kCardSize, accent);
     popup.backdrop.gameObject().SetActive(true);

@@ -181,6 +181,7 @@ Model Board(Vec2 size, Color frame, Color ground, const Model& picture) {
 Model Pulse(float width, Color color) {
     const std::vector<Vec2> line{{-0.5f, 0}, {-0.2f, 0}, {-0.1f, 0.18f}, {0.03f, -0.16f}, {0.12f, 0}, {0.5f, 0}};
     std::vector<Vec2> outline;
+    outline.reserve(2 * line.size());
     for (const Vec2 point : line) outline.push_back((point + Vec2{0, 0.03f}) * width);
     for (auto point = line.rbegin(); point != line.rend(); ++point)
         outline.push_back((*point - Vec2{0, 0.03f}) * width);

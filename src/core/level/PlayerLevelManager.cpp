@@ -67,8 +67,8 @@ int PlayerLevelManager::ReturnExp() const {
     return static_cast<int>(std::min(table, purchases * StepRewards::kExperience));
 }
 
-int PlayerLevelManager::ReturnLevel(int _Exp) {
-    if (_Exp <= 0) {
+int PlayerLevelManager::ReturnLevel(int points) {
+    if (points <= 0) {
         m_CurrentExp = 0;
         return 1;
     }
@@ -78,11 +78,11 @@ int PlayerLevelManager::ReturnLevel(int _Exp) {
         for (int entry = 0; entry < entryCount(run); ++entry, ++level) {
             const std::int64_t before = sum;
             sum += m_ExpPerLevelList[run].m_ExpPerLevelList[entry];
-            if (sum < _Exp) continue;
-            m_CurrentExp = static_cast<int>(_Exp - before);
+            if (sum < points) continue;
+            m_CurrentExp = static_cast<int>(points - before);
             m_ListIndex = run;
             m_ListNumberIndex = entry;
-            if (sum > _Exp) return level;
+            if (sum > points) return level;
             m_CurrentExp = 0;
             MoveOn();
             return level + 1;

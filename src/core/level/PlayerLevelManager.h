@@ -54,8 +54,8 @@ public:
     void IncreasePlayerExp();
     /// All the experience earned: 5 points for each purchase made, up to the whole table.
     int ReturnExp() const;
-    /// The level reached with `_Exp` points in all; moves the place in the table there.
-    int ReturnLevel(int _Exp);
+    /// The level reached with `points` experience in all; moves the place in the table there.
+    int ReturnLevel(int points);
 
     SaveState CaptureState() const override;
     void RestoreState(const SaveState& state) override;

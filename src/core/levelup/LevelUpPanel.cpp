@@ -36,9 +36,9 @@ void LevelUpPanel::OnEnable() {
     Listen(GameProgressionManager::m_ActivateLevelUpPanel, &LevelUpPanel::ActivateLevelUpPanel);
 }
 
-void LevelUpPanel::ActivateLevelUpPanel(int _Level, bool _GiveKey) {
-    m_GiveKey = _GiveKey;
-    StartRoutine(ActivatePopUp(_Level));
+void LevelUpPanel::ActivateLevelUpPanel(int level, bool giveKey) {
+    m_GiveKey = giveKey;
+    StartRoutine(ActivatePopUp(level));
 }
 
 Routine LevelUpPanel::ActivatePopUp(int level) {

@@ -69,12 +69,12 @@ public:
     // The buttons' actions.
     void ContinueButton();
     void GiveRewardWatchAD();
-    void GiveReward(int _Multiplaier);
+    void GiveReward(int multiplier);
 
 private:
     void OnEnable() override;
 
-    void ActivateLevelUpPanel(int _Level, bool _GiveKey);
+    void ActivateLevelUpPanel(int level, bool giveKey);
     Routine ActivatePopUp(int level);
     void ResetViews();
     void Fill(const LevelUpDatabase::LevelUpData& row, int level);

@@ -25,9 +25,9 @@ void LevelUpPanel::TakeReward(int multiplier) {
     if (m_GiveKey) After(kKeyDelaySeconds, [] { m_ActivateKey.Raise(); });
 }
 
-void LevelUpPanel::GiveReward(int _Multiplaier) {
+void LevelUpPanel::GiveReward(int multiplier) {
     // Credits at once; the icons, or for too small an amount the counter alone, catch the HUD up.
-    CashUISpawner::Instance()->GrantReward(_Multiplaier * m_MoneyCount);
+    CashUISpawner::Instance()->GrantReward(multiplier * m_MoneyCount);
 }
 
 }  // namespace velmora

@@ -53,6 +53,7 @@ void UpgradeController::IncreaseUpgradeLevel(std::string_view upgradeLabel, bool
 
 std::vector<int> UpgradeController::GetSpinWeights(const std::vector<UpgradeInfo>& cards) const {
     std::vector<int> weights;
+    weights.reserve(cards.size());
     for (const UpgradeInfo& card : cards) {
         weights.push_back(upgradesDatabase.GetSpinWeight(card.upgradeData.upgradeScopeType));
     }

@@ -26,6 +26,7 @@ glm::u8vec4 PackColor(const Color& color, const Color& tint) {
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
     glVertexAttribPointer(location, size, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
 }
 
@@ -34,7 +35,8 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, GLsizei stride,
 void Placed::AppendTriangles(std::span<const std::uint32_t> meshIndices, Indices& out) const {
     const std::size_t start = out.size();
     out.resize(start + meshIndices.size());
-    std::ranges::transform(meshIndices, out.begin() + start, [&](std::uint32_t index) { return firstVertex + index; });
+    std::ranges::transform(meshIndices, out.begin() + static_cast<std::ptrdiff_t>(start),
+                           [&](std::uint32_t index) { return firstVertex + index; });
     if (!mirrored) return;
     for (std::size_t corner = start; corner < out.size(); corner += 3) std::swap(out[corner], out[corner + 1]);
 }
@@ -77,10 +79,11 @@ void Batch::Draw(std::span<const std::uint32_t> indices, DrawStats& stats) {
     if (indices.empty()) return;
     glBindVertexArray(vertexArray_.id());
     UploadNewVertices();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
-    stats.triangles += indices.size() / 3;
+    stats.triangles += static_cast<int>(indices.size() / 3);
     ++stats.drawCalls;
 }
 
@@ -90,10 +93,12 @@ void Batch::UploadNewVertices() {
     if (bufferCapacity_ < vertices_.size()) {
         bufferCapacity_ = bufferCapacity_ == 0 ? vertices_.size() : vertices_.capacity();
         uploaded_ = 0;
-        glBufferData(GL_ARRAY_BUFFER, bufferCapacity_ * sizeof(PackedVertex), nullptr, GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(PackedVertex)), nullptr,
+                     GL_DYNAMIC_DRAW);
     }
     const auto fresh = std::span(vertices_).subspan(uploaded_);
-    glBufferSubData(GL_ARRAY_BUFFER, uploaded_ * sizeof(PackedVertex), fresh.size_bytes(), fresh.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(uploaded_ * sizeof(PackedVertex)),
+                    static_cast<GLsizeiptr>(fresh.size_bytes()), fresh.data());
     uploaded_ = vertices_.size();
 }
 

@@ -12,8 +12,9 @@ public:
     explicit Frustum(const Mat4& viewProjection) {
         const Mat4 rows = glm::transpose(viewProjection);
         for (int axis = 0; axis < 3; ++axis) {
-            planes_[2 * axis] = rows[3] + rows[axis];
-            planes_[2 * axis + 1] = rows[3] - rows[axis];
+            const auto first = 2 * static_cast<std::size_t>(axis);
+            planes_[first] = rows[3] + rows[axis];
+            planes_[first + 1] = rows[3] - rows[axis];
         }
     }
 

@@ -75,8 +75,8 @@ void MovingGeometry::DrawSeeThrough(DrawStats& stats) {
     std::ranges::stable_sort(seeThroughRuns_, std::greater(), &SeeThroughRun::distance);
     sortedSeeThrough_.clear();
     for (const SeeThroughRun& run : seeThroughRuns_) {
-        const auto first = seeThrough_.begin() + run.first;
-        sortedSeeThrough_.insert(sortedSeeThrough_.end(), first, first + run.count);
+        const auto first = seeThrough_.begin() + static_cast<std::ptrdiff_t>(run.first);
+        sortedSeeThrough_.insert(sortedSeeThrough_.end(), first, first + static_cast<std::ptrdiff_t>(run.count));
     }
     batch_.Draw(sortedSeeThrough_, stats);
 }

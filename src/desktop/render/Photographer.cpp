@@ -69,7 +69,7 @@ Picture Photographer::Framed(const Box3& subject, const Framing& framing) {
 
     const SpareCamera spare;
     Camera& camera = spare.camera();
-    camera.aspect = static_cast<float>(size.x) / size.y;
+    camera.aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const Vec2 slope = Vec2(*camera.aspect, 1) * std::tan(glm::radians(kFramingLens) / 2) / kMargin;
     float distance = 0;
     for (const Vec3& corner : corners) {

@@ -15,8 +15,8 @@ constexpr int kChannels = 3;
 }  // namespace
 
 Color Picture::ColorAt(const Vec2& point) const {
-    const std::size_t first =
-        kChannels * ((height - 1 - static_cast<int>(point.y)) * width + static_cast<int>(point.x));
+    const std::size_t first = kChannels * static_cast<std::size_t>((height - 1 - static_cast<int>(point.y)) * width +
+                                                                   static_cast<int>(point.x));
     return Color::Hex(pixels.at(first) << 16 | pixels.at(first + 1) << 8 | pixels.at(first + 2));
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kFramesToRest = 45;
 constexpr int kFramesBetweenCollections = 120;
-constexpr std::size_t kIndicesPerPiece = 3 * 96;
+constexpr std::size_t kIndicesPerPiece = std::size_t{3} * 96;
 
 }  // namespace
 

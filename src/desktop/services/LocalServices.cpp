@@ -41,7 +41,7 @@ DeviceInfo ThisDevice(std::int64_t clockAtStart) {
 }
 
 std::shared_ptr<HttpClient> ServiceAt(const std::string& host, std::shared_ptr<HttpClient> standIn) {
-    return host.empty() ? standIn : PerRun<ServicePump>().http();
+    return host.empty() ? std::move(standIn) : PerRun<ServicePump>().http();
 }
 
 }  // namespace

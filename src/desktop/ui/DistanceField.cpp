@@ -17,12 +17,13 @@ std::vector<float> DistancesTo(const Bitmap& mask, bool covered) {
     const int width = mask.width();
     const int height = mask.height();
     std::vector<Vec2> offsets;
+    offsets.reserve(mask.pixels().size());
     for (const Vec4& pixel : mask.pixels()) offsets.emplace_back((pixel.a >= 0.5f) == covered ? 0.0f : kFar);
 
     const auto adopt = [&](int x, int y, int dx, int dy) {
         if (x + dx < 0 || x + dx >= width || y + dy < 0 || y + dy >= height) return;
-        Vec2& own = offsets[static_cast<std::size_t>(y * width + x)];
-        const Vec2 other = offsets[static_cast<std::size_t>((y + dy) * width + x + dx)] + Vec2(dx, dy);
+        Vec2& own = offsets[PixelIndex(x, y, width)];
+        const Vec2 other = offsets[PixelIndex(x + dx, y + dy, width)] + Vec2(dx, dy);
         if (glm::dot(other, other) < glm::dot(own, own)) own = other;
     };
     for (const int behind : {-1, 1}) {
@@ -37,6 +38,7 @@ std::vector<float> DistancesTo(const Bitmap& mask, bool covered) {
     }
 
     std::vector<float> distances;
+    distances.reserve(offsets.size());
     for (const Vec2& offset : offsets) distances.push_back(glm::length(offset));
     return distances;
 }

@@ -68,7 +68,8 @@ Fonts::Glyph Fonts::RenderGlyph(char32_t character) {
     FT_Outline_Embolden(&slot->outline, weight);
 
     Glyph glyph;
-    glyph.advance = static_cast<float>(slot->advance.x + weight / 2) / (kSubpixels * kOversampling);
+    const FT_Pos halfWeight = weight / 2;
+    glyph.advance = static_cast<float>(slot->advance.x + halfWeight) / (kSubpixels * kOversampling);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.rows == 0) return glyph;
 
     const int width = static_cast<int>(slot->bitmap.width);
@@ -76,8 +77,9 @@ Fonts::Glyph Fonts::RenderGlyph(char32_t character) {
     const int margin = kFieldSpread * kOversampling;
     Bitmap mask(RoundUp(width, kOversampling) + 2 * margin, RoundUp(height, kOversampling) + 2 * margin);
     for (int y = 0; y < height; ++y) {
-        const unsigned char* row = slot->bitmap.buffer + (height - 1 - y) * slot->bitmap.pitch;
-        for (int x = 0; x < width; ++x) mask.at(margin + x, margin + y) = Vec4(row[x] / 255.0f);
+        const unsigned char* row =
+            slot->bitmap.buffer + static_cast<std::ptrdiff_t>(height - 1 - y) * slot->bitmap.pitch;
+        for (int x = 0; x < width; ++x) mask.at(margin + x, margin + y) = Vec4(static_cast<float>(row[x]) / 255.0f);
     }
     glyph.field = FieldOfMask(mask, kOversampling);
     glyph.offset = Vec2(slot->bitmap_left - margin, slot->bitmap_top - height - margin) / float{kOversampling};
@@ -95,7 +97,8 @@ Bitmap Fonts::RenderEmoji(char32_t character, int size) {
     const int blank = (static_cast<int>(source.width) - side) / 2;
     Bitmap picture(side, side);
     for (int y = 0; y < side; ++y) {
-        const unsigned char* pixel = source.buffer + (side - 1 - y) * source.pitch + 4 * blank;
+        const unsigned char* pixel =
+            source.buffer + static_cast<std::ptrdiff_t>((side - 1 - y) * source.pitch + 4 * blank);
         for (int x = 0; x < side; ++x, pixel += 4) {
             picture.at(x, y) = Vec4(pixel[2], pixel[1], pixel[0], pixel[3]) / 255.0f;
         }

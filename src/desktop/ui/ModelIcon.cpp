@@ -72,7 +72,7 @@ void Rasterize(const Triangle& triangle, Bitmap& picture, std::vector<float>& de
             if (weight.x < 0 || weight.y < 0 || weight.z < 0) continue;
             const float depth =
                 glm::dot(weight, {triangle[0].position.z, triangle[1].position.z, triangle[2].position.z});
-            float& nearest = depths[static_cast<std::size_t>(y * picture.width() + x)];
+            float& nearest = depths[PixelIndex(x, y, picture.width())];
             if (depth > nearest) continue;
             const Vec4 color =
                 triangle[0].color * weight.x + triangle[1].color * weight.y + triangle[2].color * weight.z;

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_precision.hpp>
 #include <utility>
 
+#include "desktop/ui/Bitmap.h"
 #include "desktop/ui/DistanceField.h"
 #include "desktop/ui/ModelIcon.h"
 
@@ -84,10 +85,10 @@ ui::Area UiAtlas::Store(const Bitmap& bitmap) {
         pen = {0, std::exchange(usedHeight_, usedHeight_ + shelfHeight)};
     }
 
-    std::vector<glm::u8vec4> texels(static_cast<std::size_t>(width * height), glm::u8vec4(0));
+    std::vector<glm::u8vec4> texels(static_cast<std::size_t>(width) * height, glm::u8vec4(0));
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
-            texels[static_cast<std::size_t>((y + 1) * width + x + 1)] = glm::min(bitmap.at(x, y), 1.0f) * 255.0f + 0.5f;
+            texels[PixelIndex(x + 1, y + 1, width)] = glm::min(bitmap.at(x, y), 1.0f) * 255.0f + 0.5f;
         }
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, pen.x, pen.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());

@@ -74,8 +74,9 @@ UiBatch::UiBatch() : anyInk_(kVertexShader, FragmentShader(false)), boxInk_(kVer
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     for (GLuint attribute = 0; attribute < sizeof(Vertex) / sizeof(Vec4); ++attribute) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute * sizeof(Vec4)));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
+        const auto* offset = reinterpret_cast<const void*>(attribute * sizeof(Vec4));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
     }
     glBindVertexArray(0);
 }
@@ -105,8 +106,9 @@ int UiBatch::Flush(Vec2 pixelsPerScreenPixel) {
         glScissor(corner.x, corner.y, size.x, size.y);
         state.depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
         (state.boxesOnly ? boxInk_ : anyInk_).Use();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
+        const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT, offset);
     }
 
     glDisable(GL_SCISSOR_TEST);

@@ -34,7 +34,8 @@ const char* DisplayDriver() {
 glm::ivec2 FitToScreen(glm::ivec2 size) {
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return size;
-    const float room = std::min(static_cast<float>(screen.w) / size.x, static_cast<float>(screen.h) / size.y);
+    const float room = std::min(static_cast<float>(screen.w) / static_cast<float>(size.x),
+                                static_cast<float>(screen.h) / static_cast<float>(size.y));
     return room >= 1 ? size : glm::ivec2(Vec2(size) * room * kUsableShareOfScreen);
 }
 

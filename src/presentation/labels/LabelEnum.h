@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 // Every kind of world label: price tags (Unlock...), recipe cards (...ReceptLabel) and status signs.
@@ -127,10 +128,11 @@ enum class LabelEnum {
 #undef VELMORA_ENUMERATOR
 };
 
-#define VELMORA_COUNT_ONE(name) +1
+#define VELMORA_LISTED(name) LabelEnum::name,
 /// The kinds have the values 0 to this count less one.
-inline constexpr std::size_t kLabelKindCount = 0 VELMORA_LABEL_KINDS(VELMORA_COUNT_ONE);
-#undef VELMORA_COUNT_ONE
+inline constexpr std::size_t kLabelKindCount =
+    std::initializer_list<LabelEnum>{VELMORA_LABEL_KINDS(VELMORA_LISTED)}.size();
+#undef VELMORA_LISTED
 
 /// The enumerator's own name, for logs and object names; never for the screen.
 std::string_view NameOf(LabelEnum kind);

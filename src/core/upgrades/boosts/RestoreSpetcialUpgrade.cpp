@@ -5,13 +5,13 @@
 
 namespace velmora {
 
-void RestoreSpetcialUpgrade::RestorePurchase(SpetcialUpgradeType _Type) {
-    SpetcialUpgradeDatabase::SpetcialUpgradeData* data = SpetcialUpgradeDatabase::Shared().ReturnSpetcialUpgrade(_Type);
+void RestoreSpetcialUpgrade::RestorePurchase(SpetcialUpgradeType type) {
+    SpetcialUpgradeDatabase::SpetcialUpgradeData* data = SpetcialUpgradeDatabase::Shared().ReturnSpetcialUpgrade(type);
     if (!data) return;
     data->m_ActivationIndex = SpetcialUpgradeDatabase::kBoughtStage;
     data->m_IsActive = true;
     data->m_ActivationTime = 0;
-    if (SpetcialUpgradesManager* floor = FindObject<SpetcialUpgradesManager>()) floor->RestorePurchase(_Type);
+    if (SpetcialUpgradesManager* floor = FindObject<SpetcialUpgradesManager>()) floor->RestorePurchase(type);
 }
 
 }  // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 class RestoreSpetcialUpgrade : public Singleton<RestoreSpetcialUpgrade> {
 public:
     /// Marks the boost bought and on in the shared catalogue; a floor that is open turns it on and saves it at once.
-    void RestorePurchase(SpetcialUpgradeType _Type);
+    void RestorePurchase(SpetcialUpgradeType type);
 };
 
 }  // namespace velmora

@@ -37,25 +37,25 @@ void SpetcialUpgradeButtons::DisableStateButton(SpetcialUpgradeButtonList& row) 
     if (row.m_Button) row.m_Button->gameObject().SetActive(false);
 }
 
-void SpetcialUpgradeButtons::ActivateButton(int _Index, int _Time, SpetcialUpgradeType _Type, bool _ButtonState) {
-    SpetcialUpgradeButtonList* row = Row(_Type);
+void SpetcialUpgradeButtons::ActivateButton(int stage, int seconds, SpetcialUpgradeType type, bool on) {
+    SpetcialUpgradeButtonList* row = Row(type);
     if (!row) return;
     if (row->ridden()) DiActivateOtherMovementTimers();
-    if (_Index != SpetcialUpgradeDatabase::kBoughtStage) {
+    if (stage != SpetcialUpgradeDatabase::kBoughtStage) {
         DisableStateButton(*row);
         row->m_TimerButton->SetActive(true);
-        row->m_UiTextTimer->InitTimer(_Time);
+        row->m_UiTextTimer->InitTimer(seconds);
         return;
     }
     row->m_TimerButton->SetActive(false);
     // A bought boost has nothing left to sell.
     for (const Ref<GameObject>& offer : m_AppleofferButtons) {
         const auto* sells = offer ? offer->GetComponent<SpetcialUpgradeButton>() : nullptr;
-        if (sells && sells->m_SpetcialUpgradeType == _Type) offer->SetActive(false);
+        if (sells && sells->m_SpetcialUpgradeType == type) offer->SetActive(false);
     }
     if (row->ridden() && row->m_Button) {
         row->m_Button->gameObject().SetActive(true);
-        row->m_Button->ButtonState(_ButtonState);
+        row->m_Button->ButtonState(on);
     }
 }
 
@@ -80,8 +80,8 @@ void SpetcialUpgradeButtons::ActivateOfferPanel(SpetcialUpgradeType type) {
     if (SpetcialUpgradesManager* manager = m_Manager) manager->m_ActivateSpetcialUpgradeAppleOfferButton.Raise(type);
 }
 
-void SpetcialUpgradeButton::ButtonState(bool _Bool) {
-    m_Enable = _Bool;
+void SpetcialUpgradeButton::ButtonState(bool on) {
+    m_Enable = on;
     if (m_OffMark) m_OffMark->SetActive(!m_Enable);
     if (m_StateText) m_StateText->SetText(m_Enable ? "ON" : "OFF");
 }

@@ -33,8 +33,8 @@ public:
     std::vector<Ref<GameObject>> m_AppleofferButtons;
 
     void Init(SpetcialUpgradesManager& manager);
-    /// Shows a boost's state: a countdown of `_Time` seconds below the bought stage, else a switch in `_ButtonState`.
-    void ActivateButton(int _Index, int _Time, SpetcialUpgradeType _Type, bool _ButtonState);
+    /// Shows a boost's state: a countdown of `seconds` seconds below the bought stage, else a switch in `on`.
+    void ActivateButton(int stage, int seconds, SpetcialUpgradeType type, bool on);
     /// A switch turned on.
     void ActivateSpetcialUpgrade(SpetcialUpgradeType type);
     /// A countdown ran out, or a switch turned off.
@@ -66,7 +66,7 @@ public:
     void ActivateSpetcialUpgrade();
     /// The offer button pressed.
     void ActivateOfferPanel();
-    void ButtonState(bool _Bool);
+    void ButtonState(bool on);
 
 private:
     bool m_Enable = true;

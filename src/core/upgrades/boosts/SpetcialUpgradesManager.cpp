@@ -110,20 +110,18 @@ void SpetcialUpgradesManager::Select(SpetcialUpgradeType type, SpetcialUpgradeOb
     if (m_SelectedSpetcialUpgrade) m_SelectedSpetcialUpgrade->m_FirstTimeShowPopUp = true;
 }
 
-void SpetcialUpgradesManager::ActivateSpetcialUiPanel(SpetcialUpgradeType _Type,
-                                                      SpetcialUpgradeObject* _SpetcialUpgradeObject) {
+void SpetcialUpgradesManager::ActivateSpetcialUiPanel(SpetcialUpgradeType type, SpetcialUpgradeObject* spot) {
     if (m_PanelActivated) return;
-    Select(_Type, _SpetcialUpgradeObject);
+    Select(type, spot);
     if (!m_SelectedSpetcialUpgrade) return;
     m_PanelActivated = true;
     m_SpetcialUpgradePanel->ActivatePanel(*m_SelectedSpetcialUpgrade);
 }
 
-void SpetcialUpgradesManager::ActivateSpetcialWorldPanel(SpetcialUpgradeType _Type,
-                                                         SpetcialUpgradeObject* _SpetcialUpgradeObject,
-                                                         Transform& _Position) {
-    Select(_Type, _SpetcialUpgradeObject);
-    if (m_SelectedSpetcialUpgrade) m_SpetcialUpgradeWorldPanel->ActivatePanel(*m_SelectedSpetcialUpgrade, _Position);
+void SpetcialUpgradesManager::ActivateSpetcialWorldPanel(SpetcialUpgradeType type, SpetcialUpgradeObject* spot,
+                                                         Transform& position) {
+    Select(type, spot);
+    if (m_SelectedSpetcialUpgrade) m_SpetcialUpgradeWorldPanel->ActivatePanel(*m_SelectedSpetcialUpgrade, position);
 }
 
 void SpetcialUpgradesManager::DiActivateSpetcialWorldPanel() {

@@ -49,9 +49,8 @@ public:
     bool IsPanelActivated() const { return m_PanelActivated; }
 
     // The player's meetings with a spot.
-    void ActivateSpetcialUiPanel(SpetcialUpgradeType _Type, SpetcialUpgradeObject* _SpetcialUpgradeObject);
-    void ActivateSpetcialWorldPanel(SpetcialUpgradeType _Type, SpetcialUpgradeObject* _SpetcialUpgradeObject,
-                                    Transform& _Position);
+    void ActivateSpetcialUiPanel(SpetcialUpgradeType type, SpetcialUpgradeObject* spot);
+    void ActivateSpetcialWorldPanel(SpetcialUpgradeType type, SpetcialUpgradeObject* spot, Transform& position);
     void DiActivateSpetcialWorldPanel();
     /// True when there is no such boost or its panel was shown before.
     bool IsSpetcialUpgradeFirstTimeShow(SpetcialUpgradeType type) const;

@@ -126,9 +126,9 @@ bool SpetcialUpgradesPanels::IsShown() const {
     return m_Free.m_Panel->activeSelf() || m_Reward.m_Panel->activeSelf();
 }
 
-void SpetcialUpgradesPanels::ActivatePanel(SpetcialUpgradeData& _Data) {
-    m_Data = &_Data;
-    if (_Data.m_ActivationIndex == SpetcialUpgradeDatabase::kFreeStage) {
+void SpetcialUpgradesPanels::ActivatePanel(SpetcialUpgradeData& data) {
+    m_Data = &data;
+    if (data.m_ActivationIndex == SpetcialUpgradeDatabase::kFreeStage) {
         FreePanel();
     } else {
         RewardPanel();
@@ -196,32 +196,32 @@ void SpetcialUpgradeWorldPanel::OnCreate() {
     m_Panel->SetActive(false);
 }
 
-void SpetcialUpgradeWorldPanel::ActivatePanel(SpetcialUpgradeData& _Data, const Transform& _Position) {
+void SpetcialUpgradeWorldPanel::ActivatePanel(SpetcialUpgradeData& data, const Transform& position) {
     if (m_Shown) return;
     m_Shown = true;
-    m_Data = &_Data;
+    m_Data = &data;
     Transform& sign = *m_Panel;
     tween::Kill(sign);
-    sign.SetPosition(_Position.position());
+    sign.SetPosition(position.position());
     sign.SetLocalScale(kWorldScale);
     m_Panel->SetActive(true);
-    m_Header->SetText(_Data.m_SpetcialUpgradeWorldHeaderName);
-    m_Image->sprite = _Data.m_SpetcialUpgradeWorldPanelSprite;
+    m_Header->SetText(data.m_SpetcialUpgradeWorldHeaderName);
+    m_Image->sprite = data.m_SpetcialUpgradeWorldPanelSprite;
 
-    const bool free = _Data.m_ActivationIndex == SpetcialUpgradeDatabase::kFreeStage;
+    const bool free = data.m_ActivationIndex == SpetcialUpgradeDatabase::kFreeStage;
     m_FreeButton->SetActive(free);
     m_WatchAdButton->SetActive(!free);
     m_BuyButton->SetActive(false);
     if (free) {
-        m_TimerText->SetText(Minutes(_Data.m_SpetcialUpgradeActivationTime, " MIN"));
+        m_TimerText->SetText(Minutes(data.m_SpetcialUpgradeActivationTime, " MIN"));
         Transform& button = *m_FreeButton;
         tween::Kill(button);
         button.SetLocalScale(kWorldFreeFrom);
         tween::Scale(button, 1, kWorldButtonSeconds).SetEase(Ease::OutBack);
         return;
     }
-    m_TimerText->SetText(Minutes(_Data.m_SpetcialUpgradeAfterAdsActivationTime, " MIN"));
-    m_PriceText->SetText(PriceText(_Data.m_SpetcialUpgradeType));
+    m_TimerText->SetText(Minutes(data.m_SpetcialUpgradeAfterAdsActivationTime, " MIN"));
+    m_PriceText->SetText(PriceText(data.m_SpetcialUpgradeType));
     ui::Rect& watch = ui::Rect::Of(*m_WatchAdButton);
     tween::Kill(watch.transform());
     watch.SetAnchoredPosition(kWatchAdStart);
@@ -229,7 +229,7 @@ void SpetcialUpgradeWorldPanel::ActivatePanel(SpetcialUpgradeData& _Data, const 
     tween::Sequence(*this)
         .Append(tween::Scale(watch.transform(), 1, kWorldButtonSeconds).SetEase(Ease::OutCubic))
         .Append(tween::MoveAnchored(watch, kWatchAdEnd, kWorldButtonSeconds));
-    if (ReturnPurchasesString(_Data.m_SpetcialUpgradeType).empty()) return;
+    if (ReturnPurchasesString(data.m_SpetcialUpgradeType).empty()) return;
     Transform& buy = *m_BuyButton;
     buy.SetLocalScale(kWorldButtonFrom);
     tween::DelayedCall(*this, kBuyButtonDelay, [this] {

@@ -71,7 +71,7 @@ public:
     Required<GameObject> m_WatchAdHolder;
 
     bool IsShown() const;
-    void ActivatePanel(SpetcialUpgradeData& _Data);
+    void ActivatePanel(SpetcialUpgradeData& data);
     void FreePanel();
     void RewardPanel();
     /// The close buttons.
@@ -99,7 +99,7 @@ public:
     Required<GameObject> m_BuyButton;
 
     bool IsShown() const { return m_Shown; }
-    void ActivatePanel(SpetcialUpgradeData& _Data, const Transform& _Position);
+    void ActivatePanel(SpetcialUpgradeData& data, const Transform& position);
     void DisablePanel();
 
 protected:
