@@ -239,7 +239,8 @@ void BuildCanvasFrame(MachineRig& rig) {
     rig.OnIngredient(PaintCanvasIngridiant2, &cloth);
 
     std::vector<AnimationKey> stroke{{0, kZero}};
-    for (int pass = 1; pass <= 8; ++pass) stroke.push_back({kWork * pass / 8.0f, {pass % 2 ? 0.4f : 0, 0, 0}});
+    for (int pass = 1; pass <= 8; ++pass)
+        stroke.push_back({kWork * static_cast<float>(pass) / 8.0f, {pass % 2 ? 0.4f : 0, 0, 0}});
     AnimationClip working = HandingOut("Stretching")
                                 .Move("Roller", Strokes(kWork, kOneByOne, 0.4f))
                                 .Move("Brush", stroke)
@@ -277,7 +278,8 @@ void BuildPrinter(MachineRig& rig) {
     rig.OnIngredient(PrescriptionIngrdiant2, nullptr);
 
     std::vector<AnimationKey> run{{0, kZero}};
-    for (int pass = 1; pass <= 6; ++pass) run.push_back({kWork * pass / 6.0f, {pass % 2 ? 0.6f : 0, 0, 0}});
+    for (int pass = 1; pass <= 6; ++pass)
+        run.push_back({kWork * static_cast<float>(pass) / 6.0f, {pass % 2 ? 0.6f : 0, 0, 0}});
     AnimationClip working = Working("Printing", kWork).Move("Head", run);
     rig.SetWorkingClips(std::move(working), AnimationClip("Ready", 1), AnimationClip("Done", kFinish));
 }

@@ -228,11 +228,14 @@ void MachineRig::BuildHolder(const Output& out) {
     const int layers = (row.batch + kFiles - 1) / kFiles;
     for (int slot = 0; slot < row.batch; ++slot) {
         const float file = (static_cast<float>(slot % kFiles) - 0.5f) * kFileSpacing;
-        const Vec3 at = trayAt + lift + Vec3{0, 2 * lift.y * static_cast<float>(slot / kFiles), file};
+        // Whole files: the slots of a layer lie side by side, and each layer above the last.
+        const int layer = slot / kFiles;
+        const Vec3 at = trayAt + lift + Vec3{0, 2 * lift.y * static_cast<float>(layer), file};
         holder.m_SpawnMedicine.push_back({.m_SpawnLocation = out.object.AddChild("Slot", at)});
     }
     holder.m_SpawnPosition = out.object.AddChild("Exit", &out.object == &output ? exitAt : trayAt + kUp * kRideHeight);
-    holder.m_MovePosition = out.object.AddChild("Ride", trayAt + kUp * (2 * lift.y * layers + kRideHeight));
+    holder.m_MovePosition =
+        out.object.AddChild("Ride", trayAt + kUp * (2 * lift.y * static_cast<float>(layers) + kRideHeight));
     holder.m_MedicineType = product;
     holder.spawnSound = spawnSound;
 

@@ -151,7 +151,7 @@ Fixture Dispenser(MedicineType kind, LabelEnum label) {
         auto& dispenser = site.body.AddComponent<SpawnMedicine>();
         dispenser.SetMedicineType(kind);
         for (int slot = 0; slot < kDispenserSlots; ++slot) {
-            const float x = (slot - (kDispenserSlots - 1) / 2.0f) * kDispenserSlotSpacing;
+            const float x = (static_cast<float>(slot) - (kDispenserSlots - 1) / 2.0f) * kDispenserSlotSpacing;
             GameObject& place =
                 site.body.AddChild("Slot", models::kDispenserTakeAt + Vec3{x, 0, 0} + RestingLift(kind));
             dispenser.m_SpawnMedicine.push_back({.m_SpawnLocation = place});

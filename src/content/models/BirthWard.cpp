@@ -100,7 +100,8 @@ Model MotherBed(Color accent) {
         .RoundBox({1.0f, 0.12f, 1.3f}, 0.05f, accent, {0, kTop + 0.02f, -0.3f});
     for (int heart = 0; heart < 4; ++heart) {
         const float x = heart % 2 == 0 ? -0.22f : 0.22f;
-        const float z = -0.6f + 0.4f * static_cast<float>(heart / 2);
+        const int row = heart / 2;  // two hearts a row
+        const float z = -0.6f + 0.4f * static_cast<float>(row);
         model.Polygon(HeartOutline(0.12f), kWhite, {x, kTop + 0.082f, z});
     }
     // The head board with a flower.

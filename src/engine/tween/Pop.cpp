@@ -15,7 +15,7 @@ Tween PopIn(Transform& target, const PopOptions& options) {
     // Activation comes first, so that creation handlers see the object where and as large as it belongs.
     target.gameObject().SetActive(true);
     target.SetLocalScale(options.from);
-    const Tween grow = tween::Scale(target, 1, options.seconds).SetEase(Ease::OutBack).SetDelay(options.delay);
+    Tween grow = tween::Scale(target, 1, options.seconds).SetEase(Ease::OutBack).SetDelay(options.delay);
     if (options.lift == 0) return grow;
 
     const Vec3 place = target.position();

@@ -86,7 +86,9 @@ void GambleController::ShowCards() {
         Transform& shown = card->transform();
         tween::Kill(shown);
         shown.SetLocalScale(0);
-        tween::Scale(shown, 1, showUpgradeDuration).SetDelay(kCardInterval * i).SetEase(Ease::OutBack);
+        tween::Scale(shown, 1, showUpgradeDuration)
+            .SetDelay(kCardInterval * static_cast<float>(i))
+            .SetEase(Ease::OutBack);
     }
     tween::DelayedCall(*this, UPGRADES_COUNT * showUpgradeDuration, [this] { ShowHint(); }).SetRealTime();
 }
@@ -113,7 +115,8 @@ void GambleController::IncreaseUpgradeLevel(UpgradeCard& card) {
         if (lastOfTwo) {
             other->DisableAdButton();
         } else {
-            other->EnableAdButton(kAdPulseInterval * left, kAdShowInterval * left);
+            other->EnableAdButton(kAdPulseInterval * static_cast<float>(left),
+                                  kAdShowInterval * static_cast<float>(left));
         }
         other->CanPlayerSelectCard(false);
         ++left;

@@ -146,7 +146,8 @@ void OfflineManager::RewardCollectFloorMoney(int index) {
         const KeyValueStore::Transaction together(Store());
         const int icons = spawner.GrantReward(amount, RewardIcons{.limit = kCollectIconLimit});
         Save();
-        After(icons * Time::delta() + spawner.GetCashFlyDuration(), [] { m_ShowCanCollectMoneyButton.Raise(); });
+        After(static_cast<float>(icons) * Time::delta() + spawner.GetCashFlyDuration(),
+              [] { m_ShowCanCollectMoneyButton.Raise(); });
     }
 }
 

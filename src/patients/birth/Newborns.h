@@ -173,7 +173,7 @@ public:
     };
 
     std::vector<ChildSkins> m_ChildSkins;
-    Required<MeshRenderer> _MeshRender;
+    Required<MeshRenderer> _MeshRender;  // NOLINT(bugprone-reserved-identifier): the name the floors wire it by
 
     void ChangeMeshSkin(SkinType skin);
 };

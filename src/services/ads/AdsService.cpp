@@ -84,7 +84,7 @@ bool AdsService::IsInterstitialReadyForShow() const {
            now - lastRewardedPerformedAt_ >= pacing.skipAfterAnyRewarded && mediation_->IsInterstitialReady();
 }
 
-void AdsService::ShowInterstitial(const std::string& placement, Callback callback) {
+void AdsService::ShowInterstitial(const std::string& placement, const Callback& callback) {
     if (!IsInterstitialReadyForShow()) return callback(false);
     mediation_->ShowInterstitial(placement, [this, callback](bool) {
         lastInterstitialPerformedAt_ = Time::realNow();
@@ -96,7 +96,7 @@ bool AdsService::IsRewardedAdReady() const {
     return mediation_->IsRewardedAdReady();
 }
 
-void AdsService::ShowRewardedAd(const std::string& placement, Callback callback) {
+void AdsService::ShowRewardedAd(const std::string& placement, const Callback& callback) {
     mediation_->ShowRewardedAd(placement, [this, callback](bool earned) {
         if (earned) lastRewardedPerformedAt_ = Time::realNow();
         callback(earned);

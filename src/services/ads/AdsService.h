@@ -30,11 +30,11 @@ public:
 
     bool IsInterstitialReadyForShow() const;
     /// Answers false at once when it is too soon, else true when the ad is over.
-    void ShowInterstitial(const std::string& placement, Callback callback);
+    void ShowInterstitial(const std::string& placement, const Callback& callback);
 
     bool IsRewardedAdReady() const;
     /// Answers whether the reward was earned.
-    void ShowRewardedAd(const std::string& placement, Callback callback);
+    void ShowRewardedAd(const std::string& placement, const Callback& callback);
 
 private:
     void AskForConsent();
