@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -99,11 +100,17 @@ void Transform::Link(GameObject* parent) {
     MarkStale();
 }
 
+void Transform::WatchPose(Component& watcher) {
+    if (std::ranges::find(poseWatchers_, &watcher) == poseWatchers_.end()) poseWatchers_.push_back(&watcher);
+}
+
 void Transform::MarkStale() {
     // A stale transform has only stale descendants, so a limb that nobody looks at costs nothing to move.
     if (stale_) return;
     stale_ = true;
-    if (poseWatched_ && poseWatcher) poseWatcher(gameObject());
+    if (poseWatcher) {
+        for (Component* watcher : poseWatchers_) poseWatcher(*watcher);
+    }
     for (Transform* child : children_) child->MarkStale();
 }
 

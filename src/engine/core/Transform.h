@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class Component;
 class GameObject;
 
 /// Position, rotation and scale. Scales multiply axis by axis, so a pose never shears.
@@ -73,11 +74,12 @@ public:
         return poseVersion_;
     }
 
-    /// From now on `poseWatcher` hears of this object each time its world pose changes after having been read. What
-    /// caches something derived from the pose then needs to look again only at the objects it heard of.
-    void WatchPose() { poseWatched_ = true; }
+    /// From now on `poseWatcher` hears of the watcher, one of this object's components, each time the object's world
+    /// pose changes after having been read. What caches something derived from the pose then needs to look again
+    /// only at what it heard of, and a move costs nothing to an object with no watcher.
+    void WatchPose(Component& watcher);
     /// The one listener to watched poses, or none.
-    static inline void (*poseWatcher)(GameObject& moved) = nullptr;
+    static inline void (*poseWatcher)(Component& watcher) = nullptr;
 
 private:
     friend class GameObject;
@@ -92,7 +94,7 @@ private:
     mutable Pose world_;
     mutable unsigned poseVersion_ = 0;
     mutable bool stale_ = true;
-    bool poseWatched_ = false;
+    std::vector<Component*> poseWatchers_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
 };

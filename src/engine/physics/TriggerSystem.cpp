@@ -26,7 +26,7 @@ TriggerSystem::~TriggerSystem() {
 void TriggerSystem::Add(Collider& collider) {
     collider.serial_ = ++volumesAdded_;
     volumes_.push_back({&collider, collider.whileEnabled(), collider.serial_});
-    collider.transform().WatchPose();
+    collider.transform().WatchPose(collider);
     // A flag left from an earlier spell belongs to a record that has gone with it.
     collider.queued_ = false;
     Queue(collider);
@@ -42,12 +42,9 @@ TriggerSystem::Volume& TriggerSystem::RecordOf(const Collider& collider) {
     return *std::ranges::lower_bound(volumes_, collider.serial_, {}, &Volume::serial);
 }
 
-void TriggerSystem::Heard(GameObject& moved) {
-    for (const std::unique_ptr<Component>& component : moved.components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->whileEnabled()) {
-            listening_->Queue(*collider);
-        }
-    }
+void TriggerSystem::Heard(Component& watcher) {
+    // Only colliders watch poses.
+    if (auto& collider = static_cast<Collider&>(watcher); collider.whileEnabled()) listening_->Queue(collider);
 }
 
 std::vector<Collider*> TriggerSystem::Overlapping(const Shape& shape, LayerMask layers) const {

@@ -51,7 +51,7 @@ private:
 
     using Handler = void (Component::*)(Collider&);
 
-    static void Heard(GameObject& moved);
+    static void Heard(Component& watcher);
     Volume& RecordOf(const Collider& collider);
     void Measure();
     void FindContacts();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -116,6 +117,8 @@ public:
         state->target = target.life();
         state->bornOnFrame = Time::frame();
         state->serial = ++added_;
+        byTarget_[&target].push_back(state);
+        if (++indexed_ > indexedAfterSweep_ * 2 + kSweepSlack) SweepIndex();
         return tweens_.emplace_back(std::move(state));
     }
 
@@ -160,6 +163,24 @@ public:
         std::ranges::sort(matching, {}, &TweenState::serial);
         for (const StatePtr& tween : matching) {
             if (matches(*tween) && IsPlaying(*tween)) Tween(tween).Kill(complete);
+        }
+    }
+
+    /// As KillIf() on the tweens made for that object, found through the index rather than among all tweens.
+    void KillOn(const Object& target, bool complete) {
+        const auto found = byTarget_.find(&target);
+        if (found == byTarget_.end()) return;
+        const Life life = target.life();
+        const auto matches = [life](const TweenState& tween) { return tween.target == life && IsPlaying(tween); };
+        std::vector<StatePtr> matching;
+        std::erase_if(found->second, [&](const std::weak_ptr<TweenState>& handle) {
+            const StatePtr tween = handle.lock();
+            if (tween && matches(*tween)) matching.push_back(tween);
+            return !tween || !IsPlaying(*tween);
+        });
+        std::ranges::sort(matching, {}, &TweenState::serial);
+        for (const StatePtr& tween : matching) {
+            if (matches(*tween)) Tween(tween).Kill(complete);
         }
     }
 
@@ -262,6 +283,20 @@ private:
         woken.clear();
     }
 
+    /// Drops the index's entries for tweens that no longer play on their own, which never play again.
+    void SweepIndex() {
+        indexed_ = 0;
+        for (auto entry = byTarget_.begin(); entry != byTarget_.end();) {
+            std::erase_if(entry->second, [](const std::weak_ptr<TweenState>& handle) {
+                const StatePtr tween = handle.lock();
+                return !tween || !IsPlaying(*tween);
+            });
+            indexed_ += entry->second.size();
+            entry = entry->second.empty() ? byTarget_.erase(entry) : std::next(entry);
+        }
+        indexedAfterSweep_ = indexed_;
+    }
+
     void Sweep(bool realTime) {
         std::vector<Sleeper>& sleepers = sleepers_[realTime];
         std::erase_if(sleepers, [](const Sleeper& sleeper) { return sleeper.roused || !IsPlaying(*sleeper.tween); });
@@ -280,6 +315,10 @@ private:
     /// The sums of the frames' game and real times.
     double clocks_[2]{};
     std::uint64_t added_ = 0;
+    /// Each tween by the object it was made for, so that killing one object's tweens need not look at all of them.
+    /// An object's address may come back for a new object: its life tells the two apart.
+    std::unordered_map<const Object*, std::vector<std::weak_ptr<TweenState>>> byTarget_;
+    std::size_t indexed_ = 0, indexedAfterSweep_ = 0;
 };
 
 template <class Change>
@@ -393,8 +432,7 @@ Tween Sequence(const Object& owner) {
 }
 
 void Kill(const Object& target, bool complete) {
-    PerRun<TweenRunner>().KillIf([life = target.life()](const TweenState& tween) { return tween.target == life; },
-                                 complete);
+    PerRun<TweenRunner>().KillOn(target, complete);
 }
 
 void KillId(std::string_view id, bool complete) {

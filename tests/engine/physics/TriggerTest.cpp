@@ -120,6 +120,21 @@ TEST_F(TriggerTest, AVolumeAtRestIsMeasuredAgainWhenItsParentMovesItResizesOrItB
     EXPECT_EQ(padHeard, (Trace{"enter", "stay", "stay"})) << "the walker, then the bench that became a visitor";
 }
 
+TEST_F(TriggerTest, EveryVolumeOfAnObjectAtRestIsMeasuredAgainWhenItMovesAlsoAfterASpellOff) {
+    pad.SetActive(false);
+    GameObject& cart = GameObject::Create("cart");
+    cart.SetPosition({5, 0, 0});
+    cart.AddComponent<BoxCollider>(Vec3{0.5f, 1, 0.5f});
+    auto& handle = cart.AddComponent<BoxCollider>(Vec3{0.5f, 1, 0.5f}, Vec3{0, 0, 0.4f});
+    EXPECT_EQ(Step(), Trace{});
+    handle.SetEnabled(false);
+    EXPECT_EQ(Step(), Trace{});
+    handle.SetEnabled(true);
+    EXPECT_EQ(Step(), Trace{});
+    cart.SetPosition({0.3f, 0, 0});
+    EXPECT_EQ(Step(), (Trace{"enter", "enter", "stay", "stay"}));
+}
+
 TEST_F(TriggerTest, OverlapQueriesSelectByShapeAndLayer) {
     volume.layer = 2;
     pad.SetRotation(Yaw(45));

@@ -78,6 +78,28 @@ TEST_F(TweenTest, AKillSkipsTheCompletionUnlessAskedAndIsSafeInsideOne) {
     EXPECT_EQ(object.localScale(), Vec3(2));
 }
 
+TEST_F(TweenTest, AKillByObjectEndsThatObjectsTweensInCreationOrderAmongManyThatCameAndWent) {
+    tween::DelayedCall(object, 5, Note("first"));
+    // Enough short-lived tweens on other objects, half of them gone, that the bookkeeping is tidied several times.
+    for (int i = 0; i < 2000; ++i) {
+        GameObject& passer = GameObject::Create("passer");
+        tween::DelayedCall(passer, 0.01f, Note("passed"));
+        if (i % 2 == 0) Destroy(passer);
+    }
+    Play(0.1);
+    EXPECT_EQ(Seen().size(), 1000u);
+    // A new object may take the place of one that has gone: only its own tweens are its.
+    GameObject& newcomer = GameObject::Create("newcomer");
+    tween::DelayedCall(newcomer, 5, Note("newcomer"));
+    tween::Move(object, kUp, 1).OnComplete(Note("second"));
+    tween::Kill(object, true);
+    EXPECT_EQ(Seen(), (Trace{"first", "second"}));
+    tween::Kill(newcomer, true);
+    EXPECT_EQ(Seen(), Trace{"newcomer"});
+    Play(6);
+    EXPECT_EQ(Seen(), Trace{});
+}
+
 TEST_F(TweenTest, ASequencePlaysItsStepsInTurnAndLoops) {
     tween::Sequence(object)
         .Append(tween::Move(object, kUp, 1))
