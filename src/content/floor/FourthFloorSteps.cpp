@@ -29,15 +29,8 @@ using namespace palette;
 using enum MedicineType;
 using L = LabelEnum;
 
-constexpr float kShelfFromWall = 1.0f;
-constexpr float kDispenserFromWall = 0.8f;
 /// The grill, with the side table of its second tray.
 constexpr float kGrillWidth = 5.6f;
-
-/// The key that finishing a level hands out opens the room of the next; its barrier says at which player level.
-constexpr int KeyLevel(int floorLevel) {
-    return floorLevel + 1;
-}
 
 const std::vector<Line>& Lines() {
     static const std::vector<Line> lines{

@@ -8,9 +8,8 @@
 namespace velmora::content {
 namespace {
 
-/// From the wall: a machine, and the dispenser of an ingredient.
+/// From the wall: a machine.
 constexpr float kMachineFromWall = 0.75f;
-constexpr float kDispenserFromWall = 0.8f;
 constexpr float kDispenserWidth = 1.6f;
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 namespace velmora::content {
 
+/// How far a dispenser and a shelf stand out from the wall they back onto.
+constexpr float kDispenserFromWall = 0.8f;
+constexpr float kShelfFromWall = 1.0f;
+
 /// One medicine's production along a wall, facing into the room: its dispensers, then its machine.
 struct Line {
     struct Source {

@@ -28,13 +28,6 @@ using L = LabelEnum;
 
 /// Against the north wall of a room, facing into it: a machine, and the dispenser of an ingredient.
 constexpr float kMachineFromWall = 0.75f;
-constexpr float kDispenserFromWall = 0.8f;
-constexpr float kShelfFromWall = 1.0f;
-
-/// The key that finishing a level hands out opens the room of the next; its barrier says at which player level.
-constexpr int KeyLevel(int floorLevel) {
-    return floorLevel + 1;
-}
 
 const std::vector<Line>& Lines() {
     static const std::vector<Line> lines{

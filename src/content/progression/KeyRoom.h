@@ -14,6 +14,12 @@ namespace velmora::content {
 ControllerPtr SinkingLock(Vec3 restAt, float height, float seconds,
                           const std::vector<std::pair<float, std::string>>& events);
 
+/// The player level that opens the key room of a floor's level: the key that finishing a level hands out opens the
+/// room of the next.
+constexpr int KeyLevel(int floorLevel) {
+    return floorLevel + 1;
+}
+
 /// A padlocked barrier across a doorway, opened by carrying in the key that finishing `level` hands out. Place it in
 /// the doorway with -Z outwards, and name it as the room's `lockedBy`.
 Fixture KeyDoor(int level, float width = 3);
